@@ -10,9 +10,9 @@
 namespace kor {
 
 struct Error {
-  std::string message;               // the text shown to the user, as the system words it
+  std::string message;                 // the text shown to the user, as the system words it
   std::string title = "K.O.R. Error";  // the message box title
-  int code = 0;                      // optional numeric code (a file error's kind, for example)
+  int code = 0;                        // optional numeric code (a file error's kind, for example)
 
   bool operator==(const Error&) const = default;
 };
@@ -20,7 +20,7 @@ struct Error {
 template <class T>
 class Result {
  public:
-  Result(T value) : m_value(std::move(value)) {}  // NOLINT: implicit by design
+  Result(T value) : m_value(std::move(value)) {}      // NOLINT: implicit by design
   Result(Error error) : m_value(std::move(error)) {}  // NOLINT
 
   bool ok() const { return std::holds_alternative<T>(m_value); }
