@@ -1,0 +1,110 @@
+#include "apps/common/image_canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <vector>
+
+namespace kor::qt {
+namespace {
+
+using kor::canvas::Color;
+using kor::canvas::PenStyle;
+
+QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+Qt::PenStyle toQtStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid:
+      return Qt::SolidLine;
+    case PenStyle::Dash:
+      return Qt::DashLine;
+    case PenStyle::Dot:
+      return Qt::DotLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+      return Qt::DashDotDotLine;
+    case PenStyle::Null:
+      return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+QFont toQFont(const kor::canvas::Font& f) {
+  QFont font(QString::fromStdString(f.family));
+  font.setPointSizeF(f.pointSize);
+  font.setItalic(f.italic);
+  font.setBold(f.bold);
+  return font;
+}
+
+}  // namespace
+
+ImageCanvas::ImageCanvas(QSize size) : m_image(size, QImage::Format_RGB32) {
+  m_image.fill(Qt::white);
+}
+
+void ImageCanvas::resize(QSize size) {
+  if (size == m_image.size() || size.isEmpty()) return;
+  QImage next(size, QImage::Format_RGB32);
+  next.fill(Qt::white);
+  QPainter p(&next);
+  p.drawImage(0, 0, m_image);
+  p.end();
+  m_image = std::move(next);
+}
+
+template <class Paint>
+void ImageCanvas::paint(Paint&& figure) {
+  QPainter p(&m_image);
+  const bool xorMode = rasterMode() == kor::canvas::RasterMode::NotXorPen;
+  // Exclusive-or figures must be drawn pixel-exact to erase themselves.
+  p.setRenderHint(QPainter::Antialiasing, antialias() && !xorMode);
+  if (xorMode) p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  QPen qpen(toQColor(pen().color));
+  qpen.setWidthF(pen().width);
+  qpen.setStyle(toQtStyle(pen().style));
+  p.setPen(qpen);
+  p.setBrush(fillTransparent() ? QBrush(Qt::NoBrush) : QBrush(toQColor(fillColor())));
+  const kor::canvas::Point shift = toDevice({0, 0});
+  p.translate(shift.x, shift.y);
+  figure(p);
+}
+
+void ImageCanvas::drawLine(kor::canvas::Point a, kor::canvas::Point b) {
+  paint([&](QPainter& p) { p.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y)); });
+}
+
+void ImageCanvas::drawPolyline(std::span<const kor::canvas::Point> points) {
+  std::vector<QPointF> qpoints;
+  qpoints.reserve(points.size());
+  for (auto pt : points) qpoints.emplace_back(pt.x, pt.y);
+  paint([&](QPainter& p) { p.drawPolyline(qpoints.data(), static_cast<int>(qpoints.size())); });
+}
+
+void ImageCanvas::drawCircle(kor::canvas::Point centre, double radius) {
+  paint([&](QPainter& p) { p.drawEllipse(QPointF(centre.x, centre.y), radius, radius); });
+}
+
+void ImageCanvas::drawText(kor::canvas::Point at, std::string_view utf8) {
+  paint([&](QPainter& p) {
+    const QFont font = toQFont(this->font());
+    p.setFont(font);
+    p.setPen(toQColor(textColor()));
+    const QFontMetricsF metrics(font);
+    p.drawText(QPointF(at.x, at.y + metrics.ascent()),
+               QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  });
+}
+
+void ImageCanvas::doClear(kor::canvas::Color color) { m_image.fill(toQColor(color)); }
+
+double ImageCanvas::textWidth(std::string_view utf8) const {
+  const QFontMetricsF metrics(toQFont(font()));
+  return metrics.horizontalAdvance(
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+}  // namespace kor::qt

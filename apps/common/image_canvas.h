@@ -1,0 +1,39 @@
+#pragma once
+// ImageCanvas: the core canvas drawn with QPainter onto a QImage, so drawing
+// accumulates like a picture box until it is cleared, and exclusive-or markers
+// can be drawn and erased by drawing them again.
+
+#include <QImage>
+
+#include "core/canvas/canvas.h"
+
+namespace kor::qt {
+
+class ImageCanvas : public kor::canvas::Canvas {
+ public:
+  explicit ImageCanvas(QSize size = {1600, 600});
+
+  QImage& image() { return m_image; }
+  const QImage& image() const { return m_image; }
+  // Resizes the picture, keeping what was drawn in the part that remains.
+  void resize(QSize size);
+
+  double textWidth(std::string_view utf8) const override;
+  int width() const override { return m_image.width(); }
+  int height() const override { return m_image.height(); }
+
+ protected:
+  void drawLine(kor::canvas::Point a, kor::canvas::Point b) override;
+  void drawPolyline(std::span<const kor::canvas::Point> points) override;
+  void drawCircle(kor::canvas::Point centre, double radius) override;
+  void drawText(kor::canvas::Point at, std::string_view utf8) override;
+  void doClear(kor::canvas::Color color) override;
+
+ private:
+  template <class Paint>
+  void paint(Paint&& figure);
+
+  QImage m_image;
+};
+
+}  // namespace kor::qt
