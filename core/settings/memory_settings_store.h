@@ -2,6 +2,7 @@
 // MemorySettingsStore: settings held in memory only, for tests and for a
 // program run that must leave the user's settings alone.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,8 +21,7 @@ class MemorySettingsStore : public SettingsStore {
                 std::string_view key) override;
 
  private:
-  // Application names compare like section names; keyed by their lower-case form.
-  std::map<std::string, SettingsDocument> m_applications;
+  std::map<std::string, SettingsDocument, std::less<>> m_applications;
 };
 
 }  // namespace kor::settings

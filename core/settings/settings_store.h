@@ -3,7 +3,8 @@
 // application name, section and key, as the three programs share them. Reading
 // a missing key gives the caller's default. Section and key names are plain
 // names ("City/Postcode" is one key, not a path) and match without regard to
-// ASCII letter case, as the names always have.
+// ASCII letter case, as the names always have; application names match
+// exactly (each names a file of its own).
 
 #include <string>
 #include <string_view>
@@ -26,8 +27,8 @@ class SettingsStore {
                         std::string_view key) = 0;
 };
 
-// True when two section, key or application names are the same name: equal but
-// for the letter case of ASCII letters.
+// True when two section or key names are the same name: equal but for the
+// letter case of ASCII letters.
 bool sameName(std::string_view a, std::string_view b);
 
 }  // namespace kor::settings
