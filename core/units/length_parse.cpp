@@ -1,6 +1,5 @@
 #include "core/units/length_parse.h"
 
-#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -134,7 +133,10 @@ constexpr auto npos = std::string::npos;
 Result<double> parseLengthExact(std::string_view typed, ParseContext context, double planLength,
                                 double foilLength) {
   std::string text(typed);
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // ASCII only: unit letters are ASCII, and the locale must not matter.
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
   const std::size_t ft = text.find("FT");
   const std::size_t in = text.find("IN");
   const std::size_t cm = text.find("CM");

@@ -143,13 +143,18 @@ int runFormat(const Arguments& a, std::ostream& out, std::ostream& err) {
     usageError(err, "unknown kind '" + kindIt->second + "'");
     return 2;
   }
+  const char* lengthOption = *kind == 3 ? "plan-length" : *kind == 4 ? "foil-length" : nullptr;
+  if (lengthOption && !a.options.count(lengthOption)) {
+    usageError(err, "a percentage needs --" + std::string(lengthOption));
+    return 2;
+  }
   double plan = 0;
   double foil = 0;
   if (!boardLengths(a, plan, foil, err)) return 1;
   const auto value = units::ParseNumber(a.positional[0]);
   if (!value) {
-    err << units::parseLengthError(value.error().message).title << ": "
-        << units::parseLengthError(value.error().message).message << "\n";
+    const Error error = units::parseLengthError(value.error().message, value.error().code);
+    err << error.title << ": " << error.message << "\n";
     return 1;
   }
   const auto text = units::tryFormatLength(static_cast<DisplayUnits>(*unitChoice - 1),
