@@ -36,6 +36,10 @@ double val(std::string_view text) {
   double result = 0.0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), result);
   if (ec == std::errc::result_out_of_range) {
+    // Too small to hold reads as 0; too large as an infinity.
+    const auto e = number.find_first_of("eE");
+    const bool underflow = e != std::string::npos && number.find('-', e) != std::string::npos;
+    if (underflow) return 0.0;
     return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
   }
   (void)ptr;

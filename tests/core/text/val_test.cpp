@@ -23,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ValTest,
                                            ValCase{"1e3", 1000}, ValCase{"2e", 2},
                                            ValCase{"2e+", 2}, ValCase{".5", 0.5}, ValCase{"5.", 5},
                                            ValCase{"+4", 4}, ValCase{"-", 0}, ValCase{"1.2.3", 1.2},
-                                           ValCase{"30.48", 30.48}));
+                                           ValCase{"30.48", 30.48}, ValCase{"1e-400", 0},
+                                           ValCase{"-1e-400", 0}));
 
 TEST(ValIntegerTest, RoundsHalvesToEven) {
   EXPECT_EQ(valInteger("2.5"), 2);
