@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,9 @@ struct BadFileCase {
   fs::path (*make)(const TempFolder&);
   FileErrorKind kind;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::uint8_t> firstBytes(std::size_t n) {
   const FileForm bytes = encodeFileForm(sampleRecord());
