@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/board/file_error.h"
 #include "core/text/ansi.h"
 #include "core/text/val.h"
 
@@ -209,38 +210,12 @@ std::vector<std::uint8_t> encodeWebFile(const board::BoardRecord& board,
 
 namespace {
 
-// The file-error texts for the system error behind a failed write.
-Error fileError(int code) {
-  std::string message;
-  switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-      message = "The disk is full.";
-      break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-      message = "Can't open your file for that type of access.";
-      break;
-    case ENOENT:
-    case ENOTDIR:
-      message = "That path doesn't exist.";
-      break;
-    case ENAMETOOLONG:
-    case EINVAL:
-      message = "That file name is illegal.";
-      break;
-    case ENXIO:
-    case ENODEV:
-      message = "That device appears to be unavailable.";
-      break;
-    default:
-      message = "Internal Disk Error";
-      break;
-  }
-  return Error{message, "File Error", code};
+// The file error for the system error behind a failed write. The temporary
+// file is always new, so a missing entry means a missing folder.
+Error writeError(int code) {
+  if (code == ENOENT) return board::fileError(board::FileErrorKind::PathNotFound);
+  return board::fileError(board::fileErrorKindFromErrno(code),
+                          std::generic_category().message(code));
 }
 
 // A new, unused file next to the target; "x" makes the create exclusive.
@@ -265,7 +240,7 @@ Status writeWebFile(const std::filesystem::path& path, std::span<const std::uint
   std::filesystem::path temp;
   int error = EIO;
   std::FILE* file = createTemporary(path, temp, error);
-  if (file == nullptr) return fileError(error);
+  if (file == nullptr) return writeError(error);
 
   errno = 0;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -284,7 +259,7 @@ Status writeWebFile(const std::filesystem::path& path, std::span<const std::uint
     error = ec.value();
   }
   std::filesystem::remove(temp, ec);
-  return fileError(error);
+  return writeError(error);
 }
 
 }  // namespace kor::converter

@@ -31,7 +31,7 @@ std::vector<std::uint8_t> encodeWebFile(const board::BoardRecord& board,
 
 // Writes the bytes to a temporary file in the target's folder and renames it
 // over the target, so a failed write leaves no partial file and an existing
-// file stays as it was. Errors carry the file-error texts, title "File Error".
+// file stays as it was. Errors are file errors (core/board/file_error.h).
 Status writeWebFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace kor::converter

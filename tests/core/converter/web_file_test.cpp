@@ -447,6 +447,7 @@ TEST_F(WebFileWriteTest, AFailedRenameRemovesTheTemporaryFile) {
   std::filesystem::create_directories(target / "inside");  // a folder cannot be replaced
   const auto status = writeWebFile(target, Bytes{1, 2, 3});
   ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error().message, "Can't open your file for that type of access.");
   EXPECT_EQ(files(), std::vector<std::filesystem::path>{target});
   EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
 }
