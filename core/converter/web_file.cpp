@@ -96,9 +96,10 @@ void writeDetailText(ByteWriter& w, const std::string& utf8) {
 
 double listValue(const std::string& text) { return text::val(trimSpaces(text)); }
 
-void writeRange(ByteWriter& w, const RangeTexts& range, double scale) {
-  w.single(listValue(range.from) * scale);
-  w.single(listValue(range.to) * scale);
+template <class Convert>
+void writeRange(ByteWriter& w, const RangeTexts& range, Convert toMetric) {
+  w.single(toMetric(listValue(range.from)));
+  w.single(toMetric(listValue(range.to)));
 }
 
 void writeGeometry(ByteWriter& w, const board::BoardRecord& b) {
@@ -170,10 +171,14 @@ void writeGeometry(ByteWriter& w, const board::BoardRecord& b) {
 std::vector<std::uint8_t> encodeWebFile(const board::BoardRecord& board,
                                         const WebSaleDetails& details) {
   const bool imperial = details.units == UnitSystem::Imperial;
-  const double weightScale = imperial ? 1.0 / kPoundsPerKilogram : 1.0;
-  const double waveScale = imperial ? 1.0 / kFeetPerMetre : 1.0;
-  const double finScale = imperial ? kCentimetresPerInch : 1.0;
-  const double sailScale = imperial ? 1.0 / kSquareFeetPerSquareMetre : 1.0;
+  const auto toKilograms = [imperial](double v) { return imperial ? v / kPoundsPerKilogram : v; };
+  const auto toMetres = [imperial](double v) { return imperial ? v / kFeetPerMetre : v; };
+  const auto toCentimetres = [imperial](double v) {
+    return imperial ? v * kCentimetresPerInch : v;
+  };
+  const auto toSquareMetres = [imperial](double v) {
+    return imperial ? v / kSquareFeetPerSquareMetre : v;
+  };
 
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kWebFileSignature.size() + kWebGeometrySize + 2048);
@@ -187,7 +192,7 @@ std::vector<std::uint8_t> encodeWebFile(const board::BoardRecord& board,
   writeGeometry(w, board);
 
   w.single(listValue(details.volume));
-  w.single(listValue(details.weight) * weightScale);
+  w.single(toKilograms(listValue(details.weight)));
   w.single(listValue(details.price));
   writeDetailText(w, details.email);
   writeDetailText(w, details.telephone);
@@ -195,13 +200,13 @@ std::vector<std::uint8_t> encodeWebFile(const board::BoardRecord& board,
   writeDetailText(w, details.conditions);
   writeDetailText(w, details.strongPoint);
 
-  writeRange(w, details.riderWeight, weightScale);
-  writeRange(w, details.waveHeight, waveScale);
-  writeRange(w, details.finSize, finScale);
+  writeRange(w, details.riderWeight, toKilograms);
+  writeRange(w, details.waveHeight, toMetres);
+  writeRange(w, details.finSize, toCentimetres);
   // Beaufort as whole numbers, halves to even.
   w.int16(text::roundHalfEven(listValue(details.wind.from)));
   w.int16(text::roundHalfEven(listValue(details.wind.to)));
-  writeRange(w, details.sail, sailScale);
+  writeRange(w, details.sail, toSquareMetres);
 
   w.byte(details.boardType);
   for (bool ticked : details.levels) w.byte(ticked ? 1 : 0);
@@ -228,7 +233,7 @@ std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem:
     temp += ".tmp" + std::to_string(random() % 1000000);
     errno = 0;
     if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) return file;
-    error = errno;
+    error = errno != 0 ? errno : EIO;
     if (error != EEXIST) return nullptr;
   }
   return nullptr;
