@@ -429,7 +429,7 @@ TEST(WriteBoardFileTest, MissingFolderOrAFolderAsTargetFails) {
 // KOR_UPDATE_SEEDS=1 to write them again. Otherwise this checks that each
 // still reads as its name says.
 TEST(FuzzSeedsTest, SeedsReadAsTheirNamesSay) {
-  const fs::path seeds = fs::path(KOR_SOURCE_DIR) / "fuzz" / "seeds";
+  const fs::path seeds = fs::path(KOR_SOURCE_DIR) / "fuzz" / "seeds" / "read_board_file";
   BoardRecordV40 v40;
   std::copy(kSignatureV40.begin(), kSignatureV40.end(), v40.VersionSignature.begin());
   v40.BoardName = sampleRecord().BoardName;
