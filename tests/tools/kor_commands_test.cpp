@@ -156,7 +156,8 @@ TEST_F(KorCommandsTest, BadInputFailsWithTheSystemsMessage) {
   EXPECT_FALSE(fs::exists(m_dir / "missing.KV5")) << "reading must not create the file";
 
   EXPECT_EQ(info({m_dir.string()}), kExitFailed) << "a folder is no board";
-  EXPECT_GT(m_err.str().size(), ("kor: " + m_dir.string() + ": ").size());
+  EXPECT_NE(m_err.str().find("Can't open your file for that type of access."), std::string::npos)
+      << m_err.str();
 }
 
 TEST_F(KorCommandsTest, ConvertReportsAnUnwritableTarget) {

@@ -1,5 +1,7 @@
 #include "tools/kor/board_commands.h"
 
+#include <filesystem>
+
 #include "core/board/board_file.h"
 #include "core/board/board_json.h"
 #include "tools/kor/board_summary.h"
@@ -12,12 +14,6 @@ void reportError(std::ostream& err, const std::filesystem::path& path, const Err
 }
 
 }  // namespace
-
-Result<board::BoardRecord> loadBoard(const std::filesystem::path& path) {
-  Result<board::BoardRecord> record = board::ReadBoardFile(path);
-  if (record && !board::isSet(record->AnglesConverted)) board::ConvertSlopes(*record);
-  return record;
-}
 
 int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   bool json = false;
@@ -34,7 +30,7 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitUsage;
   }
   const std::filesystem::path path(files.front());
-  const auto record = loadBoard(path);
+  const auto record = board::LoadBoardFile(path);
   if (!record) {
     reportError(err, path, record.error());
     return kExitFailed;
@@ -51,7 +47,7 @@ int runConvertCommand(const std::vector<std::string>& args, std::ostream& /*out*
   }
   const std::filesystem::path in(args[0]);
   const std::filesystem::path out(args[1]);
-  const auto record = loadBoard(in);
+  const auto record = board::LoadBoardFile(in);
   if (!record) {
     reportError(err, in, record.error());
     return kExitFailed;
