@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "tools/kor/board_commands.h"
-#if __has_include("units_command.h")
-#include "units_command.h"
-#define KOR_HAS_UNITS_COMMAND 1
-#endif
+#include "tools/kor/units_command.h"
 
 namespace {
 
@@ -19,10 +16,10 @@ constexpr std::string_view kUsage =
     "  kor info FILE [--json]   show a board file (any version); --json prints the whole record\n"
     "  kor convert IN OUT       read a board file of any version and write it in the current\n"
     "                           1919-byte layout\n"
-#ifdef KOR_HAS_UNITS_COMMAND
-    "  kor units ...            parse and format lengths (kor units --help)\n"
-#endif
-    ;
+    "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
+    "                           read a length as a box does; prints centimetres\n"
+    "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
+    "                           [--foil-length L]   show VALUE (cm) as a box does\n";
 
 int run(const std::vector<std::string>& words) {
   using namespace kor::tool;
@@ -34,9 +31,7 @@ int run(const std::vector<std::string>& words) {
   const std::vector<std::string> args(words.begin() + 1, words.end());
   if (verb == "info") return runInfoCommand(args, std::cout, std::cerr);
   if (verb == "convert") return runConvertCommand(args, std::cout, std::cerr);
-#ifdef KOR_HAS_UNITS_COMMAND
   if (verb == "units") return runUnitsCommand(args, std::cout, std::cerr);
-#endif
   if (verb == "help" || verb == "--help" || verb == "-h") {
     std::cout << kUsage;
     return kExitOk;
