@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -33,9 +34,10 @@ BoardRecord smallBoard() {
 class KorCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // One folder per process and test, so that parallel runs never meet.
     m_dir = fs::temp_directory_path() /
-            ("kor_commands_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("kor_commands_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
   }

@@ -6,6 +6,15 @@
 // are whole inches (1 in = 2.54 cm); plan stations stand 12 in (30.48 cm) from
 // either end, where shapers measure "tail" and "nose" widths.
 //
+// Tail outline: from the stern to the tail station the half-width is
+// stern half-width + TailCurveFactor * x^(1 / TailRoundness), x from the stern,
+// so that its slope at the tail is TailCurveFactor / TailRoundness *
+// tail^(1 / TailRoundness - 1). The roundness is 1 or more (the designer never
+// steps it below 1): 1 is a straight taper (the fish's swallow tail), about 2
+// a full round curve that leaves a squash or pin square to the stringer. The
+// builder picks it so that the tail curve runs into the tail-to-mid curve
+// without a kink, and the factor so that it meets the tail width.
+//
 // Rails: stern, tail, mid, nose, bow sections; the fractions are Deck Flat,
 // Dome Deck, Rail Depth, Thick Rail, Rail Tuck (of the half-width from the
 // stringer), Tuck Hardness, Rail Height, Tuck Curve. Tails carry harder, lower,
