@@ -2,12 +2,14 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -158,6 +160,9 @@ struct BadFileCase {
   fs::path (*make)(const TempFolder&);
   FileErrorKind kind;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::uint8_t> firstBytes(std::size_t n) {
   const FileForm bytes = encodeFileForm(sampleRecord());
@@ -366,8 +371,13 @@ TEST(WriteBoardFileTest, FailsInAReadOnlyFolderAndLeavesTheOldFile) {
   const auto old = firstBytes(kFileFormSize);
   writeAll(folder / "board.KV5", old);
   fs::permissions(folder.path(), fs::perms(0555));
+  // The file itself stays writable for the user the test runs as.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((folder / "board.KV5").c_str(), 65534, 65534), 0);
+  }
   UnprivilegedScope unprivileged;
   if (!unprivileged.active()) GTEST_SKIP() << "cannot drop root rights here";
+  ASSERT_FALSE(isReadOnlyFile(folder / "board.KV5"));
 
   const Status written = WriteBoardFile(folder / "board.KV5", sampleRecord());
   ASSERT_FALSE(written.ok());
