@@ -7,6 +7,7 @@
 
 #include "tools/kor/board_commands.h"
 #include "tools/kor/units_command.h"
+#include "tools/kor/web_command.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ constexpr std::string_view kUsage =
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
     "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
-    "                           [--foil-length L]   show VALUE (cm) as a box does\n";
+    "                           [--foil-length L]   show VALUE (cm) as a box does\n"
+    "  kor web FILE OUT.KVI --details DETAILS.json\n"
+    "                           write the web board file of a board with its sales details\n";
 
 int run(const std::vector<std::string>& words) {
   using namespace kor::tool;
@@ -32,6 +35,7 @@ int run(const std::vector<std::string>& words) {
   if (verb == "info") return runInfoCommand(args, std::cout, std::cerr);
   if (verb == "convert") return runConvertCommand(args, std::cout, std::cerr);
   if (verb == "units") return runUnitsCommand(args, std::cout, std::cerr);
+  if (verb == "web") return runWebCommand(args, std::cout, std::cerr);
   if (verb == "help" || verb == "--help" || verb == "-h") {
     std::cout << kUsage;
     return kExitOk;
