@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/board/board_file.h"
-#include "tests/core/board/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace kor::board {
 namespace {

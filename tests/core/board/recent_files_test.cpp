@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -98,14 +100,13 @@ TEST(RecentFilesTest, LoadsMissingEntriesAsNoFileAndAtMostFour) {
 }
 
 TEST(FileNameTest, ExistsOnlyForAPresentFile) {
-  const auto folder = std::filesystem::temp_directory_path() / "kor_file_name_test";
-  std::filesystem::create_directories(folder);
+  const kor::testing::TempFolder temp;
+  const auto folder = temp.path();
   const auto path = folder / "board.KV5";
   std::ofstream(path) << "x";
   EXPECT_TRUE(FileName(path.string(), "board.KV5").Exists());
   EXPECT_FALSE(FileName((folder / "gone.KV5").string(), "gone.KV5").Exists());
   EXPECT_FALSE(FileName(folder.string(), "").Exists());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -26,7 +28,7 @@ constexpr const char* kDetails = R"({
 class WebCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = std::filesystem::path(KOR_BINARY_DIR) / "web_command_test";
+    m_dir = m_folder.path();
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
     board::setText(m_board.VersionSignature, board::kSignatureV41);
@@ -64,6 +66,7 @@ class WebCommandTest : public ::testing::Test {
     return run({boardPath(), outPath(), "--details", (m_dir / "details.json").string()});
   }
 
+  kor::testing::TempFolder m_folder;
   std::filesystem::path m_dir;
   board::BoardRecord m_board;
   std::ostringstream m_out;

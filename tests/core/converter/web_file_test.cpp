@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <ostream>
 
 #include <bit>
@@ -405,7 +407,7 @@ TEST(WebFileTest, DesignerNameEndsAtItsNulThenTakes48Characters) {
 class WebFileWriteTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = std::filesystem::path(KOR_BINARY_DIR) / "webfile_write_test";
+    m_dir = m_folder.path();
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
   }
@@ -422,6 +424,7 @@ class WebFileWriteTest : public ::testing::Test {
     return Bytes(std::istreambuf_iterator<char>(in), {});
   }
 
+  kor::testing::TempFolder m_folder;
   std::filesystem::path m_dir;
 };
 

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kor::board::testing {
+namespace kor::testing {
 
 namespace fs = std::filesystem;
 
@@ -29,7 +29,7 @@ class TempFolder {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    m_path = fs::temp_directory_path() / ("kor_board_" + std::to_string(::getpid()) + "_" + name);
+    m_path = fs::temp_directory_path() / ("kor_test_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(m_path);
     fs::create_directories(m_path);
     fs::permissions(m_path, fs::perms(0755));
@@ -92,4 +92,4 @@ class UnprivilegedScope {
   bool m_active = false;
 };
 
-}  // namespace kor::board::testing
+}  // namespace kor::testing
