@@ -1,0 +1,95 @@
+#include "tools/kor/web_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "core/board/board_file.h"
+#include "core/converter/web_details_json.h"
+#include "core/converter/web_file.h"
+#include "core/converter/web_validation.h"
+
+namespace kor::tool {
+namespace {
+
+constexpr const char* kUsage = "usage: kor web FILE OUT.kvi --details DETAILS.json\n";
+// A details file is a few hundred bytes; anything this large is not one.
+constexpr std::uintmax_t kMaxDetailsSize = 1 << 20;
+
+struct WebArguments {
+  std::filesystem::path board;
+  std::filesystem::path output;
+  std::filesystem::path details;
+};
+
+std::optional<WebArguments> parseArguments(const std::vector<std::string>& args) {
+  std::vector<std::string> positional;
+  std::optional<std::string> details;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--details" && i + 1 < args.size() && !details) {
+      details = args[++i];
+    } else if (args[i].starts_with("--")) {
+      return std::nullopt;
+    } else {
+      positional.push_back(args[i]);
+    }
+  }
+  if (positional.size() != 2 || !details) return std::nullopt;
+  return WebArguments{positional[0], positional[1], *details};
+}
+
+Result<std::string> readDetailsFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return Error{"cannot read the details: " + ec.message()};
+  if (size > kMaxDetailsSize) return Error{"the details file is too large"};
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return Error{"cannot read the details"};
+  return text;
+}
+
+}  // namespace
+
+int runWebCommand(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
+  const auto arguments = parseArguments(args);
+  if (!arguments) {
+    err << kUsage;
+    return 2;
+  }
+
+  const auto json = readDetailsFile(arguments->details);
+  if (!json) {
+    err << arguments->details.string() << ": " << json.error().message << "\n";
+    return 1;
+  }
+  const auto details = converter::parseWebSaleDetails(*json);
+  if (!details) {
+    err << arguments->details.string() << ": " << details.error().message << "\n";
+    return 1;
+  }
+
+  const auto board = board::LoadBoardFile(arguments->board);
+  if (!board) {
+    err << arguments->board.string() << ": " << board.error().message << "\n";
+    return 1;
+  }
+
+  // Empty entries are accepted as the wizard's "Yes"; the other checks stand.
+  const Status checked = converter::checkWebSaleDetails(*details);
+  if (!checked) {
+    err << checked.error().message << "\n";
+    return 1;
+  }
+
+  const Status written =
+      converter::writeWebFile(arguments->output, converter::encodeWebFile(*board, *details));
+  if (!written) {
+    err << arguments->output.string() << ": " << written.error().message << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace kor::tool
