@@ -113,7 +113,7 @@ Form1::Form1(settings::SettingsStore& store, Prompter& prompter, QWidget* parent
   layout->addLayout(right, 1);
 
   showPage(converter::kIntroductionPage);
-  resize(600, 340);
+  resize(600, 320);
 }
 
 QWidget* Form1::makeIntroductionPage() {
@@ -122,6 +122,7 @@ QWidget* Form1::makeIntroductionPage() {
   text->setObjectName("Lbl_Introduction");
   text->setWordWrap(true);
   auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text);
   layout->addStretch();
   return page;

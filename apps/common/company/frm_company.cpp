@@ -73,7 +73,7 @@ Frm_Company::Frm_Company(settings::SettingsStore& store, Prompter& prompter, QSt
     auto* caption = new QLabel(labelText(kLogoCaption), this);
     caption->setObjectName("Lbl_Logo");
     caption->setAlignment(Qt::AlignHCenter);
-    logoColumn->addWidget(m_logo);
+    logoColumn->addWidget(m_logo, 0, Qt::AlignHCenter);
     logoColumn->addWidget(caption);
     logoColumn->addStretch();
     top->addSpacing(12);
