@@ -338,6 +338,7 @@ class Form1Test : public QObject {
     typeInto(form, box, typed, true);
 
     QCOMPARE(list->count(), added ? 3 : 2);
+    QCOMPARE(list->currentText(), typed);  // what was typed is what is converted
     QCOMPARE(setting(*m_store, name, "Number of Entries"), std::string(added ? "3" : "2"));
     QCOMPARE(setting(*m_store, name, "Entry 3"),
              added ? typed.toStdString() : std::string("<missing>"));
