@@ -311,7 +311,7 @@ double BoardShape::foilPositionOfPlan(double planX) const {
   double lo = m_foilX[0], hi = m_foilX[5];
   if (planX <= planPosition(lo)) return lo;
   if (planX >= planPosition(hi)) return hi;
-  for (int i = 0; i < 48; ++i) {
+  for (int i = 0; i < 36; ++i) {
     const double mid = 0.5 * (lo + hi);
     (planPosition(mid) < planX ? lo : hi) = mid;
   }

@@ -6,11 +6,6 @@
 
 namespace kor::shapelib {
 
-CubicBezier CubicBezier::line(Point2 a, Point2 b) {
-  const Point2 d{(b.x - a.x) / 3.0, (b.y - a.y) / 3.0};
-  return {a, {a.x + d.x, a.y + d.y}, {b.x - d.x, b.y - d.y}, b};
-}
-
 Point2 CubicBezier::point(double t) const {
   const double u = 1.0 - t;
   const double b0 = u * u * u, b1 = 3.0 * u * u * t, b2 = 3.0 * u * t * t, b3 = t * t * t;
@@ -29,20 +24,17 @@ double CubicBezier::length() const {
   double sum = 0.0;
   for (int k = 0; k < 8; ++k) {
     const Point2 d = derivative(GaussRule8::nodes[k]);
-    sum += GaussRule8::weights[k] * std::hypot(d.x, d.y);
+    sum += GaussRule8::weights[k] * std::sqrt(d.x * d.x + d.y * d.y);
   }
   return sum;
 }
 
 double CubicBezier::areaTerm() const {
-  double sum = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    const double t = GaussRule3::nodes[k];
-    const Point2 p = point(t);
-    const Point2 d = derivative(t);
-    sum += GaussRule3::weights[k] * (p.x * d.y - p.y * d.x);
-  }
-  return 0.5 * sum;
+  // Closed form of 1/2 ∫ (x y' - y x') dt over the Bernstein basis.
+  const auto cross = [](Point2 a, Point2 b) { return a.x * b.y - a.y * b.x; };
+  return (6.0 * cross(p0, p1) + 3.0 * cross(p0, p2) + cross(p0, p3) + 3.0 * cross(p1, p2) +
+          3.0 * cross(p1, p3) + 6.0 * cross(p2, p3)) /
+         20.0;
 }
 
 }  // namespace kor::shapelib

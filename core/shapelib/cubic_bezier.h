@@ -16,14 +16,17 @@ struct CubicBezier {
 
   // A straight line as a Bezier with its controls at the thirds, so that the
   // parameter runs at constant speed.
-  static CubicBezier line(Point2 a, Point2 b);
+  static CubicBezier line(Point2 a, Point2 b) {
+    constexpr double kThird = 1.0 / 3.0;
+    const double dx = (b.x - a.x) * kThird, dy = (b.y - a.y) * kThird;
+    return {a, {a.x + dx, a.y + dy}, {b.x - dx, b.y - dy}, b};
+  }
 
   Point2 point(double t) const;
   Point2 derivative(double t) const;
   // Length of the curve (8-point Gauss–Legendre on the speed).
   double length() const;
-  // The curve's share of a closed outline's area, 1/2 ∫ (x y' - y x') dt;
-  // exact, since the integrand is a polynomial of degree 5.
+  // The curve's share of a closed outline's area, 1/2 ∫ (x y' - y x') dt.
   double areaTerm() const;
 };
 

@@ -11,7 +11,10 @@ double fraction(float v) {
 }
 double finitePositive(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
 double lineArea(const CubicBezier& b) { return 0.5 * (b.p0.x * b.p3.y - b.p0.y * b.p3.x); }
-double lineLength(const CubicBezier& b) { return std::hypot(b.p3.x - b.p0.x, b.p3.y - b.p0.y); }
+double lineLength(const CubicBezier& b) {
+  const double dx = b.p3.x - b.p0.x, dy = b.p3.y - b.p0.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 constexpr double kMaxVeeRadians = 80.0 * 0.0174532925199433;
 }  // namespace
 
@@ -28,13 +31,19 @@ HalfSection::HalfSection(double halfWidth, double thickness, double vAngleRadian
   const double domeDeck = std::max(fraction(rail.A[1]), deckFlat);
   const double railTuck = fraction(rail.B[0]);
   const double tuckHardness = std::max(fraction(rail.B[1]), railTuck);
-  std::array<double, 4> heights{fraction(rail.B[3]), fraction(rail.B[2]), fraction(rail.A[2]),
-                                fraction(rail.A[3])};
-  std::sort(heights.begin(), heights.end());
-  const double tuckCurve = heights[0], railHeight = heights[1], railDepth = heights[2],
-               thickRail = heights[3];
+  // Sorting network: Tuck Curve <= Rail Height <= Rail Depth <= Thick Rail.
+  double tuckCurve = fraction(rail.B[3]), railHeight = fraction(rail.B[2]);
+  double railDepth = fraction(rail.A[2]), thickRail = fraction(rail.A[3]);
+  const auto order = [](double& a, double& b) {
+    if (b < a) std::swap(a, b);
+  };
+  order(tuckCurve, railHeight);
+  order(railDepth, thickRail);
+  order(tuckCurve, railDepth);
+  order(railHeight, thickRail);
+  order(railHeight, railDepth);
 
-  const double tanV = std::tan(angle);
+  const double tanV = angle != 0.0 ? std::tan(angle) : 0.0;
   const double tuckX = railTuck * w;
   const double tuckZ = std::min(tuckX * tanV, t);
   const auto z = [&](double f) { return b0 + tuckZ + f * (t - tuckZ); };
