@@ -45,15 +45,15 @@ class Cleaner {
   std::uint32_t m_issues = 0;
 };
 
-// Makes positions strictly increasing; reports whether they were.
+// Makes positions strictly increasing, at least kMinStationGap apart (closer
+// stations would make slopes meaninglessly steep); reports whether they were
+// in strictly increasing order.
 template <std::size_t N>
 bool orderStations(std::array<double, N>& x) {
   bool ordered = true;
   for (std::size_t k = 1; k < N; ++k) {
-    if (!(x[k] > x[k - 1])) {
-      ordered = false;
-      x[k] = x[k - 1] + BoardShape::kMinStationGap;
-    }
+    if (!(x[k] > x[k - 1])) ordered = false;
+    x[k] = std::max(x[k], x[k - 1] + BoardShape::kMinStationGap);
   }
   return ordered;
 }
