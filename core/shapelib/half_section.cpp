@@ -21,7 +21,14 @@ constexpr double kMaxVeeRadians = 80.0 * 0.0174532925199433;
 }  // namespace
 
 HalfSection::HalfSection(double halfWidth, double thickness, double vAngleRadians,
-                         const board::RailShape& rail, double base) {
+                         const board::RailShape& rail, double base)
+    : m_pieces(buildPieces(halfWidth, thickness, vAngleRadians, rail, base)) {}
+
+// Returns the pieces whole, so the section is built without first being
+// cleared (this sits on the volume integral's hot path).
+std::array<CubicBezier, HalfSection::kPieceCount> HalfSection::buildPieces(
+    double halfWidth, double thickness, double vAngleRadians, const board::RailShape& rail,
+    double base) {
   const double w = finitePositive(halfWidth);
   const double t = finitePositive(thickness);
   const double angle = std::isfinite(vAngleRadians)
@@ -63,11 +70,11 @@ HalfSection::HalfSection(double halfWidth, double thickness, double vAngleRadian
   if (tanV > 0.0) arm = std::min(arm, (sideLow.y - tuck.y) / tanV);
   arm = std::max(arm, 0.0);
 
-  m_pieces[kBottom] = CubicBezier::line(centre, tuck);
-  m_pieces[kTuck] = {tuck, {tuck.x + arm, tuck.y + arm * tanV}, {w, z(tuckCurve)}, sideLow};
-  m_pieces[kSide] = CubicBezier::line(sideLow, sideHigh);
-  m_pieces[kRailTop] = {sideHigh, {w, z(thickRail)}, {domeDeck * w, b0 + t}, deckJoint};
-  m_pieces[kDeck] = CubicBezier::line(deckJoint, deckCentre);
+  return {CubicBezier::line(centre, tuck),
+          CubicBezier{tuck, {tuck.x + arm, tuck.y + arm * tanV}, {w, z(tuckCurve)}, sideLow},
+          CubicBezier::line(sideLow, sideHigh),
+          CubicBezier{sideHigh, {w, z(thickRail)}, {domeDeck * w, b0 + t}, deckJoint},
+          CubicBezier::line(deckJoint, deckCentre)};
 }
 
 Point2 HalfSection::apex() const {

@@ -72,6 +72,11 @@ class HalfSection {
   void outline(std::span<Point2> points, double from = 0.0, double to = kPieceCount) const;
 
  private:
+  static std::array<CubicBezier, kPieceCount> buildPieces(double halfWidth, double thickness,
+                                                          double vAngleRadians,
+                                                          const board::RailShape& rail,
+                                                          double base);
+
   std::array<CubicBezier, kPieceCount> m_pieces{};
 };
 
