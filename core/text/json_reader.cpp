@@ -1,5 +1,7 @@
 #include "core/text/json_reader.h"
 
+#include "core/text/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -212,24 +214,6 @@ class Parser {
     return value;
   }
 
-  static void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
   bool parseEscape(std::string& out) {
     ++m_pos;  // the backslash
     if (atEnd()) return fail("unexpected end of input");
@@ -284,7 +268,7 @@ class Parser {
       m_pos = escapeStart;
       return fail("unpaired surrogate in \\u escape");
     }
-    appendUtf8(out, cp);
+    appendUtf8(out, static_cast<char32_t>(cp));
     return true;
   }
 
