@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/shapelib/shape_library.h"
 #include "core/units/length_parse.h"
 
 namespace kor::editing {
@@ -13,6 +14,20 @@ MeasurePrompt measurePrompt(units::DisplayUnits units) {
       "units, either 'cm' or 'in'.",
       std::string(kDimensionScanTitle),
       units == units::DisplayUnits::Imperial ? "12.00in" : "30.0cm"};
+}
+
+BoardProbe shapeLibraryProbe(board::BoardRecord& board) {
+  BoardProbe probe;
+  probe.deck = [&board](float x) { return std::optional(shapelib::DECKFUNC(board, x)); };
+  probe.rocker = [&board](float x) { return std::optional(shapelib::ROCKERFUNC(board, x, 0)); };
+  probe.halfWidth = [&board](float x) { return std::optional(shapelib::PLANFUNC(board, x)); };
+  probe.railProfile = [&board](float x) {
+    board::RailShape shape;
+    shapelib::RailProfile(board, x, shape);
+    return std::optional(shape);
+  };
+  probe.vAngle = [&board](float x) { return std::optional(shapelib::V_FUNC(board, x)); };
+  return probe;
 }
 
 namespace {

@@ -30,6 +30,10 @@ struct BoardProbe {
   std::function<std::optional<float>(float x)> vAngle;                  // V_FUNC, degrees
 };
 
+// The probe over the geometry engine's record functions for `board`, which
+// must outlive it.
+BoardProbe shapeLibraryProbe(board::BoardRecord& board);
+
 struct MeasureOutcome {
   std::optional<Error> parseError;    // shown first; the position is then 0
   std::optional<Error> warning;       // the position is off the board: nothing was measured

@@ -114,25 +114,33 @@ std::vector<Error> RebuildKnots(BoardRecord& b, float oldNose, float oldLength,
   stationKnots(b);
   if (wingers != nullptr && hasWingers(b)) wingerKnots(b, *wingers, units, errors);
 
+  // A handle whose y is 0 was never placed.
+  const auto placed = [&](int i) { return handle(b, i).Y != 0; };
+
   if (rebuild.resetHandles) {
     const float foilLength = b.FoilPosition[board::kFoilBow];
     for (int i = 0; i < 41; ++i) {
       handle(b, i).X = knot(b, i).X + rebuild.offsets[static_cast<std::size_t>(i)] * foilLength;
     }
+  } else {
+    // The nose and bow handles go with their stations before they are
+    // constrained, so that they end on the tangent at the station's new place.
+    if (placed(10)) handle(b, 10).X += b.PlanPosition[board::kPlanNose] - oldNose;
+    if (placed(11)) handle(b, 11).X += b.PlanPosition[board::kPlanBow] - oldLength;
   }
 
+  // Only placed handles are constrained: one never placed would be put on the
+  // tangent at x 0, far from its station, instead of on its knot.
   if (rebuild.constrainHandle) {
     for (int i = 0; i < 41; ++i) {
-      if (isConstrainedHandle(i)) rebuild.constrainHandle(handle(b, i).X, i, b);
+      if (isConstrainedHandle(i) && placed(i)) rebuild.constrainHandle(handle(b, i).X, i, b);
     }
   }
 
-  // A handle whose y is 0 was never placed: it sits on its knot.
-  const bool noseHandleSet = handle(b, 10).Y != 0;
-  const bool bowHandleSet = handle(b, 11).Y != 0;
+  // Handles never placed sit on their knots.
   const auto unset = [&](int i, std::optional<float> x, bool takeY) {
+    if (placed(i)) return;
     CurvePoint& h = handle(b, i);
-    if (h.Y != 0) return;
     h.X = x.value_or(knot(b, i).X);
     if (takeY) h.Y = knot(b, i).Y;
   };
@@ -141,11 +149,6 @@ std::vector<Error> RebuildKnots(BoardRecord& b, float oldNose, float oldLength,
   unset(11, std::nullopt, b.PlanWidth[board::kPlanBow] >= 0);
   unset(12, 0.0f, true);
   for (int i : {13, 20, 21, 30, 31}) unset(i, std::nullopt, true);
-
-  if (!rebuild.resetHandles) {
-    if (noseHandleSet) handle(b, 10).X += b.PlanPosition[board::kPlanNose] - oldNose;
-    if (bowHandleSet) handle(b, 11).X += b.PlanPosition[board::kPlanBow] - oldLength;
-  }
   return errors;
 }
 

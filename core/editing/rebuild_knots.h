@@ -17,6 +17,7 @@
 #include "core/board/board_record.h"
 #include "core/editing/panel_values.h"
 #include "core/result.h"
+#include "core/shapelib/curve_control.h"
 
 namespace kor::editing {
 
@@ -33,8 +34,9 @@ struct KnotRebuild {
   // length scaling) instead of moving the nose and bow handles with their knots.
   bool resetHandles = false;
   HandleOffsets offsets{};
-  // The constrained handles are re-aimed through this; left empty, they stay.
-  ConstrainHandle constrainHandle;
+  // The constrained handles are re-aimed through this, the geometry engine's
+  // fixed_bez unless the caller chooses otherwise; left empty, they stay.
+  ConstrainHandle constrainHandle = shapelib::fixed_bez;
 };
 
 // Handles re-constrained at their current x after every rebuild.
@@ -42,8 +44,10 @@ bool isConstrainedHandle(int index);
 
 // Rebuilds the knots of `board` from its stations and settles the handles.
 // oldNose and oldLength are the plan nose position and plan length before the
-// change: an already set nose handle moves by the nose's change, the bow
-// handle by the length's change (unless the handles are reset).
+// change: a placed nose handle moves by the nose's change, a placed bow handle
+// by the length's change (unless the handles are reset to their offsets).
+// Then the placed constrained handles are put back on their constraint at
+// their x, and handles never placed (y 0) take their knots' places.
 //
 // wingers: the Wingers panel, read when winger 1 is on (nullptr skips the
 // wingers and leaves knots 1 to 4 as they are). A winger 1 position that reads

@@ -78,6 +78,18 @@ TEST(MeasureBoardTest, FailedLibraryCallsCountAsZero) {
   EXPECT_NE(outcome.report->find("Rail tuck= 14.00cm"), std::string::npos);
 }
 
+// Through the geometry engine, at the tail end: the width and thickness are
+// the stern station's.
+TEST(MeasureBoardTest, MeasuresTheBoardThroughTheGeometryEngine) {
+  board::BoardRecord board = testing::testBoard();
+  const auto outcome =
+      MeasureBoard("0cm", board, "wave.KV5", units::DisplayUnits::Metric, shapeLibraryProbe(board));
+  ASSERT_TRUE(outcome.report.has_value());
+  EXPECT_NE(outcome.report->find("Width=28.30cm"), std::string::npos) << *outcome.report;
+  EXPECT_NE(outcome.report->find("Thickness=3.81cm"), std::string::npos) << *outcome.report;
+  EXPECT_NE(outcome.report->find("Rocker Lift=3.21cm"), std::string::npos) << *outcome.report;
+}
+
 TEST(MeasureBoardTest, ProposesAPositionInTheDisplayUnits) {
   EXPECT_EQ(measurePrompt(units::DisplayUnits::Imperial).proposed, "12.00in");
   EXPECT_EQ(measurePrompt(units::DisplayUnits::Metric).proposed, "30.0cm");

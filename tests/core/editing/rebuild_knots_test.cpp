@@ -35,8 +35,12 @@ TEST(RebuildKnotsTest, KnotsEqualTheStations) {
   EXPECT_EQ(b.BezierKnot[31], (CurvePoint{b.FoilPosition[5], b.FoilLift[5]}));
 }
 
-TEST(RebuildKnotsTest, ConstrainsTheStationHandlesOnly) {
+TEST(RebuildKnotsTest, ConstrainsThePlacedStationHandles) {
   BoardRecord b = testBoard();
+  for (auto& h : b.BezierHandle) {
+    if (h.Y == 0) h = {50, 1};
+  }
+  b.BezierHandle[14] = {0, 0};  // never placed
   std::vector<int> constrained;
   KnotRebuild rebuild;
   rebuild.constrainHandle = [&](float x, int index, BoardRecord& board) {
@@ -46,9 +50,10 @@ TEST(RebuildKnotsTest, ConstrainsTheStationHandlesOnly) {
   };
   const BoardRecord before = b;
   RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr, kMetric, rebuild);
-  EXPECT_EQ(constrained, (std::vector<int>{5,  6,  7,  8,  9,  10, 13, 14, 15, 16, 17,
-                                           18, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30}));
+  EXPECT_EQ(constrained, (std::vector<int>{5,  6,  7,  8,  9,  10, 13, 15, 16, 17, 18,
+                                           19, 20, 23, 24, 25, 26, 27, 28, 29, 30}));
   EXPECT_EQ(b.BezierHandle[8].Y, before.BezierHandle[8].Y + 1);  // written by the constraint
+  EXPECT_EQ(b.BezierHandle[14], (board::CurvePoint{0, 0}));
 }
 
 // A handle at y 0 was never placed and sits on its knot.
@@ -83,7 +88,11 @@ TEST(RebuildKnotsTest, NoseAndBowHandlesFollowTheirStations) {
   RebuildKnots(b, before.PlanPosition[3], before.PlanPosition[4], nullptr, kMetric);
   EXPECT_FLOAT_EQ(b.BezierHandle[10].X, before.BezierHandle[10].X + 4);
   EXPECT_FLOAT_EQ(b.BezierHandle[11].X, before.BezierHandle[11].X + 10);
-  EXPECT_EQ(b.BezierHandle[10].Y, before.BezierHandle[10].Y);
+  // Moved first, then constrained: the nose handle stays on the nose tangent,
+  // so another rebuild leaves it where it is.
+  const board::CurvePoint nose = b.BezierHandle[10];
+  RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr, kMetric);
+  EXPECT_EQ(b.BezierHandle[10], nose);
 }
 
 TEST(RebuildKnotsTest, ResetHandlesKeepTheirOffsetRatios) {

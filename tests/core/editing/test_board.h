@@ -47,13 +47,14 @@ inline board::BoardRecord testBoard() {
   b.VMaxPosition = 200;
   b.VEnd = 230;
 
-  RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr, units::DisplayUnits::Metric);
-  // The flexi mid-to-nose curve's handles, placed by the user.
+  // The flexi mid-to-nose curve's handles and the nose and bow handles, placed
+  // by the user; the rebuild puts the constrained ones on their station's
+  // tangent, as every recalculation leaves them.
   b.BezierHandle[8] = {150.2f, 50.1f};
   b.BezierHandle[9] = {185.4f, 40.3f};
-  // Nose and bow handles placed away from their knots.
   b.BezierHandle[10] = {222.5f, 24.6f};
   b.BezierHandle[11] = {236.1f, 8.4f};
+  RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr, units::DisplayUnits::Metric);
   return b;
 }
 
@@ -67,8 +68,11 @@ inline board::BoardRecord testBoardWithWingers(int count) {
   if (count == 2) b.FlexiSegment[2] = board::kTrue;
   b.BezierKnot[1] = b.BezierKnot[2] = {20.0f, 31.5f};
   b.BezierKnot[3] = b.BezierKnot[4] = {25.0f, 34.25f};
-  b.BezierHandle[1] = b.BezierHandle[2] = b.BezierKnot[1];
-  b.BezierHandle[3] = b.BezierHandle[4] = b.BezierKnot[3];
+  b.BezierHandle[1] = {17.0f, 30.5f};
+  b.BezierHandle[2] = {23.0f, 32.5f};
+  b.BezierHandle[3] = {23.5f, 34.0f};
+  b.BezierHandle[4] = {27.0f, 34.5f};
+  RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr, units::DisplayUnits::Metric);
   return b;
 }
 
