@@ -22,7 +22,4 @@ struct PositionReadout {
 PositionReadout positionReadout(double px, double py, const ViewScale& scale, int designMode,
                                 units::DisplayUnits units);
 
-// The band at the view's bottom edge in which a press resizes the view.
-inline bool inResizeBand(double py, double viewHeight) { return py >= viewHeight - 3; }
-
 }  // namespace kor::editing

@@ -1,4 +1,5 @@
 #include "core/editing/position_readout.h"
+#include "core/editing/view_pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadoutCase{kImperial, 0, 280, {"19.685in from tail.", "7.874in wide."}},
                       ReadoutCase{kImperial, 5, 280, {"19.685in from tail.", "3.937in above 0."}}));
 
-TEST(PositionReadoutTest, ResizeBandIsTheBottomThreePixels) {
-  EXPECT_TRUE(inResizeBand(597, 600));
-  EXPECT_FALSE(inResizeBand(596.5, 600));
+TEST(ViewPointerTest, ShapeFollowsWhatIsUnderThePointer) {
+  EXPECT_EQ(plainMovePointer(false, false, 597, 600), PointerShape::ResizeBar);
+  EXPECT_EQ(plainMovePointer(false, false, 596.5, 600), PointerShape::CrossHair);
+  EXPECT_EQ(plainMovePointer(true, false, 599, 600), PointerShape::CrossHair);
+  EXPECT_EQ(plainMovePointer(true, true, 100, 600), PointerShape::Handle);
+  EXPECT_EQ(modifierMovePointer(true), PointerShape::Handle);
+}
+
+TEST(ViewPointerTest, ResizeStaysInsideTheWindow) {
+  EXPECT_EQ(resizedViewHeight(450, 700), 450);
+  EXPECT_EQ(resizedViewHeight(900, 700), 700);
+  EXPECT_EQ(resizedViewHeight(-40, 700), kMinViewHeight);
 }
 
 }  // namespace
