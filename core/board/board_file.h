@@ -4,6 +4,9 @@
 // File form: 1919 bytes, packed, little-endian; a board file is this form at
 // byte 0 (record 1 of a random-access file of record length 1919).
 // Library form (BoardRecordAnsi): 1924 bytes, natural alignment, three zero gaps.
+// Both forms copy every field bit for bit (text padding, unused array
+// elements, any Single bit pattern), so decoding and encoding again gives the
+// same bytes; the library form's gaps are written as zeros and not read.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +14,8 @@
 #include <span>
 
 #include "core/board/board_record.h"
+#include "core/board/convert_slopes.h"
+#include "core/board/file_error.h"
 #include "core/result.h"
 
 namespace kor::board {
@@ -24,17 +29,48 @@ BoardRecord decodeFileForm(std::span<const std::uint8_t, kFileFormSize> bytes);
 LibraryForm encodeLibraryForm(const BoardRecord& record);
 BoardRecord decodeLibraryForm(std::span<const std::uint8_t, kLibraryFormSize> bytes);
 
-// Reads a board file of either layout: version 4.0 (converted) first, then
-// version 4.1. Opens read-only and never creates a file. Errors carry the
-// file-error texts ("File Not Found", "This is not a K.O.R. version 4.0 or 5.0
-// File!", ...) with title "File Error". The caller applies ConvertSlopes when
-// AnglesConverted is false.
-Result<BoardRecord> ReadBoardFile(const std::filesystem::path& path);
+// A board as read from a file, before the slope conversion.
+struct BoardFileContents {
+  BoardRecord record;
+  bool fromV40 = false;  // converted from a version 4.0 record
+
+  // Where the record's slopes sit, for ConvertSlopes.
+  AngleLayout angleLayout() const { return fromV40 ? AngleLayout::V40 : AngleLayout::V41; }
+};
+
+// The board in the leading bytes of a file: a version 4.0 record (signature at
+// byte 1380 of the first 1402 bytes) is converted; otherwise the first 1919
+// bytes must be a record that starts with "K.O.R. Version 4.1". Anything else,
+// including a file that ends early, is the not-a-board-file error. Bytes past
+// the record are ignored.
+Result<BoardFileContents> readBoardBytes(std::span<const std::uint8_t> bytes);
+
+// Reads a board file of either layout (see readBoardBytes). Opens read-only and
+// never creates a file. Errors are file errors (file_error.h): "File Not
+// Found", "That path doesn't exist.", "Can't open your file for that type of
+// access." for a folder or a file without read permission, "This is not a
+// K.O.R. version 4.0 or 5.0 File!", ..., titled "File Error".
+Result<BoardFileContents> ReadBoardFile(const std::filesystem::path& path);
+
+// ReadBoardFile followed by ConvertSlopes for the layout it came from when the
+// record's AnglesConverted is false: the record as the programs load it.
+Result<BoardRecord> LoadBoardFile(const std::filesystem::path& path);
 
 // Writes the 1919-byte file form at offset 0 without shortening a longer file
 // and without ever leaving a damaged file: the bytes go to a temporary file in
-// the same folder (with any bytes past 1919 of the old file carried over) and
-// replace the target only once fully written; the target keeps its permissions.
+// the same folder (with any bytes past 1919 of the old file carried over), are
+// flushed to disk and replace the target only once fully written; the target
+// keeps its permission bits. A symbolic link keeps pointing at the rewritten
+// file. On failure the old file is untouched and no temporary file remains.
+// A read-only target (isReadOnlyFile) is refused with the access error.
 Status WriteBoardFile(const std::filesystem::path& path, const BoardRecord& record);
+
+// True when the path is an existing file that must not be written: it has no
+// write permission bit at all, or this process may not write it.
+bool isReadOnlyFile(const std::filesystem::path& path);
+
+// Gives a file the read-only attribute (clears every write permission bit) or
+// takes it away (sets the owner's write bit).
+Status setReadOnlyFile(const std::filesystem::path& path, bool readOnly);
 
 }  // namespace kor::board
