@@ -1,0 +1,133 @@
+#include "core/settings/ini_settings_store.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "core/settings/ini_text.h"
+
+namespace kor::settings {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isPlainFileNameByte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
+         c == '.' || c == '-' || c == '_';
+}
+
+// A name no other writer picks at the same time: the process cannot be named
+// in standard C++, so a random number and a counter stand in for it.
+std::string temporarySuffix() {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned seed = std::random_device{}();
+  return ".tmp" + std::to_string(seed) + "-" + std::to_string(counter++);
+}
+
+Error writeError(const fs::path& file) {
+  return Error{"The settings could not be saved to '" + file.string() + "'.", "K.O.R. Error"};
+}
+
+}  // namespace
+
+IniSettingsStore::IniSettingsStore(fs::path folder) : m_folder(std::move(folder)) {}
+
+fs::path IniSettingsStore::defaultFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "kor";
+  const char* home = std::getenv("HOME");
+  const fs::path base = (home != nullptr && *home != '\0') ? fs::path(home) : fs::path(".");
+  return base / ".config" / "kor";
+}
+
+std::string IniSettingsStore::fileNameFor(std::string_view application) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string name;
+  for (std::size_t i = 0; i < application.size(); ++i) {
+    const auto c = static_cast<unsigned char>(application[i]);
+    if (isPlainFileNameByte(c) && !(i == 0 && c == '.')) {
+      name += static_cast<char>(c);
+    } else {
+      name += '%';
+      name += kHex[c >> 4];
+      name += kHex[c & 0x0F];
+    }
+  }
+  if (name.empty()) name = "%";  // the empty application name still gets a file of its own
+  return name + ".ini";
+}
+
+fs::path IniSettingsStore::fileFor(std::string_view application) const {
+  return m_folder / fileNameFor(application);
+}
+
+std::optional<SettingsDocument> IniSettingsStore::load(std::string_view application) const {
+  const fs::path file = fileFor(application);
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return SettingsDocument{};
+  if (ec || status.type() != fs::file_type::regular) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return parseIni(text.str());
+}
+
+Status IniSettingsStore::store(std::string_view application,
+                               const SettingsDocument& document) const {
+  const fs::path target = fileFor(application);
+  std::error_code ec;
+  fs::create_directories(m_folder, ec);
+  if (ec) return writeError(target);
+  fs::path temporary = target;
+  temporary += temporarySuffix();
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << formatIni(document);
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temporary, ec);
+      return writeError(target);
+    }
+  }
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return writeError(target);
+  }
+  return Ok{};
+}
+
+std::string IniSettingsStore::get(std::string_view application, std::string_view section,
+                                  std::string_view key, std::string_view defaultValue) const {
+  const auto document = load(application);
+  if (!document) return std::string(defaultValue);
+  return document->find(section, key).value_or(std::string(defaultValue));
+}
+
+Status IniSettingsStore::set(std::string_view application, std::string_view section,
+                             std::string_view key, std::string_view value) {
+  auto document = load(application);
+  if (!document) return writeError(fileFor(application));
+  if (document->find(section, key) == std::string(value)) return Ok{};
+  document->set(section, key, value);
+  return store(application, *document);
+}
+
+Status IniSettingsStore::remove(std::string_view application, std::string_view section,
+                                std::string_view key) {
+  auto document = load(application);
+  if (!document) return writeError(fileFor(application));
+  if (!document->find(section, key)) return Ok{};
+  document->remove(section, key);
+  return store(application, *document);
+}
+
+}  // namespace kor::settings
