@@ -1,12 +1,54 @@
 // kor: the command-line tool on the core library.
+#include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/kor/board_commands.h"
+#include "tools/kor/units_command.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kor <command> [arguments]\n"
+    "\n"
+    "  kor info FILE [--json]   show a board file (any version); --json prints the whole record\n"
+    "  kor convert IN OUT       read a board file of any version and write it in the current\n"
+    "                           1919-byte layout\n"
+    "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
+    "                           read a length as a box does; prints centimetres\n"
+    "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
+    "                           [--foil-length L]   show VALUE (cm) as a box does\n";
+
+int run(const std::vector<std::string>& words) {
+  using namespace kor::tool;
+  if (words.empty()) {
+    std::cerr << kUsage;
+    return kExitUsage;
+  }
+  const std::string& verb = words.front();
+  const std::vector<std::string> args(words.begin() + 1, words.end());
+  if (verb == "info") return runInfoCommand(args, std::cout, std::cerr);
+  if (verb == "convert") return runConvertCommand(args, std::cout, std::cerr);
+  if (verb == "units") return runUnitsCommand(args, std::cout, std::cerr);
+  if (verb == "help" || verb == "--help" || verb == "-h") {
+    std::cout << kUsage;
+    return kExitOk;
+  }
+  std::cerr << "kor: unknown command '" << verb << "'\n" << kUsage;
+  return kExitUsage;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: kor <info|convert|units> ...\n";
-    return 2;
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    std::cerr << "kor: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "kor: unexpected error\n";
   }
-  std::cerr << "kor: unknown command '" << argv[1] << "'\n";
-  return 2;
+  return kor::tool::kExitFailed;
 }
