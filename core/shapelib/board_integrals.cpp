@@ -1,0 +1,125 @@
+#include "core/shapelib/board_integrals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/shapelib/quadrature.h"
+
+namespace kor::shapelib {
+
+namespace {
+constexpr double kLitresPerCubicCm = 1e-3;
+constexpr double kSquareMetresPerSquareCm = 1e-4;
+
+int panelsFor(int samples) { return std::max(1, std::clamp(samples, 1, kMaxSamples) / 3); }
+
+// Visits the nodes of a composite 3-point Gauss–Legendre rule over
+// [from, to] with about samples / 3 panels, shared out over the stretches
+// between the board's breakpoints in proportion to their length (at least
+// one each), so no panel straddles a corner. visit(x, weight) gets each node
+// and its weight in cm.
+template <class Visit>
+void gaussNodes(const BoardShape& shape, double from, double to, int samples, Visit&& visit) {
+  if (!(to > from)) return;
+  const int panels = panelsFor(samples);
+  const double length = to - from;
+  double a = from;
+  const auto stretch = [&](double b) {
+    const int count = std::max(1, static_cast<int>(std::lround(panels * (b - a) / length)));
+    const double h = (b - a) / count;
+    for (int p = 0; p < count; ++p) {
+      const double x0 = a + h * p;
+      for (int k = 0; k < 3; ++k) visit(x0 + h * GaussRule3::nodes[k], h * GaussRule3::weights[k]);
+    }
+    a = b;
+  };
+  for (const double b : shape.breakpoints()) {
+    if (b > a + 1e-9 && b < to - 1e-9) stretch(b);
+  }
+  stretch(to);
+}
+
+// Evenly spaced positions over [from, to], both ends included.
+double positionAt(double from, double to, std::size_t i, std::size_t n) {
+  return n > 1 ? from + (to - from) * static_cast<double>(i) / static_cast<double>(n - 1) : from;
+}
+
+std::size_t tableSize(int samples, std::initializer_list<std::size_t> sizes) {
+  std::size_t n = static_cast<std::size_t>(std::clamp(samples, 0, kMaxSamples));
+  for (const std::size_t s : sizes) n = std::min(n, s);
+  return n;
+}
+}  // namespace
+
+SectionSurface sectionSurface(const BoardShape& shape, double x) {
+  const HalfSection section = shape.section(x);
+  const double deckSlope = shape.deckSlope(x);
+  const double rockerSlope = shape.rockerSlope(x);
+  return {2.0 * section.deckLength() * std::sqrt(1.0 + deckSlope * deckSlope),
+          2.0 * section.bottomLength() * std::sqrt(1.0 + rockerSlope * rockerSlope)};
+}
+
+double quickVolume(const BoardShape& shape, int samples) {
+  double sum = 0.0;
+  gaussNodes(shape, shape.stern(), shape.foilLength(), samples,
+             [&](double x, double weight) { sum += weight * shape.sectionArea(x); });
+  return sum * kLitresPerCubicCm;
+}
+
+double volumeDistribution(const BoardShape& shape, std::span<float> xs, std::span<float> perCm,
+                          int samples) {
+  const std::size_t n = tableSize(samples, {xs.size(), perCm.size()});
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = positionAt(shape.stern(), shape.foilLength(), i, n);
+    xs[i] = static_cast<float>(x);
+    perCm[i] = static_cast<float>(shape.sectionArea(x));
+  }
+  return quickVolume(shape, samples);
+}
+
+SurfaceAreas surfaceAreas(const BoardShape& shape, double from, double to, int samples) {
+  from = std::isfinite(from) ? std::clamp(from, shape.stern(), shape.foilLength()) : shape.stern();
+  to = std::isfinite(to) ? std::clamp(to, shape.stern(), shape.foilLength()) : shape.foilLength();
+  if (to < from) std::swap(from, to);
+  SurfaceAreas areas;
+  gaussNodes(shape, from, to, samples, [&](double x, double weight) {
+    const SectionSurface s = sectionSurface(shape, x);
+    areas.deck += weight * s.deck;
+    areas.planing += weight * s.planing;
+  });
+  areas.deck *= kSquareMetresPerSquareCm;
+  areas.planing *= kSquareMetresPerSquareCm;
+  areas.total = areas.deck + areas.planing;
+  return areas;
+}
+
+SurfaceAreas areaDistribution(const BoardShape& shape, double from, double to, std::span<float> xs,
+                              std::span<float> total, std::span<float> deck,
+                              std::span<float> planing, int samples) {
+  const SurfaceAreas areas = surfaceAreas(shape, from, to, samples);
+  double a = std::isfinite(from) ? std::clamp(from, shape.stern(), shape.foilLength()) : 0.0;
+  double b = std::isfinite(to) ? std::clamp(to, shape.stern(), shape.foilLength()) : 0.0;
+  if (b < a) std::swap(a, b);
+  const std::size_t n = tableSize(samples, {xs.size(), total.size(), deck.size(), planing.size()});
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = positionAt(a, b, i, n);
+    const SectionSurface s = sectionSurface(shape, x);
+    xs[i] = static_cast<float>(x);
+    deck[i] = static_cast<float>(s.deck);
+    planing[i] = static_cast<float>(s.planing);
+    total[i] = static_cast<float>(s.deck + s.planing);
+  }
+  return areas;
+}
+
+double stringerVolume(const BoardShape& shape, double stringerThickness, int samples) {
+  if (!std::isfinite(stringerThickness) || !(stringerThickness > 0.0)) return 0.0;
+  double sum = 0.0;
+  gaussNodes(shape, shape.stern(), shape.foilLength(), samples, [&](double x, double weight) {
+    sum += weight * std::min(stringerThickness, 2.0 * shape.halfWidth(x)) * shape.thickness(x);
+  });
+  return sum * kLitresPerCubicCm;
+}
+
+}  // namespace kor::shapelib

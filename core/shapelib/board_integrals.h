@@ -1,0 +1,58 @@
+#pragma once
+// Volume, surface areas and stringer volume of a compiled board, integrated
+// over its cross-sections from the stern to the foil length.
+//
+// Each cross-section is the exact area of the two half sections (rails and V
+// included). The integral along the board is a composite 3-point Gauss–
+// Legendre rule on equal panels, one evaluation per sample, which converges
+// fast on the smooth, piecewise-cubic board; the distribution tables are
+// sampled separately at evenly spaced positions for the charts.
+//
+// Surface area per cm is the length of the section's outline, split at the
+// widest point of the rail into the deck part and the bottom (planing) part,
+// both halves, each stretched by the lengthwise slope of the deck or the
+// rocker. The end faces of a squash tail or a blunt bow are not counted.
+
+#include <span>
+
+#include "core/shapelib/board_shape.h"
+
+namespace kor::shapelib {
+
+constexpr int kDefaultSamples = 150;  // the "Quick Volume Calculation Speed" default
+constexpr int kMaxSamples = 100000;
+
+struct SurfaceAreas {
+  double total = 0;    // m²
+  double deck = 0;     // m²
+  double planing = 0;  // m²
+};
+
+// Surface per cm of length at x, both halves, cm² per cm.
+struct SectionSurface {
+  double deck = 0;
+  double planing = 0;
+};
+SectionSurface sectionSurface(const BoardShape& shape, double x);
+
+// Total volume, litres.
+double quickVolume(const BoardShape& shape, int samples = kDefaultSamples);
+// Total volume in litres; fills xs (cm) and perCm (cm³ per cm) at
+// min(samples, sizes) evenly spaced positions from the stern to the foil
+// length, both ends included.
+double volumeDistribution(const BoardShape& shape, std::span<float> xs, std::span<float> perCm,
+                          int samples);
+// Areas over from..to (clamped to the board); fills xs and the three tables
+// (cm² per cm) at evenly spaced positions over the stretch.
+SurfaceAreas areaDistribution(const BoardShape& shape, double from, double to, std::span<float> xs,
+                              std::span<float> total, std::span<float> deck,
+                              std::span<float> planing, int samples);
+SurfaceAreas surfaceAreas(const BoardShape& shape, double from, double to,
+                          int samples = kDefaultSamples);
+// Volume of a stringer of the given thickness (cm) through the whole height
+// of the board at its centre line, litres; narrower where the board is
+// narrower than the stringer.
+double stringerVolume(const BoardShape& shape, double stringerThickness,
+                      int samples = kDefaultSamples);
+
+}  // namespace kor::shapelib

@@ -1,0 +1,446 @@
+#include "core/shapelib/board_shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/shapelib/knot_layout.h"
+#include "core/shapelib/quadrature.h"
+#include "core/shapelib/station_curve.h"
+
+namespace kor::shapelib {
+
+namespace {
+
+using board::BoardRecord;
+using board::isSet;
+
+// Lengths beyond 100 m mean nothing for a board; capping them keeps every
+// product finite.
+constexpr double kMaxLength = 1e4;
+// Angles are kept short of vertical so their tangents stay finite.
+constexpr double kMaxAngle = 89.0 * 0.0174532925199433;
+constexpr double kMinRoundness = 0.02;
+constexpr double kMaxRoundness = 50.0;
+
+class Cleaner {
+ public:
+  double length(double v) {
+    if (!std::isfinite(v)) {
+      m_issues |= kIssueNotFinite;
+      return 0.0;
+    }
+    return std::clamp(v, -kMaxLength, kMaxLength);
+  }
+  double slopeOfAngle(double radians) {
+    if (!std::isfinite(radians)) {
+      m_issues |= kIssueNotFinite;
+      return 0.0;
+    }
+    return std::tan(std::clamp(radians, -kMaxAngle, kMaxAngle));
+  }
+  std::uint32_t issues() const { return m_issues; }
+  void add(std::uint32_t issue) { m_issues |= issue; }
+
+ private:
+  std::uint32_t m_issues = 0;
+};
+
+// Makes positions strictly increasing; reports whether they were.
+template <std::size_t N>
+bool orderStations(std::array<double, N>& x) {
+  bool ordered = true;
+  for (std::size_t k = 1; k < N; ++k) {
+    if (!(x[k] > x[k - 1])) {
+      ordered = false;
+      x[k] = x[k - 1] + BoardShape::kMinStationGap;
+    }
+  }
+  return ordered;
+}
+
+double smoothStep(double u) { return u * u * (3.0 - 2.0 * u); }
+
+}  // namespace
+
+BoardShape::BoardShape() {
+  BoardRecord empty{};
+  empty.ScaleMode3D = board::kTrue;
+  empty.TailRoundness = 1;
+  *this = BoardShape(empty);
+  m_issues = 0;
+}
+
+BoardShape::BoardShape(const BoardRecord& record) {
+  m_scaleMode3D = isSet(record.ScaleMode3D);
+  compileFoil(record);
+  compilePlan(record);
+  compileRails(record);
+  m_vee = VeeProfile(record.VStart, record.VMaxPosition, record.VEnd, record.VMaxAngle,
+                     record.VSmoothing);
+  if (!m_scaleMode3D) compileArcTable();
+  compileBreakpoints(record);
+}
+
+void BoardShape::compileFoil(const BoardRecord& record) {
+  Cleaner clean;
+  std::array<double, 6> lift{}, thick{};
+  for (int k = 0; k < 6; ++k) {
+    m_foilX[k] = clean.length(record.FoilPosition[k]);
+    lift[k] = clean.length(record.FoilLift[k]);
+    thick[k] = clean.length(record.FoilThickness[k]);
+    if (k >= 1 && lift[k] < 0.0) clean.add(kIssueNegativeLift);
+    if (thick[k] < 0.0) clean.add(kIssueNegativeThickness);
+  }
+  if (!orderStations(m_foilX)) clean.add(kIssueFoilOrder);
+
+  const auto build = [&](int firstSegment, int firstPoint, bool deck,
+                         std::array<double, 6>& slopes) {
+    std::array<CurveStation, 6> stations{};
+    std::array<CurvePiece, 5> pieces{};
+    for (int k = 0; k < 6; ++k) {
+      const bool flexiBefore = k > 0 && isSet(record.FlexiSegment[firstSegment + k - 1]);
+      const bool flexiAfter = k < 5 && isSet(record.FlexiSegment[firstSegment + k]);
+      auto& st = stations[k];
+      st.x = m_foilX[k];
+      st.y = deck ? lift[k] + thick[k] : lift[k];
+      if (deck) {
+        // The mid station's deck angle is always the typed one.
+        st.slopeFixed =
+            k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
+        st.slope = clean.slopeOfAngle(record.DeckAngle[k]);
+      } else if (k == 2) {
+        // The zero-lift point is the rocker's lowest point.
+        st.slopeFixed = true;
+        st.slope = 0.0;
+      } else {
+        st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
+        st.slope = clean.slopeOfAngle(record.KickAngle[k]);
+      }
+    }
+    for (int j = 0; j < 5; ++j) {
+      if (!isSet(record.FlexiSegment[firstSegment + j])) continue;
+      const auto handle = [&](int index, const CurveStation& fallback) {
+        const auto& h = record.BezierHandle[index];
+        if (!std::isfinite(h.X) || !std::isfinite(h.Y)) return Point2{fallback.x, fallback.y};
+        return Point2{clean.length(h.X), clean.length(h.Y)};
+      };
+      pieces[j].kind = PieceKind::Bezier;
+      pieces[j].handle0 = handle(firstPoint + 2 * j, stations[j]);
+      pieces[j].handle1 = handle(firstPoint + 2 * j + 1, stations[j + 1]);
+    }
+    return buildStationCurve(stations, pieces, slopes);
+  };
+  m_deck = build(kSegDeckFirst, kDeckPointFirst, true, m_deckSlope);
+  m_rocker = build(kSegRockerFirst, kRockerPointFirst, false, m_rockerSlope);
+  m_issues |= clean.issues();
+}
+
+void BoardShape::compilePlan(const BoardRecord& record) {
+  Cleaner clean;
+  std::array<double, 5> half{};
+  for (int k = 0; k < 5; ++k) {
+    m_planX[k] = clean.length(record.PlanPosition[k]);
+    half[k] = 0.5 * clean.length(record.PlanWidth[k]);
+    if (k >= 1 && k <= 3 && !(half[k] > 0.0)) clean.add(kIssuePlanWidths);
+    half[k] = std::max(half[k], 0.0);
+  }
+  if (!orderStations(m_planX)) clean.add(kIssuePlanOrder);
+
+  double roundness = record.TailRoundness;
+  if (!std::isfinite(roundness) || !(roundness > 0.0)) {
+    clean.add(kIssueTailRoundness);
+    roundness = 1.0;
+  }
+  roundness = std::clamp(roundness, kMinRoundness, kMaxRoundness);
+  const double exponent = 1.0 / roundness;
+
+  // Stations in order: stern, winger points, tail, mid, nose, bow.
+  std::array<CurveStation, 7> stations{};
+  std::array<CurvePiece, 6> pieces{};
+  int n = 0;
+  const auto addStation = [&](double x, double y) {
+    stations[n].x = x;
+    stations[n].y = y;
+    ++n;
+  };
+  const auto handle = [&](int index, double fx, double fy) {
+    const auto& h = record.BezierHandle[index];
+    if (!std::isfinite(h.X) || !std::isfinite(h.Y)) return Point2{fx, fy};
+    return Point2{clean.length(h.X), 0.5 * clean.length(h.Y)};
+  };
+  const bool wingers = isSet(record.HasWingers);
+  const bool twoWingers = wingers && record.WingerCount == 2;
+  addStation(m_planX[0], half[0]);
+  std::array<Point2, 2> winger{};
+  if (wingers) {
+    // A winger point that was never placed takes the designer's default
+    // place: 0.7 (winger 1) and 0.85 (winger 2) of the tail's position and
+    // width. Placed points are kept between the stern and the tail.
+    const double tailX = m_planX[1], tailY = half[1];
+    for (int w = 0; w < (twoWingers ? 2 : 1); ++w) {
+      const auto& knot = record.BezierKnot[w == 0 ? 1 : 3];
+      double x = clean.length(knot.X);
+      double y = 0.5 * clean.length(knot.Y);
+      if (!(x > 0.0)) {
+        const double f = w == 0 ? 0.7 : 0.85;
+        x = f * tailX;
+        y = f * tailY;
+      }
+      if (y < 0.0) clean.add(kIssueWingerWidths);
+      const double low = (w == 0 ? m_planX[0] : winger[0].x) + kMinStationGap;
+      x = std::clamp(x, low,
+                     std::max(low, tailX - kMinStationGap * (twoWingers && w == 0 ? 2 : 1)));
+      winger[w] = {x, std::max(y, 0.0)};
+      addStation(x, winger[w].y);
+    }
+  }
+  const int tailStation = n;
+  addStation(m_planX[1], half[1]);
+  addStation(m_planX[2], half[2]);
+  addStation(m_planX[3], half[3]);
+  addStation(m_planX[4], half[4]);
+  if (stations[tailStation].x <= stations[tailStation - 1].x) {
+    // Wingers pushed against the tail: keep the order strict.
+    for (int k = tailStation; k < n; ++k) {
+      stations[k].x = std::max(stations[k].x, stations[k - 1].x + kMinStationGap);
+    }
+  }
+
+  // Stern curve: elliptical unless it is a flexi curve.
+  const bool sternFlexi = isSet(record.FlexiSegment[kSegSternTail]);
+  const int sternEnd = wingers ? 1 : 5;
+  if (sternFlexi) {
+    pieces[0].kind = PieceKind::Bezier;
+    pieces[0].handle0 = handle(0, stations[0].x, stations[0].y);
+    pieces[0].handle1 = handle(sternEnd, stations[1].x, stations[1].y);
+  } else {
+    pieces[0].kind = PieceKind::Power;
+    pieces[0].exponent = exponent;
+  }
+  {
+    const double span = stations[1].x - stations[0].x;
+    const double scale = span > 0.0 ? std::pow(span, exponent) : 0.0;
+    const double c = scale > 0.0 ? (stations[1].y - stations[0].y) / scale : 0.0;
+    m_tailCurveFactor = std::isfinite(c) ? std::clamp(c, -1e30, 1e30) : 0.0;
+  }
+  // Winger segments are always curves of their handles.
+  if (wingers) {
+    pieces[1].kind = PieceKind::Bezier;
+    pieces[1].handle0 = handle(2, stations[1].x, stations[1].y);
+    pieces[1].handle1 = handle(twoWingers ? 3 : 5, stations[2].x, stations[2].y);
+    if (twoWingers) {
+      pieces[2].kind = PieceKind::Bezier;
+      pieces[2].handle0 = handle(4, stations[2].x, stations[2].y);
+      pieces[2].handle1 = handle(5, stations[3].x, stations[3].y);
+    }
+  }
+  // Tail to mid, mid to nose, nose to bow.
+  for (int j = 0; j < 3; ++j) {
+    const int segment = kSegTailMid + j;
+    if (!isSet(record.FlexiSegment[segment])) continue;
+    const int piece = tailStation + j;
+    pieces[piece].kind = PieceKind::Bezier;
+    pieces[piece].handle0 = handle(6 + 2 * j, stations[piece].x, stations[piece].y);
+    pieces[piece].handle1 = handle(7 + 2 * j, stations[piece + 1].x, stations[piece + 1].y);
+  }
+
+  auto& tail = stations[tailStation];
+  if (pieces[tailStation - 1].kind != PieceKind::Power) {
+    // The curve into the tail is a flexi or winger curve: the typed tail
+    // angle joins it to the curve beyond.
+    tail.slopeFixed = true;
+    tail.slope = clean.slopeOfAngle(record.PlanAngle[1]);
+  }
+  auto& mid = stations[tailStation + 1];
+  mid.slopeFixed = true;  // the wide point
+  mid.slope = 0.0;
+  auto& nose = stations[tailStation + 2];
+  nose.slopeFixed = isSet(record.PlanAngleVariable[3]) || isSet(record.FlexiSegment[kSegMidNose]) ||
+                    isSet(record.FlexiSegment[kSegNoseBow]);
+  nose.slope = clean.slopeOfAngle(record.PlanAngle[3]);
+  auto& bow = stations[tailStation + 3];
+  bow.slopeFixed = isSet(record.PlanAngleVariable[4]);
+  bow.slope = clean.slopeOfAngle(record.PlanAngle[4]);
+
+  std::array<double, 7> slopes{};
+  m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
+                             std::span(slopes.data(), n));
+  m_planSlope[0] = slopes[0];
+  for (int k = 1; k < 5; ++k) m_planSlope[k] = slopes[tailStation + k - 1];
+  m_issues |= clean.issues();
+}
+
+void BoardShape::compileRails(const BoardRecord& record) {
+  const double mid = m_planX[2];
+  const double length = m_foilX[5];
+  m_railX = {10.0, 0.5 * mid, mid, 0.5 * (length + mid), length - 10.0};
+  for (int k = 1; k < 5; ++k) m_railX[k] = std::max(m_railX[k], m_railX[k - 1]);
+  for (int k = 0; k < 5; ++k) {
+    m_rails[k] = record.SectionRails[k];
+    for (auto* group : {&m_rails[k].A, &m_rails[k].B}) {
+      for (auto& v : *group) {
+        if (!std::isfinite(v)) {
+          v = 0.0f;
+          m_issues |= kIssueNotFinite;
+        }
+      }
+    }
+  }
+}
+
+void BoardShape::compileArcTable() {
+  const double from = m_foilX[0];
+  const double to = m_foilX[5];
+  m_arcStep = (to - from) / kArcIntervals;
+  const auto speed = [&](double x) {
+    const double s = m_rocker.slope(x);
+    return std::sqrt(1.0 + s * s);
+  };
+  m_arc[0] = 0.0;
+  m_arcSlope[0] = speed(from);
+  for (int i = 0; i < kArcIntervals; ++i) {
+    const double a = from + m_arcStep * i;
+    m_arc[i + 1] = m_arc[i] + integrateGauss3(speed, a, a + m_arcStep, 1);
+    m_arcSlope[i + 1] = speed(a + m_arcStep);
+  }
+}
+
+double BoardShape::foilPositionOfPlan(double planX) const {
+  if (m_scaleMode3D) return planX;
+  // planPosition is increasing: bisect for the foil position.
+  double lo = m_foilX[0], hi = m_foilX[5];
+  if (planX <= planPosition(lo)) return lo;
+  if (planX >= planPosition(hi)) return hi;
+  for (int i = 0; i < 36; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (planPosition(mid) < planX ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+void BoardShape::compileBreakpoints(const BoardRecord& record) {
+  const double from = m_foilX[0], to = m_foilX[5];
+  std::array<double, 40> candidates{};
+  std::size_t n = 0;
+  const auto add = [&](double x) {
+    if (n < candidates.size() && std::isfinite(x)) candidates[n++] = x;
+  };
+  for (std::size_t i = 0; i < m_plan.size(); ++i) add(foilPositionOfPlan(m_plan.segment(i).x0()));
+  add(foilPositionOfPlan(m_plan.end()));
+  for (const double x : m_foilX) add(x);
+  for (const double x : m_railX) add(x);
+  add(record.VStart);
+  add(record.VMaxPosition);
+  add(record.VEnd);
+  std::sort(candidates.begin(), candidates.begin() + n);
+  m_breaks[0] = from;
+  m_breakCount = 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = candidates[i];
+    if (x > m_breaks[m_breakCount - 1] + 1e-6 && x < to - 1e-6) m_breaks[m_breakCount++] = x;
+  }
+  m_breaks[m_breakCount++] = to;
+}
+
+double BoardShape::planHalfWidth(double planX) const {
+  if (!(planX >= m_planX[0] && planX <= m_planX[4])) return 0.0;
+  return std::max(m_plan.value(planX), 0.0);
+}
+
+double BoardShape::planSlope(double planX) const { return m_plan.slope(planX); }
+
+double BoardShape::planPosition(double x) const {
+  if (m_scaleMode3D) return x;
+  const double from = m_foilX[0];
+  if (!(x > from)) return m_planX[0] + (x - from);
+  if (x >= m_foilX[5]) return m_planX[0] + m_arc[kArcIntervals] + (x - m_foilX[5]);
+  const double u = (x - from) / m_arcStep;
+  const int i = std::min(static_cast<int>(u), kArcIntervals - 1);
+  const double t = u - i;
+  const double t2 = t * t, t3 = t2 * t;
+  const double s = (2 * t3 - 3 * t2 + 1) * m_arc[i] +
+                   (t3 - 2 * t2 + t) * m_arcStep * m_arcSlope[i] +
+                   (-2 * t3 + 3 * t2) * m_arc[i + 1] + (t3 - t2) * m_arcStep * m_arcSlope[i + 1];
+  return m_planX[0] + s;
+}
+
+double BoardShape::deck(double x) const { return std::max(m_deck.value(x), m_rocker.value(x)); }
+
+double BoardShape::rockerLength(double from, double to) const {
+  if (!(to > from)) return 0.0;
+  const auto speed = [&](double x) {
+    const double s = (x > m_foilX[0] && x < m_foilX[5]) ? m_rocker.slope(x) : 0.0;
+    return std::sqrt(1.0 + s * s);
+  };
+  const int panels = std::clamp(static_cast<int>(std::ceil((to - from) / 2.0)), 1, 4096);
+  return integrateGauss3(speed, from, to, panels);
+}
+
+board::RailShape BoardShape::rail(double x) const {
+  if (!(x > m_railX[0])) return m_rails[0];
+  if (x >= m_railX[4]) return m_rails[4];
+  int k = 0;
+  while (k < 3 && !(x < m_railX[k + 1])) ++k;
+  const double span = m_railX[k + 1] - m_railX[k];
+  const double w = span > 0.0 ? smoothStep(std::clamp((x - m_railX[k]) / span, 0.0, 1.0)) : 1.0;
+  board::RailShape out;
+  for (int i = 0; i < 4; ++i) {
+    out.A[i] = static_cast<float>((1.0 - w) * m_rails[k].A[i] + w * m_rails[k + 1].A[i]);
+    out.B[i] = static_cast<float>((1.0 - w) * m_rails[k].B[i] + w * m_rails[k + 1].B[i]);
+  }
+  return out;
+}
+
+HalfSection BoardShape::section(double x) const {
+  const double bottom = rocker(x);
+  return HalfSection(halfWidth(x), deck(x) - bottom, vAngleDegrees(x) * 0.0174532925199433, rail(x),
+                     bottom);
+}
+
+double BoardShape::sectionArea(double x) const { return 2.0 * section(x).area(); }
+
+std::optional<double> BoardShape::handleConstraintSlope(int handle) const {
+  if (handle >= 5 && handle <= 10) return m_planSlope[1 + (handle - 5) / 2];
+  if (handle >= 13 && handle <= 20) return m_deckSlope[1 + (handle - 13) / 2];
+  if (handle >= 23 && handle <= 30) return m_rockerSlope[1 + (handle - 23) / 2];
+  return std::nullopt;
+}
+
+Status BoardShape::status() const {
+  // The designer's checks report only the last failing one; these follow
+  // the same order, after the engine's own repairs.
+  struct Check {
+    std::uint32_t issue;
+    const char* message;
+  };
+  static constexpr Check kChecks[] = {
+      {kIssueNotFinite, "The board holds a number that is not a valid value"},
+      {kIssueTailRoundness, "The tail roundness must be greater than 0"},
+      {kIssuePlanOrder,
+       "Some or all of your plan shape points are in the wrong order, the order of distance "
+       "from the tail must be STERN<TAIL<MID<NOSE<BOW"},
+      {kIssuePlanWidths,
+       "Some or all of your plan shape widths are less than or equal to 0, the TAIL, MID and "
+       "NOSE points must have a width greater than 0"},
+      {kIssueFoilOrder,
+       "Some or all of your foil shape points are in the wrong order, the order of distance "
+       "from the tail must be STERN<TAIL<MID<NOSE<BOW"},
+      {kIssueNegativeLift,
+       "Some or all of your rocker lifts are less than 0, the TAIL, NOSE and BOW lifts must be "
+       "greater than 0"},
+      {kIssueWingerWidths,
+       "One or both of your winger widths is/are less than 0, both of your winger widths must "
+       "be greater than 0"},
+      {kIssueNegativeThickness,
+       "Some or all of your foil thicknesses are less than 0, all of your foil thicknesses must "
+       "be greater than 0"},
+  };
+  const char* message = nullptr;
+  for (const auto& check : kChecks) {
+    if (m_issues & check.issue) message = check.message;
+  }
+  if (!message) return Ok{};
+  return Error{message, "Warning"};
+}
+
+}  // namespace kor::shapelib

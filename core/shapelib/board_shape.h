@@ -1,0 +1,150 @@
+#pragma once
+// BoardShape: a board compiled once from its BoardRecord and then evaluated
+// many times without allocating: outline half-width, deck and rocker heights,
+// thickness, V angle, the rail at any station and the cross-section there.
+//
+// Positions are cm from the stern. The outline is defined against plan
+// positions; the deck, rocker, V and rails against foil positions. In 3D scale
+// mode the two coincide; in 2D scale mode plan positions are measured along
+// the rocker line, and halfWidth(x) maps the foil position x onto it.
+//
+// Compiling never fails: values the engine cannot use (numbers that are not
+// finite, stations out of order, a zero-length board, a tail roundness of 0 or
+// less) are repaired so every evaluation stays finite, and issues() / status()
+// say what was wrong.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "core/board/board_record.h"
+#include "core/result.h"
+#include "core/shapelib/half_section.h"
+#include "core/shapelib/piecewise_curve.h"
+#include "core/shapelib/vee_profile.h"
+
+namespace kor::shapelib {
+
+// What compiling had to repair, as bits.
+enum ShapeIssue : std::uint32_t {
+  kIssueNotFinite = 1u << 0,          // a number was NaN or infinite (taken as 0)
+  kIssueTailRoundness = 1u << 1,      // TailRoundness <= 0 (taken as 1)
+  kIssuePlanOrder = 1u << 2,          // plan stations not in strictly increasing order
+  kIssuePlanWidths = 1u << 3,         // tail, mid or nose width <= 0
+  kIssueFoilOrder = 1u << 4,          // foil stations not in strictly increasing order
+  kIssueNegativeLift = 1u << 5,       // a rocker lift below 0
+  kIssueWingerWidths = 1u << 6,       // a winger width below 0
+  kIssueNegativeThickness = 1u << 7,  // a foil thickness below 0
+};
+
+class BoardShape {
+ public:
+  // Stations closer than this are pushed apart when repairing the order, cm.
+  static constexpr double kMinStationGap = 1e-3;
+
+  BoardShape();  // an empty board: every value 0
+  explicit BoardShape(const board::BoardRecord& record);
+  static BoardShape compile(const board::BoardRecord& record) { return BoardShape(record); }
+
+  // Extent along the board (foil positions) and of the outline (plan positions).
+  double stern() const { return m_foilX[0]; }
+  double foilLength() const { return m_foilX[5]; }
+  double planStart() const { return m_planX[0]; }
+  double planLength() const { return m_planX[4]; }
+  bool scaleMode3D() const { return m_scaleMode3D; }
+  // Station positions as compiled (in strictly increasing order).
+  double planStation(int k) const { return m_planX[clampIndex(k, 4)]; }
+  double foilStation(int k) const { return m_foilX[clampIndex(k, 5)]; }
+
+  // Outline half-width at a plan position; 0 outside the outline.
+  double planHalfWidth(double planX) const;
+  double planSlope(double planX) const;
+  // The plan position of the foil position x (identity in 3D scale mode).
+  double planPosition(double x) const;
+  // Half-width at the foil position x.
+  double halfWidth(double x) const { return planHalfWidth(planPosition(x)); }
+
+  // Heights above the base line at foil positions; outside the board the end
+  // values hold. The deck never runs below the rocker.
+  double deck(double x) const;
+  double rocker(double x) const { return m_rocker.value(x); }
+  double thickness(double x) const { return deck(x) - rocker(x); }
+  double deckSlope(double x) const { return m_deck.slope(x); }
+  double rockerSlope(double x) const { return m_rocker.slope(x); }
+  // Length along the rocker line between two foil positions.
+  double rockerLength(double from, double to) const;
+
+  double vAngleDegrees(double x) const { return m_vee.angleDegrees(x); }
+  // The rail at x: the five section rails blended smoothly between their
+  // stations (equal to a section's rail at its station), constant beyond the
+  // first and last.
+  board::RailShape rail(double x) const;
+  // Positions of the five section rails: stern 10 cm, tail at half the mid
+  // position, mid, nose halfway between mid and the foil length, bow 10 cm
+  // before the foil length.
+  const std::array<double, 5>& railStations() const { return m_railX; }
+  // The half cross-section at x, heights above the base line.
+  HalfSection section(double x) const;
+  // Area of the full cross-section at x, cm².
+  double sectionArea(double x) const;
+  // Foil positions where a piece of the outline, deck or rocker, a rail blend
+  // or a V ramp begins or ends, in increasing order, the stern and the foil
+  // length included: between two of them every quantity along the board is
+  // smooth, so integrals split there converge fast.
+  std::span<const double> breakpoints() const { return {m_breaks.data(), m_breakCount}; }
+
+  // The three curves (plan against plan positions, with half-widths).
+  const PiecewiseCurve& planCurve() const { return m_plan; }
+  const PiecewiseCurve& deckCurve() const { return m_deck; }
+  const PiecewiseCurve& rockerCurve() const { return m_rocker; }
+  // Slopes used at the stations: plan stations 0..4 (half-width per cm), foil
+  // stations 0..5.
+  double planStationSlope(int station) const { return m_planSlope[clampIndex(station, 4)]; }
+  double deckStationSlope(int station) const { return m_deckSlope[clampIndex(station, 5)]; }
+  double rockerStationSlope(int station) const { return m_rockerSlope[clampIndex(station, 5)]; }
+  // The slope a constrained Bezier handle follows: the slope at its knot's
+  // station (plan handles 5..10 in half-width per cm, deck 13..20, rocker
+  // 23..30); nothing for the free handles.
+  std::optional<double> handleConstraintSlope(int handle) const;
+  // Coefficient c of the elliptical stern curve y = y0 + c (x - x0)^(1 / r),
+  // in half-width units: the slope at its end is c / r (x - x0)^(1 / r - 1).
+  double tailCurveFactor() const { return m_tailCurveFactor; }
+
+  std::uint32_t issues() const { return m_issues; }
+  // Ok, or the message of the last failing check in the order of the
+  // designer's own checks (plan order, plan widths, foil order, lifts,
+  // wingers, thickness).
+  Status status() const;
+
+ private:
+  static int clampIndex(int i, int last) { return i < 0 ? 0 : (i > last ? last : i); }
+  void compilePlan(const board::BoardRecord& record);
+  void compileFoil(const board::BoardRecord& record);
+  void compileRails(const board::BoardRecord& record);
+  void compileArcTable();
+  void compileBreakpoints(const board::BoardRecord& record);
+  double foilPositionOfPlan(double planX) const;
+
+  static constexpr int kArcIntervals = 64;
+
+  std::array<double, 5> m_planX{};
+  std::array<double, 6> m_foilX{};
+  PiecewiseCurve m_plan, m_deck, m_rocker;
+  std::array<double, 5> m_planSlope{};
+  std::array<double, 6> m_deckSlope{}, m_rockerSlope{};
+  double m_tailCurveFactor = 0;
+  VeeProfile m_vee;
+  std::array<double, 5> m_railX{};
+  std::array<board::RailShape, 5> m_rails{};
+  bool m_scaleMode3D = true;
+  // 2D scale mode: length along the rocker line at evenly spaced foil
+  // positions, and its slope there, for cubic Hermite lookup.
+  std::array<double, kArcIntervals + 1> m_arc{}, m_arcSlope{};
+  double m_arcStep = 0;
+  std::array<double, 40> m_breaks{};
+  std::size_t m_breakCount = 0;
+  std::uint32_t m_issues = 0;
+};
+
+}  // namespace kor::shapelib

@@ -1,0 +1,130 @@
+#include "core/shapelib/curve_segment.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kor::shapelib {
+
+namespace {
+// Below this the power curve's slope is taken at a small distance instead of
+// at the singular start point, so it stays finite.
+constexpr double kPowerSlopeOffset = 1e-9;
+}  // namespace
+
+CurveSegment CurveSegment::fromBezier(const CubicBezier& bezier) {
+  CurveSegment segment;
+  const double dx = bezier.p3.x - bezier.p0.x;
+  const double thirds = std::abs(bezier.p1.x - (bezier.p0.x + dx / 3.0)) +
+                        std::abs(bezier.p2.x - (bezier.p3.x - dx / 3.0));
+  segment.setBezier(bezier, thirds <= 1e-12 * std::max(1.0, std::abs(dx)));
+  return segment;
+}
+
+CurveSegment CurveSegment::hermite(Point2 a, double slopeA, Point2 b, double slopeB) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  double arm = dx / 3.0;
+  bool linearX = true;
+  // A cubic Hermite piece is monotone when (slopeA + slopeB) / secant <= 3.
+  // Beyond that, shorten both arms along their tangents until the control
+  // polygon is monotone: y(t) and x(t) both monotone make y(x) monotone.
+  if (dy != 0.0 && slopeA * dy >= 0.0 && slopeB * dy >= 0.0) {
+    const double sum = std::abs(slopeA) + std::abs(slopeB);
+    if (sum * arm > std::abs(dy)) {
+      arm = std::abs(dy) / sum;
+      linearX = false;
+    }
+  }
+  CurveSegment segment;
+  const CubicBezier bezier{a, {a.x + arm, a.y + arm * slopeA}, {b.x - arm, b.y - arm * slopeB}, b};
+  segment.setBezier(bezier, linearX);
+  return segment;
+}
+
+CurveSegment CurveSegment::power(Point2 a, Point2 b, double exponent) {
+  CurveSegment segment;
+  segment.m_kind = Kind::Power;
+  segment.m_x0 = a.x;
+  segment.m_x1 = b.x;
+  segment.m_y0 = a.y;
+  segment.m_p = exponent;
+  const double span = b.x - a.x;
+  const double scale = span > 0.0 ? std::pow(span, exponent) : 0.0;
+  segment.m_c = scale > 0.0 ? (b.y - a.y) / scale : 0.0;
+  segment.m_bezier = CubicBezier::line(a, b);
+  return segment;
+}
+
+void CurveSegment::setBezier(const CubicBezier& bezier, bool linearX) {
+  m_kind = Kind::Bezier;
+  m_bezier = bezier;
+  m_x0 = bezier.p0.x;
+  m_x1 = bezier.p3.x;
+  const double dx = m_x1 - m_x0;
+  m_invDx = dx > 0.0 ? 1.0 / dx : 0.0;
+  m_linearX = linearX;
+  const auto& p = bezier;
+  m_ax = p.p3.x - 3.0 * p.p2.x + 3.0 * p.p1.x - p.p0.x;
+  m_bx = 3.0 * (p.p2.x - 2.0 * p.p1.x + p.p0.x);
+  m_cx = 3.0 * (p.p1.x - p.p0.x);
+  m_dx = p.p0.x;
+  m_ay = p.p3.y - 3.0 * p.p2.y + 3.0 * p.p1.y - p.p0.y;
+  m_by = 3.0 * (p.p2.y - 2.0 * p.p1.y + p.p0.y);
+  m_cy = 3.0 * (p.p1.y - p.p0.y);
+  m_dy = p.p0.y;
+}
+
+double CurveSegment::parameterAt(double x) const {
+  double t = std::clamp((x - m_x0) * m_invDx, 0.0, 1.0);
+  if (m_linearX || m_invDx == 0.0) return t;
+  // Keep f(lo) <= 0 <= f(hi); Newton steps that leave the bracket or meet a
+  // flat spot fall back to bisection, so the search ends even when the
+  // handles make x(t) turn back.
+  const double tolerance = 1e-11 * std::max(1.0, m_x1 - m_x0);
+  double lo = 0.0, hi = 1.0;
+  for (int i = 0; i < 60; ++i) {
+    const double f = ((m_ax * t + m_bx) * t + m_cx) * t + m_dx - x;
+    if (std::abs(f) <= tolerance) break;
+    if (f < 0.0) {
+      lo = t;
+    } else {
+      hi = t;
+    }
+    if (hi - lo <= 1e-15) break;
+    const double d = (3.0 * m_ax * t + 2.0 * m_bx) * t + m_cx;
+    double next = d > 0.0 ? t - f / d : -1.0;
+    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    t = next;
+  }
+  return t;
+}
+
+double CurveSegment::value(double x) const {
+  if (m_kind == Kind::Power) {
+    const double u = x - m_x0;
+    return u > 0.0 ? m_y0 + m_c * std::pow(u, m_p) : m_y0;
+  }
+  const double t = parameterAt(x);
+  return ((m_ay * t + m_by) * t + m_cy) * t + m_dy;
+}
+
+double CurveSegment::slope(double x) const {
+  if (m_kind == Kind::Power) {
+    const double u = std::max(x - m_x0, kPowerSlopeOffset);
+    return m_c * m_p * std::pow(u, m_p - 1.0);
+  }
+  const double t = parameterAt(x);
+  const double scale = std::max(1.0, m_x1 - m_x0);
+  const double dx = (3.0 * m_ax * t + 2.0 * m_bx) * t + m_cx;
+  const double dy = (3.0 * m_ay * t + 2.0 * m_by) * t + m_cy;
+  if (std::abs(dx) > 1e-12 * scale) return dy / dx;
+  // A handle on its knot stops the curve at that end: the tangent there is
+  // the limit of the first non-vanishing derivative.
+  const double ddx = 6.0 * m_ax * t + 2.0 * m_bx;
+  const double ddy = 6.0 * m_ay * t + 2.0 * m_by;
+  if (std::abs(ddx) > 1e-12 * scale) return ddy / ddx;
+  if (std::abs(m_ax) > 1e-12 * scale) return m_ay / m_ax;
+  return 0.0;
+}
+
+}  // namespace kor::shapelib

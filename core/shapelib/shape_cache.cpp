@@ -1,0 +1,26 @@
+#include "core/shapelib/shape_cache.h"
+
+namespace kor::shapelib {
+
+namespace {
+struct Cache {
+  bool valid = false;
+  board::BoardRecord key{};
+  BoardShape shape;
+};
+}  // namespace
+
+const BoardShape& compiledShape(board::BoardRecord& board) {
+  thread_local Cache cache;
+  if (!cache.valid || !(cache.key == board)) {
+    cache.shape = BoardShape(board);
+    board.TailCurveFactor = static_cast<float>(cache.shape.tailCurveFactor());
+    cache.key = board;
+    cache.valid = true;
+  } else {
+    board.TailCurveFactor = cache.key.TailCurveFactor;
+  }
+  return cache.shape;
+}
+
+}  // namespace kor::shapelib

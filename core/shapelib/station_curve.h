@@ -1,0 +1,50 @@
+#pragma once
+// Builds a lengthwise curve through the stations of the outline, the deck or
+// the rocker.
+//
+// Each station carries a height (or half-width) and either a fixed slope (a
+// typed angle, the wide point's 0, or a slope forced by a neighbouring piece)
+// or a free one. The pieces between stations are:
+//  - Standard: a cubic Hermite piece through the two stations with their
+//    slopes;
+//  - Bezier: a flexi curve, the cubic Bezier of the two stations and two
+//    handles;
+//  - Power: the elliptical curve y = y0 + c (x - x0)^p, which also fixes the
+//    slope at its far end.
+// Free slopes are chosen for smoothness: a curvature-continuous (C2) spline
+// over the runs of standard pieces, with a zero-curvature end where a run ends
+// at a free station. They are then limited so that no standard piece
+// overshoots its stations (a slope against the local trend becomes 0, and no
+// slope exceeds three times a neighbouring secant); pieces whose fixed slopes
+// are still too steep get shortened control arms (CurveSegment::hermite).
+// Stations must stand in strictly increasing x; at most 8 stations.
+
+#include <cstdint>
+#include <span>
+
+#include "core/shapelib/piecewise_curve.h"
+
+namespace kor::shapelib {
+
+struct CurveStation {
+  double x = 0;
+  double y = 0;
+  bool slopeFixed = false;
+  double slope = 0;  // dy/dx, used when slopeFixed
+};
+
+enum class PieceKind : std::uint8_t { Standard, Bezier, Power };
+
+struct CurvePiece {
+  PieceKind kind = PieceKind::Standard;
+  Point2 handle0{};       // Bezier: control point next to the first station
+  Point2 handle1{};       // Bezier: control point next to the second station
+  double exponent = 1.0;  // Power
+};
+
+// pieces.size() must be stations.size() - 1; slopes (same size as stations)
+// receives the slope used at each station.
+PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
+                                 std::span<const CurvePiece> pieces, std::span<double> slopes);
+
+}  // namespace kor::shapelib
