@@ -13,7 +13,8 @@ namespace kor::designer {
 std::optional<double> quickVolumeLitres(const board::BoardRecord& record);
 
 // Length along the rocker line from the tail to 0.1 cm short of the foil
-// length, in cm: the plan length of a board in 2D scale mode.
+// length, in cm: the plan length of a board in 2D scale mode. Nothing for a
+// board without a usable foil length.
 std::optional<double> rockerLineLength(const board::BoardRecord& record);
 
 }  // namespace kor::designer

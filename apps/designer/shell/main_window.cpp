@@ -22,6 +22,7 @@
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
+#include "apps/designer/shell/pointer_safe_prompter.h"
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
@@ -47,12 +48,12 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   setObjectName("Mf");
   setWindowTitle(texts::kProgramTitle);
   setWindowIcon(applicationIcon());
-  if (m_context.prompter) {
-    m_prompter = m_context.prompter;
-  } else {
+  if (!m_context.prompter) {
     m_ownPrompter = std::make_unique<kor::qt::DialogPrompter>(this);
-    m_prompter = m_ownPrompter.get();
+    m_context.prompter = m_ownPrompter.get();
   }
+  m_pointerSafe = std::make_unique<PointerSafePrompter>(*m_context.prompter);
+  m_prompter = m_pointerSafe.get();
   if (!m_context.endProgram) m_context.endProgram = [] { QCoreApplication::quit(); };
   if (!m_context.openUrl) {
     m_context.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

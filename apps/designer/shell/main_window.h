@@ -184,6 +184,7 @@ class Mf : public QMainWindow {
 
   DesignerContext m_context;
   std::unique_ptr<kor::qt::Prompter> m_ownPrompter;
+  std::unique_ptr<kor::qt::Prompter> m_pointerSafe;
   kor::qt::Prompter* m_prompter = nullptr;
 
   board::BoardList m_boards;

@@ -107,4 +107,21 @@ std::string userScaleEntryText(int feet) {
   return std::to_string(feet) + "ft or " + std::to_string(cm) + "cm";
 }
 
+std::string_view captionText(std::string_view key) {
+  struct Caption {
+    std::string_view key;
+    std::string_view text;
+  };
+  static constexpr Caption kCaptions[] = {{"Stern", "Stern"},      {"Winger1", "Winger 1"},
+                                          {"Winger2", "Winger 2"}, {"Tail", "Tail"},
+                                          {"Mid", "Mid"},          {"Entry", "Entry"},
+                                          {"Nose", "Nose"},        {"Bow", "Bow"},
+                                          {"Board", "Board"},      {"Main", "K.O.R. Designer '98'"},
+                                          {"Cancel", "&Cancel"}};
+  for (const Caption& caption : kCaptions) {
+    if (caption.key == key) return caption.text;
+  }
+  return {};
+}
+
 }  // namespace kor::designer

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/board/board_record.h"
+#include "core/canvas/canvas.h"
 
 namespace kor::designer {
 
@@ -90,5 +91,15 @@ inline constexpr int kLastScaleFeet = 13;
 constexpr double userScaleLength(int feet) { return feet * 30.48; }
 // "5ft or 152cm".
 std::string userScaleEntryText(int feet);
+
+// CaptionTexts: the words the panels label their rows with and the main
+// caption, by key: "Stern", "Winger1", "Winger2", "Tail", "Mid", "Entry",
+// "Nose", "Bow", "Board", "Main" and "Cancel"; empty for another key.
+std::string_view captionText(std::string_view key);
+
+// PointColours: the colours of the station markers and the panels' swatches,
+// by plan point (stern, tail, mid, nose, bow, winger 1, winger 2).
+inline constexpr std::array<canvas::Color, 7> kPointColours = {
+    {{0, 0, 255}, {255, 0, 0}, {255, 255, 0}, {0, 128, 0}, {0, 0, 0}, {0, 0, 128}, {255, 0, 255}}};
 
 }  // namespace kor::designer

@@ -16,6 +16,10 @@
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
 #include "core/settings/ini_settings_store.h"
+#include "core/shapelib/shape_library.h"
+#include "core/shapelib/volume_library.h"
+#include "core/text/number_format.h"
+#include "core/units/length_format.h"
 
 using namespace kor::designer;
 using kor::board::BoardRecord;
@@ -94,6 +98,11 @@ QStringList texts(const QList<QAction*>& actions) {
   QStringList out;
   for (const QAction* a : actions) out << a->text();
   return out;
+}
+
+float rockerLength(BoardRecord board) {
+  std::vector<float> table(static_cast<std::size_t>(board.FoilPosition[5] * 10 + 10) + 1);
+  return kor::shapelib::Get2DCoord(board, table, board.FoilPosition[5] - 0.1f);
 }
 
 BoardRecord readBack(const QString& path) {
@@ -493,6 +502,66 @@ class MainWindowTest : public QObject {
     mf.action("Redo")->trigger();
     QCOMPARE(width, 54.0f);
     QVERIFY(!mf.action("Redo")->isEnabled());
+  }
+
+  void statusBarShowsVolumeAndLengthOverRocker() {
+    Designer d;
+    Mf& mf = d.start(d.writeBoard("a.KV5", "A"));
+    BoardRecord board = mf.boards().current()->record;
+    const float litres = kor::shapelib::QuickVolume(board);
+    QVERIFY(litres > 10 && litres < 100);
+    QCOMPARE(mf.statusPanels().text("QVol"),
+             "Total Volume = " + QString::fromStdString(kor::text::formatNumber(litres, "##0")) +
+                 " litres");
+    const float length = rockerLength(board);
+    QVERIFY(length > 183.0f);
+    QCOMPARE(mf.statusPanels().text("Length"),
+             "Length = " +
+                 QString::fromStdString(kor::units::FormatLength(
+                     kor::units::DisplayUnits::Imperial, kor::units::LengthKind::Long, length)) +
+                 "  ");
+    mf.action("Metric")->trigger();
+    QVERIFY(mf.statusPanels().text("Length").endsWith("m  "));
+  }
+
+  void planLengthFollowsTheRockerComingBackFromAnyFoilMode() {
+    Designer d;
+    const QString path = d.writeBoard("a.KV5", "A");
+    BoardRecord twoD = readBack(path);
+    twoD.ScaleMode3D = kor::board::kFalse;
+    QVERIFY(kor::board::WriteBoardFile(path.toStdString(), twoD));
+    Mf& mf = d.start(path);
+    QCOMPARE(mf.statusPanels().text("3D2D"), QString("2D"));
+    QCOMPARE(mf.action("ScaleMode")->text(), QString("3D Scale Mode"));
+    auto& record = mf.boards().current()->record;
+    for (const char* foilMode :
+         {"Foil", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly", "Expand"}) {
+      record.PlanPosition[4] = 150.0f;
+      mf.action(foilMode)->trigger();
+      QCOMPARE(record.PlanPosition[4], 150.0f);
+      mf.action("Plan")->trigger();
+      QVERIFY2(std::abs(record.PlanPosition[4] - rockerLength(record)) < 1e-3f, foilMode);
+    }
+  }
+
+  void scaleModeSwitchesThePlanLength() {
+    Designer d;
+    Mf& mf = d.start(d.writeBoard("a.KV5", "A"));
+    auto& record = mf.boards().current()->record;
+    QCOMPARE(mf.action("ScaleMode")->text(), QString("2D Scale Mode"));
+    mf.action("ScaleMode")->trigger();
+    QCOMPARE(record.ScaleMode3D, kor::board::kFalse);
+    QVERIFY(std::abs(record.PlanPosition[4] - rockerLength(record)) < 1e-3f);
+    QCOMPARE(mf.statusPanels().text("3D2D"), QString("2D"));
+    QCOMPARE(mf.action("ScaleMode")->text(), QString("3D Scale Mode"));
+    // In 3D scale mode the plan keeps its length when coming back to it.
+    mf.action("ScaleMode")->trigger();
+    QCOMPARE(record.ScaleMode3D, kor::board::kTrue);
+    QCOMPARE(record.PlanPosition[4], record.FoilPosition[5]);
+    record.PlanPosition[4] = 150.0f;
+    mf.action("Foil")->trigger();
+    mf.action("Plan")->trigger();
+    QCOMPARE(record.PlanPosition[4], 150.0f);
   }
 
   void calculateWithoutABoardWarns() {
