@@ -432,7 +432,7 @@ void Mf::buildPanels() {
   for (int n = 1; n <= settings::kWindowPositionCount; ++n) {
     const auto id = static_cast<PanelId>(n);
     auto* window = new PanelWindow(id);
-    m_panelArea->addSubWindow(window);
+    window->settleIn(m_panelArea);
     window->hide();
     m_panels.emplace(id, window);
   }
@@ -507,6 +507,7 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   updateStandardViewHeight();
   setViewHeightTwips(m_standardViewHeight);
 
+  m_panelArea->setActiveSubWindow(panel(PanelId::kPlanLengths));
   m_status->panel("status")->setEnabled(true);
   if (!startBoard.trimmed().isEmpty()) OpenBoard(OpenSource::CommandLine, startBoard.trimmed());
   SetStatus({});

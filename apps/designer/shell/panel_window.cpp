@@ -1,6 +1,7 @@
 #include "apps/designer/shell/panel_window.h"
 
 #include <QIcon>
+#include <QMdiArea>
 #include <QPixmap>
 
 #include "apps/designer/shell/shell_rules.h"
@@ -23,7 +24,7 @@ PanelInfo info(PanelId id) {
     case PanelId::kPlanAngles:
       return {"Plan Angles", "PlanAngles", {150, 96}};
     case PanelId::kPlanRoundness:
-      return {"Plan Roundness", "PlanRound", {170, 18}};
+      return {"Plan Roundness", "PlanRound", {145, 18}};
     case PanelId::kFoilLengths:
       return {"Foil Lengths", "FoilLengths", {150, 148}};
     case PanelId::kThickness:
@@ -51,10 +52,6 @@ PanelWindow::PanelWindow(PanelId id, QWidget* parent)
     : QMdiSubWindow(parent), m_id(id), m_content(new QWidget) {
   setObjectName(panelObjectName(id));
   setWindowTitle(panelCaption(id));
-  // A caption and a minimise button: the panels belong to the main window
-  // for its whole life and are never closed by the user.
-  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowMinimizeButtonHint);
   QPixmap noIcon(1, 1);
   noIcon.fill(Qt::transparent);
   setWindowIcon(QIcon(noIcon));
@@ -63,6 +60,17 @@ PanelWindow::PanelWindow(PanelId id, QWidget* parent)
   m_content->setMinimumSize(info(id).size);
   setWidget(m_content);
   adjustSize();
+}
+
+void PanelWindow::settleIn(QMdiArea* area) {
+  area->addSubWindow(this);
+  // A caption and a minimise button: the panels belong to the main window
+  // for its whole life and are never closed by the user. Set once the panel
+  // area owns the window, which gives a child window its standard buttons.
+  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMinimizeButtonHint);
+  setSystemMenu(nullptr);
+  resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void PanelWindow::setPanelState(int state) {

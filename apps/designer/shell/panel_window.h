@@ -28,6 +28,9 @@ class PanelWindow : public QMdiSubWindow {
   // The panel's own area, which the panel's controls fill.
   QWidget* content() const { return m_content; }
 
+  // Adds the window to the main window's panel area.
+  void settleIn(QMdiArea* area);
+
   int panelState() const { return isMinimized() ? kPanelMinimised : kPanelNormal; }
   void setPanelState(int state);
   // Hides the window, sets it normal, moves its top-left corner to (x, y)
