@@ -489,6 +489,7 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   EnableBoardCommands(false);
   UpdateFileCommands();
   applyUndoRedo(false, false);
+  setRule("ResetFlexi", false);
 
   for (KeyedToolBar* bar : {m_toolbarBez, m_toolbarMain, m_toolbarShape, m_toolbar3D}) {
     restoreToolbarLayout(bar);

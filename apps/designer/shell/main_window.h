@@ -120,6 +120,10 @@ class Mf : public QMainWindow {
   int entryPointDisplay() const { return m_entryDisplay; }
   bool curveAnalysis() const { return m_curveAnalysis; }
   int selectedSegment() const { return m_selectedSegment; }
+  bool flexiEditing() const { return m_flexiEditing; }
+  bool expandedView() const { return m_expandedView; }
+  double pixelAspect() const { return m_pixelAspect; }
+  QSlider* analysisGradient() const { return m_analysisGradient; }
   int standardViewHeight() const { return m_standardViewHeight; }  // twips
   DesignView* view() const { return m_view; }
   StatusPanels& statusPanels() { return *m_status; }

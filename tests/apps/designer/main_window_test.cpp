@@ -596,6 +596,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(mf.panel(PanelId::kFoilLengths)->panelState(), int(kPanelNormal));
     QCOMPARE(mf.panel(PanelId::kPlanLengths)->panelState(), int(kPanelMinimised));
 
+    QVERIFY(!mf.action("ResetFlexi")->isEnabled());
     mf.action("rT-M")->trigger();
     QCOMPARE(mf.selectedSegment(), 24);
     QVERIFY(mf.action("ResetFlexi")->isEnabled());
