@@ -33,7 +33,6 @@ int Main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString title = texts::kProgramTitle;
   app.setApplicationName(title);
-  app.setApplicationDisplayName(title);
   app.setWindowIcon(applicationIcon());
   applyDesignerStyle(app);
   kor::qt::DialogPrompter prompter;
