@@ -45,17 +45,22 @@ class Cleaner {
   std::uint32_t m_issues = 0;
 };
 
-// Makes positions strictly increasing; reports whether they were.
+// Makes positions strictly increasing, at least kMinStationGap apart (closer
+// stations would make slopes meaninglessly steep); reports whether they were
+// in strictly increasing order.
 template <std::size_t N>
 bool orderStations(std::array<double, N>& x) {
   bool ordered = true;
   for (std::size_t k = 1; k < N; ++k) {
-    if (!(x[k] > x[k - 1])) {
-      ordered = false;
-      x[k] = x[k - 1] + BoardShape::kMinStationGap;
-    }
+    if (!(x[k] > x[k - 1])) ordered = false;
+    x[k] = std::max(x[k], x[k - 1] + BoardShape::kMinStationGap);
   }
   return ordered;
+}
+
+// A handle that was never placed (0, 0) or holds no number sits on its knot.
+bool handleSet(const board::CurvePoint& h) {
+  return std::isfinite(h.X) && std::isfinite(h.Y) && !(h.X == 0.0f && h.Y == 0.0f);
 }
 
 double smoothStep(double u) { return u * u * (3.0 - 2.0 * u); }
@@ -121,7 +126,7 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       if (!isSet(record.FlexiSegment[firstSegment + j])) continue;
       const auto handle = [&](int index, const CurveStation& fallback) {
         const auto& h = record.BezierHandle[index];
-        if (!std::isfinite(h.X) || !std::isfinite(h.Y)) return Point2{fallback.x, fallback.y};
+        if (!handleSet(h)) return Point2{fallback.x, fallback.y};
         return Point2{clean.length(h.X), clean.length(h.Y)};
       };
       pieces[j].kind = PieceKind::Bezier;
@@ -165,7 +170,7 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   };
   const auto handle = [&](int index, double fx, double fy) {
     const auto& h = record.BezierHandle[index];
-    if (!std::isfinite(h.X) || !std::isfinite(h.Y)) return Point2{fx, fy};
+    if (!handleSet(h)) return Point2{fx, fy};
     return Point2{clean.length(h.X), 0.5 * clean.length(h.Y)};
   };
   const bool wingers = isSet(record.HasWingers);

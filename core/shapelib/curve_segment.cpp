@@ -127,4 +127,18 @@ double CurveSegment::slope(double x) const {
   return 0.0;
 }
 
+double CurveSegment::secondDerivative(double x) const {
+  if (m_kind == Kind::Power) {
+    const double u = std::max(x - m_x0, kPowerSlopeOffset);
+    return m_c * m_p * (m_p - 1.0) * std::pow(u, m_p - 2.0);
+  }
+  const double t = parameterAt(x);
+  const double dx = (3.0 * m_ax * t + 2.0 * m_bx) * t + m_cx;
+  if (std::abs(dx) <= 1e-12 * std::max(1.0, m_x1 - m_x0)) return 0.0;
+  const double dy = (3.0 * m_ay * t + 2.0 * m_by) * t + m_cy;
+  const double ddx = 6.0 * m_ax * t + 2.0 * m_bx;
+  const double ddy = 6.0 * m_ay * t + 2.0 * m_by;
+  return (dx * ddy - dy * ddx) / (dx * dx * dx);
+}
+
 }  // namespace kor::shapelib

@@ -35,6 +35,8 @@ class CurveSegment {
   double x1() const { return m_x1; }
   double value(double x) const;
   double slope(double x) const;
+  // d²y/dx², for curvature displays.
+  double secondDerivative(double x) const;
   // The Bezier controls (Bezier kind), for drawing and for tests.
   const CubicBezier& bezier() const { return m_bezier; }
   // Power kind: coefficient c and exponent p.

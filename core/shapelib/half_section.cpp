@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/shapelib/quadrature.h"
+
 namespace kor::shapelib {
 
 namespace {
@@ -19,7 +21,14 @@ constexpr double kMaxVeeRadians = 80.0 * 0.0174532925199433;
 }  // namespace
 
 HalfSection::HalfSection(double halfWidth, double thickness, double vAngleRadians,
-                         const board::RailShape& rail, double base) {
+                         const board::RailShape& rail, double base)
+    : m_pieces(buildPieces(halfWidth, thickness, vAngleRadians, rail, base)) {}
+
+// Returns the pieces whole, so the section is built without first being
+// cleared (this sits on the volume integral's hot path).
+std::array<CubicBezier, HalfSection::kPieceCount> HalfSection::buildPieces(
+    double halfWidth, double thickness, double vAngleRadians, const board::RailShape& rail,
+    double base) {
   const double w = finitePositive(halfWidth);
   const double t = finitePositive(thickness);
   const double angle = std::isfinite(vAngleRadians)
@@ -61,11 +70,11 @@ HalfSection::HalfSection(double halfWidth, double thickness, double vAngleRadian
   if (tanV > 0.0) arm = std::min(arm, (sideLow.y - tuck.y) / tanV);
   arm = std::max(arm, 0.0);
 
-  m_pieces[kBottom] = CubicBezier::line(centre, tuck);
-  m_pieces[kTuck] = {tuck, {tuck.x + arm, tuck.y + arm * tanV}, {w, z(tuckCurve)}, sideLow};
-  m_pieces[kSide] = CubicBezier::line(sideLow, sideHigh);
-  m_pieces[kRailTop] = {sideHigh, {w, z(thickRail)}, {domeDeck * w, b0 + t}, deckJoint};
-  m_pieces[kDeck] = CubicBezier::line(deckJoint, deckCentre);
+  return {CubicBezier::line(centre, tuck),
+          CubicBezier{tuck, {tuck.x + arm, tuck.y + arm * tanV}, {w, z(tuckCurve)}, sideLow},
+          CubicBezier::line(sideLow, sideHigh),
+          CubicBezier{sideHigh, {w, z(thickRail)}, {domeDeck * w, b0 + t}, deckJoint},
+          CubicBezier::line(deckJoint, deckCentre)};
 }
 
 Point2 HalfSection::apex() const {
@@ -89,21 +98,60 @@ double HalfSection::deckLength() const {
          lineLength(m_pieces[kDeck]);
 }
 
-void HalfSection::outline(std::span<Point2> points) const {
+Point2 HalfSection::pointAt(double u) const {
+  u = std::clamp(u, 0.0, static_cast<double>(kPieceCount));
+  const int i = std::min(static_cast<int>(u), kPieceCount - 1);
+  return m_pieces[i].point(u - i);
+}
+
+namespace {
+// Length of one piece between two of its parameters (8-point Gauss–Legendre).
+double pieceLength(const CubicBezier& b, double t0, double t1) {
+  if (!(t1 > t0)) return 0.0;
+  double sum = 0.0;
+  for (int k = 0; k < 8; ++k) {
+    const Point2 d = b.derivative(t0 + (t1 - t0) * GaussRule8::nodes[k]);
+    sum += GaussRule8::weights[k] * std::sqrt(d.x * d.x + d.y * d.y);
+  }
+  return sum * (t1 - t0);
+}
+}  // namespace
+
+double HalfSection::lengthBetween(double from, double to) const {
+  from = std::clamp(from, 0.0, static_cast<double>(kPieceCount));
+  to = std::clamp(to, 0.0, static_cast<double>(kPieceCount));
+  if (!(to > from)) return 0.0;
+  double sum = 0.0;
+  for (int i = static_cast<int>(from); i < kPieceCount && i < to; ++i) {
+    sum += pieceLength(m_pieces[i], std::max(from - i, 0.0), std::min(to - i, 1.0));
+  }
+  return sum;
+}
+
+void HalfSection::outline(std::span<Point2> points, double from, double to) const {
   if (points.empty()) return;
+  from = std::clamp(from, 0.0, static_cast<double>(kPieceCount));
+  to = std::clamp(to, from, static_cast<double>(kPieceCount));
+  // Lengths of the stretch's share of each piece, accumulated.
   std::array<double, kPieceCount + 1> cumulative{};
-  for (int i = 0; i < kPieceCount; ++i) cumulative[i + 1] = cumulative[i] + m_pieces[i].length();
+  std::array<double, kPieceCount> t0{}, t1{};
+  for (int i = 0; i < kPieceCount; ++i) {
+    t0[i] = std::clamp(from - i, 0.0, 1.0);
+    t1[i] = std::clamp(to - i, 0.0, 1.0);
+    cumulative[i + 1] = cumulative[i] + pieceLength(m_pieces[i], t0[i], t1[i]);
+  }
   const double total = cumulative[kPieceCount];
   const std::size_t n = points.size();
-  int piece = 0;
+  int piece = std::min(static_cast<int>(from), kPieceCount - 1);
   for (std::size_t k = 0; k < n; ++k) {
     const double target = n > 1 ? total * static_cast<double>(k) / static_cast<double>(n - 1) : 0.0;
     while (piece + 1 < kPieceCount && target > cumulative[piece + 1]) ++piece;
     const double len = cumulative[piece + 1] - cumulative[piece];
-    const double u = len > 0.0 ? std::clamp((target - cumulative[piece]) / len, 0.0, 1.0) : 0.0;
-    points[k] = m_pieces[piece].point(u);
+    const double f = len > 0.0 ? std::clamp((target - cumulative[piece]) / len, 0.0, 1.0) : 0.0;
+    points[k] = m_pieces[piece].point(t0[piece] + f * (t1[piece] - t0[piece]));
   }
-  points[n - 1] = deckCentre();
+  points[0] = pointAt(from);
+  points[n - 1] = pointAt(to);
 }
 
 }  // namespace kor::shapelib

@@ -59,11 +59,24 @@ class HalfSection {
   double bottomLength() const;
   double deckLength() const;
 
-  // Fills points along the outline from the bottom centre to the deck
-  // centre, spread by length; the first and last points are the ends.
-  void outline(std::span<Point2> points) const;
+  // Outline parameter u in [0, kPieceCount]: piece floor(u) at t = u -
+  // floor(u). The bottom centre is 0, the tuck point 1, the widest point
+  // kApex, the deck centre kPieceCount.
+  static constexpr double kApex = 2.5;
+  Point2 pointAt(double u) const;
+  // Length of the outline between two parameters, cm.
+  double lengthBetween(double from, double to) const;
+  // Fills points along the outline between two parameters (by default the
+  // whole half outline, bottom centre to deck centre), spread evenly by
+  // length; the first and last points are the ends of the stretch.
+  void outline(std::span<Point2> points, double from = 0.0, double to = kPieceCount) const;
 
  private:
+  static std::array<CubicBezier, kPieceCount> buildPieces(double halfWidth, double thickness,
+                                                          double vAngleRadians,
+                                                          const board::RailShape& rail,
+                                                          double base);
+
   std::array<CubicBezier, kPieceCount> m_pieces{};
 };
 

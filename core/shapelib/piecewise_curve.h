@@ -26,6 +26,7 @@ class PiecewiseCurve {
   double value(double x) const { return segmentAt(x).value(clampX(x)); }
   // dy/dx at x. At a joint this is the slope of the piece that starts there.
   double slope(double x) const { return segmentAt(x).slope(clampX(x)); }
+  double secondDerivative(double x) const { return segmentAt(x).secondDerivative(clampX(x)); }
   // The slope at the end of piece i (the left-hand slope at its end point).
   double endSlope(std::size_t i) const { return m_segments[i].slope(m_segments[i].x1()); }
   double startSlope(std::size_t i) const { return m_segments[i].slope(m_segments[i].x0()); }

@@ -8,6 +8,9 @@ namespace kor::shapelib {
 
 namespace {
 constexpr std::size_t kMaxStations = PiecewiseCurve::kMaxSegments + 1;
+// Steeper than this (about 89.94 degrees) is vertical for every purpose; the
+// cap keeps control points near their stations on degenerate boards.
+constexpr double kMaxSlope = 1e3;
 
 // Limits a free slope so the pieces on either side cannot overshoot.
 double limitSlope(double slope, bool hasLeft, double left, bool hasRight, double right) {
@@ -90,6 +93,8 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
       s[i] = 0.0;
     }
   }
+
+  for (std::size_t i = 0; i < n; ++i) s[i] = std::clamp(s[i], -kMaxSlope, kMaxSlope);
 
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const Point2 p{stations[i].x, stations[i].y};

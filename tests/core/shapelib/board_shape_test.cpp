@@ -222,6 +222,22 @@ TEST_P(CurveProperties, NeverOvershootsOrGoesNegative) {
 INSTANTIATE_TEST_SUITE_P(Boards, CurveProperties, ::testing::ValuesIn(variants()),
                          [](const auto& p) { return p.param.name; });
 
+TEST(FreeSlopes, AreChosenForEvenCurvature) {
+  // With no angle typed at the entry and nose, the deck and rocker bend the
+  // same amount on either side of them (where the no-overshoot limit leaves
+  // the slope alone).
+  const BoardShape shape(testing::shortboard());
+  const auto record = testing::shortboard();
+  for (const int k : {3, 4}) {
+    const double x = record.FoilPosition[k];
+    for (const auto* curve : {&shape.deckCurve(), &shape.rockerCurve()}) {
+      const double before = curve->secondDerivative(x - 1e-7);
+      const double after = curve->secondDerivative(x + 1e-7);
+      EXPECT_NEAR(before, after, 1e-5 * std::max(1.0, std::abs(before))) << "station " << k;
+    }
+  }
+}
+
 TEST(TailCurve, SlopeAtTheTailFollowsTheCurveCoefficient) {
   for (const float roundness : {1.0f, 1.6f, 2.5f}) {
     auto record = testing::shortboard();

@@ -18,6 +18,8 @@ TEST(FlexiSegment, WithHandlesOnItsKnotsIsTheStraightLine) {
   record.FlexiSegment[kSegMidNose] = board::kTrue;
   record.FlexiSegment[kSegDeckFirst + 3] = board::kTrue;    // deck entry-nose
   record.FlexiSegment[kSegRockerFirst + 4] = board::kTrue;  // rocker nose-bow
+  // Handles never placed count as on their knots.
+  record.BezierHandle[18] = record.BezierHandle[19] = {0.0f, 0.0f};
   const BoardShape shape(record);
   const auto line = [](double x, double x0, double y0, double x1, double y1) {
     return y0 + (y1 - y0) * (x - x0) / (x1 - x0);

@@ -29,6 +29,12 @@ TEST(HalfSection, SquareRailWithoutVIsTheRectangle) {
   }
   EXPECT_EQ(points.front(), (Point2{0.0, 2.0}));
   EXPECT_EQ(points.back(), (Point2{0.0, 8.0}));
+  // The deck part alone runs from the widest point to the deck centre.
+  EXPECT_NEAR(section.lengthBetween(HalfSection::kApex, HalfSection::kPieceCount), 28.0, 1e-9);
+  section.outline(points, HalfSection::kApex, HalfSection::kPieceCount);
+  EXPECT_EQ(points.front(), (Point2{25.0, 5.0}));
+  EXPECT_NEAR(points[20].x, 25.0 - (28.0 * 20 / 39 - 3.0), 1e-9);
+  EXPECT_EQ(points.back(), (Point2{0.0, 8.0}));
 }
 
 TEST(HalfSection, PlacesTuckAndWidestPointWhereTheRailSays) {
