@@ -1,0 +1,3 @@
+#include "apps/designer/shell/designer_main.h"
+
+int main(int argc, char** argv) { return kor::designer::Main(argc, argv); }

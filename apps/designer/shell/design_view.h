@@ -1,0 +1,53 @@
+#pragma once
+// DesignView: the main window's picture area `View`. The board is drawn into
+// an ImageCanvas, so drawing accumulates like a picture until the view is
+// cleared; a preserved picture stays underneath as the view's background.
+
+#include <QImage>
+#include <QWidget>
+
+#include "apps/common/image_canvas.h"
+
+namespace kor::designer {
+
+class DesignView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DesignView(QWidget* parent = nullptr);
+
+  kor::qt::ImageCanvas& canvas() { return m_canvas; }
+  const QImage& picture() const { return m_canvas.image(); }
+
+  // Clears the drawing back to the background picture (white without one).
+  void clearView();
+  // Keeps what is drawn now as the background picture; an empty image
+  // removes it.
+  void preservePicture();
+  void clearBackground();
+  bool hasBackground() const { return !m_background.isNull(); }
+
+  void setBackgroundColor(const QColor& color);
+  QColor backgroundColor() const { return m_backgroundColor; }
+
+ signals:
+  void mousePressed(QMouseEvent* event);
+  void mouseMoved(QMouseEvent* event);
+  void mouseReleased(QMouseEvent* event);
+  void mouseDoubleClicked(QMouseEvent* event);
+  void resized(QSize size);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  kor::qt::ImageCanvas m_canvas;
+  QImage m_background;
+  QColor m_backgroundColor = Qt::white;
+};
+
+}  // namespace kor::designer

@@ -1,0 +1,83 @@
+#include "apps/designer/shell/designer_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <exception>
+#include <memory>
+
+#include "apps/common/prompter.h"
+#include "apps/designer/shell/designer_icons.h"
+#include "apps/designer/shell/designer_style.h"
+#include "apps/designer/shell/designer_texts.h"
+#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/program_folder.h"
+#include "apps/designer/shell/single_instance.h"
+#include "apps/designer/shell/startup_window.h"
+#include "core/settings/designer_settings.h"
+#include "core/settings/ini_settings_store.h"
+
+namespace kor::designer {
+
+QString commandLineBoard(const QStringList& arguments, const QString& startFolder) {
+  QString path = arguments.mid(1).join(' ').trimmed();
+  if (path.size() >= 2 && path.startsWith('"') && path.endsWith('"')) {
+    path = path.mid(1, path.size() - 2).trimmed();
+  }
+  if (path.isEmpty()) return {};
+  return QDir::cleanPath(QDir(startFolder).absoluteFilePath(path));
+}
+
+int Main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString title = texts::kProgramTitle;
+  app.setApplicationName(title);
+  app.setWindowIcon(applicationIcon());
+  applyDesignerStyle(app);
+  kor::qt::DialogPrompter prompter;
+  try {
+    // A relative board path names a file of the folder the program was
+    // started in, so it is made absolute before the current folder changes.
+    const QString board = commandLineBoard(app.arguments(), QDir::currentPath());
+    const QString folder = programFolder();
+    QDir::setCurrent(folder);
+
+    SingleInstance instance;
+    if (!instance.acquire()) {
+      if (!board.isEmpty()) instance.handOff(board);
+      prompter.message(texts::kWarningTitle, texts::kOneInstance, QMessageBox::Ok,
+                       kor::qt::Icon::Critical);
+      return 0;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kor::settings::IniSettingsStore store(kor::settings::IniSettingsStore::defaultFolder());
+
+    auto startup = std::make_unique<StartupWindow>(findProgramFile("Logo.bmp"));
+    startup->show();
+    startup->repaint();
+
+    DesignerContext context;
+    context.store = &store;
+    context.programFolder = folder;
+    Mf mainWindow(std::move(context));
+    QObject::connect(&instance, &SingleInstance::boardRequested, &mainWindow,
+                     [&mainWindow](const QString& path) {
+                       mainWindow.OpenBoard(OpenSource::CommandLine, path);
+                       mainWindow.raise();
+                       mainWindow.activateWindow();
+                     });
+    mainWindow.LoadMainWindow(board);
+    startup.reset();
+    QApplication::restoreOverrideCursor();
+    return app.exec();
+  } catch (const std::exception& e) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    prompter.message(texts::kErrorTitle, texts::startError(QString::fromLocal8Bit(e.what())),
+                     QMessageBox::Ok, kor::qt::Icon::Exclamation);
+    return 1;
+  }
+}
+
+}  // namespace kor::designer

@@ -1,0 +1,240 @@
+#pragma once
+// Mf: the designer's main window. It owns the tool bars, the design view,
+// the panel area with its floating panels, the status bar and the menus for
+// the program's whole life, holds the loaded boards, and runs the commands
+// that open, close, save and switch them, the design modes and the display
+// choices.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/common/prompter.h"
+#include "apps/designer/shell/panel_window.h"
+#include "core/board/board_list.h"
+#include "core/board/recent_files.h"
+#include "core/result.h"
+#include "core/settings/designer_preferences.h"
+#include "core/settings/settings_store.h"
+
+class QMdiArea;
+class QMenu;
+class QSlider;
+class QTimer;
+class QUrl;
+
+namespace kor::designer {
+
+class DesignView;
+class KeyedToolBar;
+class StatusPanels;
+
+// What the main window takes from its surroundings; tests give their own.
+struct DesignerContext {
+  kor::settings::SettingsStore* store = nullptr;  // the designer's settings, required
+  kor::qt::Prompter* prompter = nullptr;          // nullptr: the real dialogs
+  std::function<void()> endProgram;               // default: quit the application
+  std::function<bool(const QUrl&)> openUrl;       // default: the desktop's browser
+  std::optional<std::string> userName;            // default: the logged-in user
+  QString programFolder;                          // default: programFolder()
+};
+
+// Where a board to open comes from.
+enum class OpenSource { Dialog, CommandLine, Recent };
+
+// The user's answer to a file error.
+enum class FileChoice { Retry, Ignore, Abort };
+
+class Mf : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Mf(DesignerContext context, QWidget* parent = nullptr);
+  ~Mf() override;
+
+  // Builds the window from the saved settings, shows it maximised and, when
+  // a board path is given, opens that board.
+  void LoadMainWindow(const QString& startBoard = {});
+
+  // Boards and files. The commands return whether they did what was asked.
+  bool OpenBoard(OpenSource source, const QString& path = {});
+  bool openRecentFile(int n);  // File menu entry n, 1 to 4
+  bool CloseBoard();
+  void SelectBoard(int k);
+  bool SaveBoard();
+  bool SaveBoardAs();
+  bool ConfirmExit();
+  void EmergencySave(const QString& error, int number);
+  FileChoice FileErrorChoice(const kor::Error& error);
+  void SetStatus(const QString& text);
+
+  // The recalculation, the design modes and the enabled states.
+  void RedrawDesign(bool updateButtons);
+  void SetDesignMode(int mode, bool pressed, bool fromButton = true);
+  void ReturnToDesign(int from);
+  void UpdateFileCommands();
+  void EnableBoardCommands(bool on);
+  void SetPlanPanels(int state);
+  void SetFoilPanels(int state);
+  void ShowBoardInPanels();
+  void ClearView();
+
+  // Options, Scales and tool-bar commands.
+  void undo();
+  void redo();
+  void selectSegment(int segment, bool pressed);
+  void resetFlexiCurve();
+  void SetDisplayUnits(int units);
+  void toggleScaleMode();
+  void chooseAutoScale();
+  void chooseUserScale(int feet);
+  void enterOwnScale();
+  void setMidPointDisplay(int display);
+  void setEntryPointDisplay(int display);
+  void SavePreferences();
+  void saveToolbarLayouts();
+  void ClockTick();
+  void ClockTick(double secondsOfDay);
+  void showHelpContents();
+  void showAbout();
+
+  // Later parts of the designer install the commands they own here; a
+  // command without a handler stays disabled.
+  void setCommandHandler(const QString& key, std::function<void()> handler);
+
+  // State, for the other parts of the designer and for tests.
+  board::BoardList& boards() { return m_boards; }
+  const board::RecentFiles& recentFiles() const { return m_recent; }
+  // The program's choices as Save Settings would store them.
+  settings::DesignerPreferences currentPreferences() const;
+  int designMode() const { return m_mode; }
+  int displayUnits() const { return m_units; }
+  bool userScaleOn() const { return m_userScaleOn; }
+  double userScaleLength() const { return m_userScaleLength; }
+  int midPointDisplay() const { return m_midDisplay; }
+  int entryPointDisplay() const { return m_entryDisplay; }
+  bool curveAnalysis() const { return m_curveAnalysis; }
+  int selectedSegment() const { return m_selectedSegment; }
+  bool flexiEditing() const { return m_flexiEditing; }
+  bool expandedView() const { return m_expandedView; }
+  double pixelAspect() const { return m_pixelAspect; }
+  QSlider* analysisGradient() const { return m_analysisGradient; }
+  int standardViewHeight() const { return m_standardViewHeight; }  // twips
+  DesignView* view() const { return m_view; }
+  StatusPanels& statusPanels() { return *m_status; }
+  PanelWindow* panel(PanelId id) const;
+  QAction* action(const QString& key) const { return m_actions.value(key); }
+  QMenu* menu(const QString& title) const;
+  QList<QAction*> boardEntries() const { return m_boardEntries; }
+  QList<QAction*> recentEntries() const;
+  KeyedToolBar* toolbar(const QString& name) const;
+  kor::qt::Prompter& prompter() { return *m_prompter; }
+
+ signals:
+  // The current board changed: opened, selected, closed or restored by undo.
+  void currentBoardChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Building the window.
+  void buildMenus();
+  void buildToolbars();
+  void buildCentralArea();
+  void buildPanels();
+  QAction* addCommand(const QString& key, const QString& text, const QKeySequence& shortcut = {},
+                      std::function<void()> handler = {});
+  QAction* addToggle(const QString& key, const QString& text, std::function<void(bool)> handler);
+  void setRule(const QString& key, bool on);
+  void setRule(QAction* action, bool on);
+  void applyUndoRedo(bool undoEnabled, bool redoEnabled);
+  void applyPreferences();
+  void restoreToolbarLayout(KeyedToolBar* bar);
+  void saveToolbarLayout(KeyedToolBar* bar);
+
+  // Boards.
+  enum class WriteOutcome { Written, Declined, Failed };
+  WriteOutcome writeBoard(const QString& path, const board::BoardRecord& record);
+  bool isReadOnly(const QString& path) const;
+  bool warnIfReadOnly(const QString& path);
+  void addRecentFile(const QString& path, const QString& title);
+  void refreshRecentMenu();
+  void refreshBoardsMenu();
+  void refreshCaption();
+  void setBoardMenusVisible(bool visible);
+  void restoreIdle();
+  void calculateBoard();
+  void updateStatusFigures();
+  void updateSegmentButtons();
+  void applyModeCommandStates();
+  void recalculatePlanLength();
+  void applyScaleChecks();
+  void endProgram();
+
+  // View and panels.
+  void setViewHeightTwips(int twips);
+  void limitViewHeight();
+  void updateStandardViewHeight();
+  void arrangeIcons();
+  void setAnalysisShown(bool shown);
+  void redrawIfLoaded();
+
+  DesignerContext m_context;
+  std::unique_ptr<kor::qt::Prompter> m_ownPrompter;
+  std::unique_ptr<kor::qt::Prompter> m_pointerSafe;
+  kor::qt::Prompter* m_prompter = nullptr;
+
+  board::BoardList m_boards;
+  board::RecentFiles m_recent;
+  settings::DesignerPreferences m_prefs;
+
+  int m_mode = 0;
+  int m_previousMode = 0;
+  bool m_expandedView = false;
+  int m_units = 1;
+  int m_midDisplay = 1;
+  int m_entryDisplay = 0;
+  bool m_userScaleOn = false;
+  double m_userScaleLength = 0;
+  // The checked Scales entry: Auto Scale, a length in feet, or a typed one.
+  static constexpr int kAutoScaleEntry = 0;
+  static constexpr int kOwnScaleEntry = -1;
+  int m_scaleEntry = kAutoScaleEntry;
+  bool m_curveAnalysis = false;
+  int m_selectedSegment = -1;
+  bool m_flexiEditing = false;
+  int m_standardViewHeight = 0;  // twips
+  double m_pixelAspect = 1.0;
+  std::optional<double> m_firstTick;
+  bool m_busy = false;
+  bool m_ending = false;
+
+  DesignView* m_view = nullptr;
+  QWidget* m_analysisPanel = nullptr;
+  QSlider* m_analysisGradient = nullptr;
+  QMdiArea* m_panelArea = nullptr;
+  std::map<PanelId, PanelWindow*> m_panels;
+  std::unique_ptr<StatusPanels> m_status;
+  QTimer* m_timer = nullptr;
+  KeyedToolBar* m_toolbarMain = nullptr;
+  KeyedToolBar* m_toolbarBez = nullptr;
+  KeyedToolBar* m_toolbarShape = nullptr;
+  KeyedToolBar* m_toolbar3D = nullptr;
+
+  QHash<QString, QMenu*> m_menus;
+  QHash<QString, QAction*> m_actions;
+  QHash<QAction*, std::function<void()>> m_handlers;
+  QList<QAction*> m_boardEntries;
+  std::array<QAction*, 4> m_recentActions{};
+  QAction* m_recentSeparator = nullptr;
+  QMenu* m_controlPanelsMenu = nullptr;
+};
+
+}  // namespace kor::designer

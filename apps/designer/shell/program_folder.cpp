@@ -1,0 +1,53 @@
+#include "apps/designer/shell/program_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <vector>
+
+namespace kor::designer {
+
+QString programFolder() {
+  const QString env = qEnvironmentVariable("KOR_DATA_DIR");
+  if (!env.isEmpty() && QFileInfo(env).isDir()) return QDir(env).absolutePath();
+  const QString appDir = QCoreApplication::applicationDirPath();
+  const QStringList candidates = {
+      appDir + "/data",
+      appDir + "/../share/kor",
+      QStringLiteral(KOR_SOURCE_DATA_DIR),
+  };
+  for (const QString& candidate : candidates) {
+    if (QFileInfo(candidate).isDir()) return QDir(candidate).absolutePath();
+  }
+  return appDir;
+}
+
+QString userDataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString findProgramFile(const QString& name) {
+  for (const QString& folder : {userDataFolder(), programFolder()}) {
+    if (folder.isEmpty()) continue;
+    const QString path = QDir(folder).filePath(name);
+    if (QFileInfo(path).isFile()) return path;
+  }
+  return {};
+}
+
+std::string osUserName() {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_name) {
+    return found->pw_name;
+  }
+  return qEnvironmentVariable("USER").toStdString();
+}
+
+}  // namespace kor::designer

@@ -1,0 +1,127 @@
+#include "apps/designer/shell/shell_rules.h"
+
+#include <cmath>
+
+namespace kor::designer {
+
+using board::BoardRecord;
+
+int standardViewHeight(int windowHeightTwips) {
+  const int height = static_cast<int>(std::floor(windowHeightTwips * 0.4362139917695));
+  const int rest = height % 30;
+  return rest == 0 ? height : height + 30 - rest;
+}
+
+std::string_view designModeName(int mode) {
+  static constexpr std::array<std::string_view, kDesignModeCount> kNames = {
+      "Plan Shape",     "Foil Shape",        "3D Viewer",
+      "Shape Analysis", "Plan + Flat Areas", "Foil + Rails + V",
+      "Deck Line Only", "Rocker Line Only",  "Expanded Foil View"};
+  return mode >= 0 && mode < kDesignModeCount ? kNames[static_cast<std::size_t>(mode)] : "";
+}
+
+std::string_view designModeButtonKey(int mode) {
+  static constexpr std::array<std::string_view, kDesignModeCount> kKeys = {
+      "Plan", "Foil", "", "Shape", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly", "Expand"};
+  return mode >= 0 && mode < kDesignModeCount ? kKeys[static_cast<std::size_t>(mode)] : "";
+}
+
+bool recalculatesPlanLength(int mode, int previousMode, bool scaleMode3D, bool fromButton) {
+  const bool leavesFoil = showsFoilPanels(previousMode);
+  const bool entersPlan = mode == kPlanShape || isWindowMode(mode);
+  return entersPlan && leavesFoil && fromButton && !scaleMode3D;
+}
+
+const std::array<std::string_view, kSegmentCount> kSegmentKeys = {
+    "pS-T", "pW1",  "pW2",  "pT-M", "pM-N", "pN-B", "dS-T", "dT-M",
+    "dM-E", "dE-N", "dN-B", "rS-T", "rT-M", "rM-E", "rE-N", "rN-B"};
+
+namespace {
+
+bool segmentInMode(int segment, int mode) {
+  switch (mode) {
+    case kPlanShape:
+    case kPlanFlatAreas:
+      return segment <= 5;
+    case kFoilShape:
+    case kFoilRailsV:
+    case kExpandedFoil:
+      return segment >= 6;
+    case kDeckLineOnly:
+      return segment >= 6 && segment <= 10;
+    case kRockerLineOnly:
+      return segment >= 11;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool segmentButtonEnabled(int segment, int mode, const BoardRecord& record) {
+  if (segment < 0 || segment >= kSegmentCount) return false;
+  if (std::abs(record.FlexiSegment[static_cast<std::size_t>(segment)]) != 1) return false;
+  if (!segmentInMode(segment, mode)) return false;
+  if (segment == 1) return board::isSet(record.HasWingers);
+  if (segment == 2) return board::isSet(record.HasWingers) && record.WingerCount == 2;
+  return true;
+}
+
+std::optional<std::array<int, 2>> segmentResetPoints(int segment, const BoardRecord& record) {
+  if (segment < 0 || segment >= kSegmentCount) return std::nullopt;
+  if (segment <= 1) {
+    // The plan's first segments end at the tail (point 5) when the wingers
+    // that would split them are off.
+    if (record.HasWingers == 0) {
+      if (segment == 0) return std::array{0, 5};
+      return std::nullopt;
+    }
+    if (record.WingerCount == 1) return segment == 0 ? std::array{0, 1} : std::array{2, 5};
+    if (record.WingerCount != 2) return std::nullopt;
+  }
+  return std::array{2 * segment, 2 * segment + 1};
+}
+
+bool resetFlexiSegment(BoardRecord& record, int segment) {
+  const auto points = segmentResetPoints(segment, record);
+  if (!points) return false;
+  for (int p : *points) {
+    const auto i = static_cast<std::size_t>(p);
+    record.BezierHandle[i] = record.BezierKnot[i];
+  }
+  return true;
+}
+
+FileCommandState fileCommandState(int boardCount, int mode) {
+  FileCommandState state;
+  const bool loaded = boardCount > 0;
+  state.open = boardCount < 10 && !isWindowMode(mode);
+  state.close = loaded && !isWindowMode(mode);
+  state.save = loaded;
+  state.preservePicture = loaded && !isWindowMode(mode);
+  return state;
+}
+
+std::string userScaleEntryText(int feet) {
+  const auto cm = static_cast<long>(std::lround(userScaleLength(feet)));
+  return std::to_string(feet) + "ft or " + std::to_string(cm) + "cm";
+}
+
+std::string_view captionText(std::string_view key) {
+  struct Caption {
+    std::string_view key;
+    std::string_view text;
+  };
+  static constexpr Caption kCaptions[] = {{"Stern", "Stern"},      {"Winger1", "Winger 1"},
+                                          {"Winger2", "Winger 2"}, {"Tail", "Tail"},
+                                          {"Mid", "Mid"},          {"Entry", "Entry"},
+                                          {"Nose", "Nose"},        {"Bow", "Bow"},
+                                          {"Board", "Board"},      {"Main", "K.O.R. Designer '98'"},
+                                          {"Cancel", "&Cancel"}};
+  for (const Caption& caption : kCaptions) {
+    if (caption.key == key) return caption.text;
+  }
+  return {};
+}
+
+}  // namespace kor::designer
