@@ -83,9 +83,9 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& /*out*/, 
   }
   const shapelib::BoardShape shape(*record);
   if (*kind == shapelib::PictureKind::Rail) {
-    const auto x = units::ParseLength(railText, units::ParseContext::Short);
+    const auto x = units::readLength(railText, units::ParseContext::Short);
     if (!x) {
-      err << "kor draw: " << x.error().message << "\n";
+      err << "kor draw: --rail " << railText << ": " << x.error().message << "\n";
       return kExitUsage;
     }
     if (*x < 0.0f || *x > shape.foilLength()) {
