@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 #include <tuple>
 
 namespace kor::view3d {
@@ -51,22 +50,19 @@ bool isClosedAndOriented(const TriangleMesh& mesh) {
 
 void weldVertices(TriangleMesh& mesh) {
   const std::size_t n = mesh.vertices.size();
-  std::vector<std::uint32_t> order(n);
-  std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return positionKey(mesh.vertices[a]) < positionKey(mesh.vertices[b]);
-  });
-  // New indices in order of first use, so the result does not depend on the
-  // sort beyond which vertices are equal.
+  using Key = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
+  std::vector<std::pair<Key, std::uint32_t>> keyed(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    keyed[i] = {positionKey(mesh.vertices[i]), static_cast<std::uint32_t>(i)};
+  }
+  // Equal positions sort together, the lowest index first: it stands for all.
+  std::sort(keyed.begin(), keyed.end());
   std::vector<std::uint32_t> representative(n);
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i;
-    std::uint32_t first = order[i];
-    while (j < n && positionKey(mesh.vertices[order[j]]) == positionKey(mesh.vertices[order[i]])) {
-      first = std::min(first, order[j]);
-      ++j;
+    while (j < n && keyed[j].first == keyed[i].first) {
+      representative[keyed[j++].second] = keyed[i].second;
     }
-    for (std::size_t k = i; k < j; ++k) representative[order[k]] = first;
     i = j;
   }
   constexpr std::uint32_t kUnused = 0xffffffffu;
