@@ -1,7 +1,8 @@
 // Random boards through the geometry engine: the input bytes overwrite the
 // numeric fields of a realistic board record (field by field, or as
-// field/value patches), which is then compiled and integrated. Every result
-// must be finite, whatever the record holds.
+// field/value patches), which is then compiled, integrated and sampled into
+// the 3D station tables and their mesh. Every result must be finite, whatever
+// the record holds, and the tables never hold more than 1000 stations.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -13,8 +14,10 @@
 #include "core/shapelib/board_integrals.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/curve_control.h"
+#include "core/shapelib/shape3d.h"
 #include "core/shapelib/shape_library.h"
 #include "core/shapelib/volume_library.h"
+#include "core/view3d/board_mesh.h"
 #include "tests/core/shapelib/test_boards.h"
 
 namespace {
@@ -124,5 +127,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   requireFinite(kor::shapelib::Get2DCoord(record, table, 5.0f));
   requireFinite(kor::shapelib::ScanRocker(record, 3.0f, kor::board::kTrue, 0.3f));
   kor::shapelib::fixed_bez(record.BezierKnot[9].X - 10.0f, 9, record);
+
+  // The 3D tables through the library call, at the finest detail.
+  constexpr std::size_t n = kor::shapelib::kMaxStationIndex + 1;
+  static std::vector<float> xs(n), rocker(n), plan(n), deck(n), sizes(n);
+  static std::vector<kor::shapelib::DeckPart> s56(n);
+  static std::vector<kor::shapelib::RailPart> s48(n);
+  static std::vector<kor::shapelib::FineHalf> s168a(n), s168b(n);
+  const int last =
+      kor::shapelib::Shape3D2(record, xs, rocker, plan, deck, s56, s48, s168a, s168b, sizes, 5);
+  require(last >= 0 && last < kor::shapelib::kMaxStations);
+  for (int i = 0; i <= last; ++i) {
+    require(i == 0 || xs[i] >= xs[i - 1]);
+    for (const float v : {xs[i], rocker[i], plan[i], deck[i], sizes[i]}) requireFinite(v);
+    for (std::size_t k = 0; k < kor::shapelib::FineHalf::size(); ++k) {
+      requireFinite(s168a[i].y[k]);
+      requireFinite(s168b[i].y[k]);
+      require(s168a[i].x[k] >= 0.0f && s168b[i].x[k] >= 0.0f);
+    }
+  }
+  // And the mesh of the coarsest tables.
+  const auto mesh = kor::view3d::boardMesh(kor::shapelib::sampleStations(shape, 1));
+  requireFinite(kor::view3d::signedVolume(mesh));
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
+#include "tools/kor/geometry_commands.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -18,6 +19,9 @@ constexpr std::string_view kUsage =
     "  kor info FILE [--json]   show a board file (any version); --json prints the whole record\n"
     "  kor convert IN OUT       read a board file of any version and write it in the current\n"
     "                           1919-byte layout\n"
+    "  kor eval FILE --at X [--json]   the shape at X cm from the stern\n"
+    "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
+    "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
     "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
@@ -37,6 +41,9 @@ int run(const std::vector<std::string>& words) {
   const std::vector<std::string> args(words.begin() + 1, words.end());
   if (verb == "info") return runInfoCommand(args, std::cout, std::cerr);
   if (verb == "convert") return runConvertCommand(args, std::cout, std::cerr);
+  if (verb == "eval") return runEvalCommand(args, std::cout, std::cerr);
+  if (verb == "volume") return runVolumeCommand(args, std::cout, std::cerr);
+  if (verb == "mesh") return runMeshCommand(args, std::cout, std::cerr);
   if (verb == "units") return runUnitsCommand(args, std::cout, std::cerr);
   if (verb == "web") return runWebCommand(args, std::cout, std::cerr);
   if (verb == "draw") return runDrawCommand(args, std::cout, std::cerr);

@@ -1,0 +1,231 @@
+#include "tools/kor/geometry_commands.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "core/board/board_file.h"
+#include "core/board/board_json.h"
+#include "core/shapelib/board_shape.h"
+#include "core/shapelib/shape3d.h"
+#include "core/shapelib/volume_library.h"
+#include "core/view3d/board_mesh.h"
+#include "core/view3d/stl_file.h"
+#include "tools/kor/board_commands.h"
+
+namespace kor::tool {
+namespace {
+
+constexpr const char* kEvalUsage = "usage: kor eval FILE --at X [--json]\n";
+constexpr const char* kVolumeUsage = "usage: kor volume FILE [--json]\n";
+constexpr const char* kMeshUsage = "usage: kor mesh FILE OUT.stl [--detail 1|3|5]\n";
+
+// The chart tables' sample count, the "Quick Volume Calculation Speed" default.
+constexpr int kSamples = 150;
+
+// Plain words, --json, and options that take a value (--name value or
+// --name=value).
+struct Arguments {
+  std::vector<std::string> files;
+  bool json = false;
+  std::optional<std::string> at, detail;
+};
+
+std::optional<Arguments> parse(const std::vector<std::string>& args) {
+  Arguments a;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const auto option = [&](std::string_view name, std::optional<std::string>& value) {
+      if (word == name && i + 1 < args.size()) {
+        value = args[++i];
+        return true;
+      }
+      if (word.size() > name.size() && word.rfind(name, 0) == 0 && word[name.size()] == '=') {
+        value = word.substr(name.size() + 1);
+        return true;
+      }
+      return false;
+    };
+    if (word == "--json") {
+      a.json = true;
+    } else if (option("--at", a.at) || option("--detail", a.detail)) {
+      continue;
+    } else if (word.rfind("--", 0) == 0) {
+      return std::nullopt;
+    } else {
+      a.files.push_back(word);
+    }
+  }
+  return a;
+}
+
+std::optional<double> number(const std::string& text) {
+  double v = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::string json(double v) { return board::jsonSingle(static_cast<float>(v)); }
+
+std::string fixed(double v, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+  return buffer;
+}
+
+// Loads the board and compiles it, warning when it fails the checks.
+std::optional<board::BoardRecord> loadBoard(const std::string& file, std::ostream& err) {
+  auto record = board::LoadBoardFile(file);
+  if (!record) {
+    err << "kor: " << file << ": " << record.error().message << "\n";
+    return std::nullopt;
+  }
+  const shapelib::BoardShape shape(*record);
+  if (const Status status = shape.status(); !status) {
+    err << "kor: warning: " << file << ": " << status.error().message
+        << " (evaluated as repaired)\n";
+  }
+  return *record;
+}
+
+}  // namespace
+
+int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto a = parse(args);
+  if (!a || a->files.size() != 1 || !a->at || a->detail) {
+    err << kEvalUsage;
+    return kExitUsage;
+  }
+  const auto at = number(*a->at);
+  if (!at) {
+    err << "kor: '" << *a->at << "' is not a position in cm\n" << kEvalUsage;
+    return kExitUsage;
+  }
+  const auto record = loadBoard(a->files.front(), err);
+  if (!record) return kExitFailed;
+  const shapelib::BoardShape shape(*record);
+  const double x = *at;
+  if (x < shape.stern() || x > shape.foilLength()) {
+    err << "kor: " << x << " cm is outside the board (" << shape.stern() << " to "
+        << shape.foilLength() << " cm)\n";
+    return kExitFailed;
+  }
+  const board::RailShape rail = shape.rail(x);
+  if (a->json) {
+    const auto list = [](const std::array<board::Single, 4>& v) {
+      std::string s = "[";
+      for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + board::jsonSingle(v[i]);
+      return s + "]";
+    };
+    out << "{\n  \"x\": " << json(x) << ",\n  \"halfWidth\": " << json(shape.halfWidth(x))
+        << ",\n  \"deck\": " << json(shape.deck(x)) << ",\n  \"rocker\": " << json(shape.rocker(x))
+        << ",\n  \"thickness\": " << json(shape.thickness(x))
+        << ",\n  \"vAngle\": " << json(shape.vAngleDegrees(x))
+        << ",\n  \"rail\": {\"A\": " << list(rail.A) << ", \"B\": " << list(rail.B) << "}\n}\n";
+    return kExitOk;
+  }
+  const auto fractions = [](const std::array<board::Single, 4>& v) {
+    std::string s;
+    for (const board::Single f : v) s += " " + fixed(f, 3);
+    return s;
+  };
+  out << "Position    " << fixed(x, 2) << " cm\n"
+      << "Half width  " << fixed(shape.halfWidth(x), 3) << " cm\n"
+      << "Deck        " << fixed(shape.deck(x), 3) << " cm\n"
+      << "Rocker      " << fixed(shape.rocker(x), 3) << " cm\n"
+      << "Thickness   " << fixed(shape.thickness(x), 3) << " cm\n"
+      << "V angle     " << fixed(shape.vAngleDegrees(x), 2) << " degrees\n"
+      << "Rail A     " << fractions(rail.A) << "\n"
+      << "Rail B     " << fractions(rail.B) << "\n";
+  return kExitOk;
+}
+
+int runVolumeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto a = parse(args);
+  if (!a || a->files.size() != 1 || a->at || a->detail) {
+    err << kVolumeUsage;
+    return kExitUsage;
+  }
+  auto record = loadBoard(a->files.front(), err);
+  if (!record) return kExitFailed;
+  const shapelib::BoardShape shape(*record);
+
+  // Through the library calls, as the designer's charts and status bar ask.
+  std::vector<float> xs(kSamples), vols(kSamples), total(kSamples), deck(kSamples),
+      planing(kSamples);
+  std::array<float, 3> areas{};
+  const float quick = shapelib::QuickVolume(*record);
+  const float volume = shapelib::Volume(*record, xs, vols, kSamples - 1);
+  shapelib::SurfArea(*record, static_cast<float>(shape.stern()),
+                     static_cast<float>(shape.foilLength()), xs, total, deck, planing, kSamples - 1,
+                     areas);
+  const float stringer = shapelib::StringVol(*record);
+  const double rockerLength = shape.rockerLength(shape.stern(), shape.foilLength());
+
+  if (a->json) {
+    out << "{\n  \"quickVolume\": " << json(quick) << ",\n  \"volume\": " << json(volume)
+        << ",\n  \"totalArea\": " << json(areas[0]) << ",\n  \"deckArea\": " << json(areas[1])
+        << ",\n  \"planingArea\": " << json(areas[2])
+        << ",\n  \"stringerVolume\": " << json(stringer)
+        << ",\n  \"rockerLength\": " << json(rockerLength) << "\n}\n";
+    return kExitOk;
+  }
+  out << "Quick volume     " << fixed(quick, 2) << " litres\n"
+      << "Volume           " << fixed(volume, 2) << " litres\n"
+      << "Surface area     " << fixed(areas[0], 4) << " m2\n"
+      << "  deck           " << fixed(areas[1], 4) << " m2\n"
+      << "  planing        " << fixed(areas[2], 4) << " m2\n"
+      << "Stringer volume  " << fixed(stringer, 3) << " litres\n"
+      << "Rocker length    " << fixed(rockerLength, 2) << " cm\n";
+  return kExitOk;
+}
+
+int runMeshCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto a = parse(args);
+  if (!a || a->files.size() != 2 || a->at || a->json) {
+    err << kMeshUsage;
+    return kExitUsage;
+  }
+  int detail = 5;
+  if (a->detail) {
+    if (*a->detail != "1" && *a->detail != "3" && *a->detail != "5") {
+      err << "kor: the detail level is 1, 3 or 5\n" << kMeshUsage;
+      return kExitUsage;
+    }
+    detail = (*a->detail)[0] - '0';
+  }
+  const auto record = loadBoard(a->files[0], err);
+  if (!record) return kExitFailed;
+  const shapelib::BoardShape shape(*record);
+  const shapelib::StationTables tables = shapelib::sampleStations(shape, detail);
+  const view3d::TriangleMesh mesh = view3d::boardMesh(tables);
+  if (mesh.triangles.empty() || !view3d::isClosedAndOriented(mesh)) {
+    err << "kor: " << a->files[0] << ": the board's surface does not close; no mesh written\n";
+    return kExitFailed;
+  }
+
+  // The header keeps to ASCII: the board name is Windows-1252 text.
+  std::string name = board::getText(record->BoardName);
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
+  }
+  const std::filesystem::path path(a->files[1]);
+  const Status written =
+      view3d::writeStlFile(path, mesh, tables.origin, "KOR98 board, mm: " + name);
+  if (!written) {
+    err << "kor: " << path.string() << ": " << written.error().message << "\n";
+    return kExitFailed;
+  }
+  out << "Wrote " << path.string() << ": " << mesh.triangles.size() << " triangles, "
+      << tables.xs.size() << " stations, " << fixed(view3d::signedVolume(mesh) / 1000.0, 2)
+      << " litres enclosed\n";
+  return kExitOk;
+}
+
+}  // namespace kor::tool
