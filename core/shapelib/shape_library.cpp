@@ -1,5 +1,6 @@
 #include "core/shapelib/shape_library.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/shapelib/rocker_scan.h"
@@ -27,6 +28,10 @@ void RailProfile(board::BoardRecord& board, float x, board::RailShape& shape) {
   shape = compiledShape(board).rail(x);
 }
 
+namespace {
+constexpr double kTableStep = 0.1;  // cm between Get2DCoord table entries
+}  // namespace
+
 float Get2DCoord(board::BoardRecord& board, std::span<float> table, float x) {
   const BoardShape& shape = compiledShape(board);
   const double stern = shape.stern();
@@ -42,7 +47,12 @@ float Get2DCoord(board::BoardRecord& board, std::span<float> table, float x) {
     }
     table[i] = static_cast<float>(s);
   }
-  const double at = std::isfinite(x) ? static_cast<double>(x) : stern;
+  double at = std::isfinite(x) ? static_cast<double>(x) : stern;
+  // Callers pass the last table step inside the board (the foil length less
+  // 0.1 cm) and want the length over the whole rocker: from there on the
+  // line runs to the bow. Beyond the bow it goes on flat, as the table does.
+  const double bow = shape.foilLength();
+  if (at >= bow - kTableStep - 1e-4) at = std::max(at, bow);
   return static_cast<float>(at >= stern ? shape.rockerLength(stern, at) : at - stern);
 }
 

@@ -22,7 +22,11 @@ float V_FUNC(board::BoardRecord& board, float x);
 // The rail at x, blended from the five section rails.
 void RailProfile(board::BoardRecord& board, float x, board::RailShape& shape);
 // Fills table[i] with the length along the rocker line from the stern to the
-// position i / 10 cm, for the whole table, and returns that length at x.
+// position i / 10 cm, for the whole table, and returns the length along the
+// rocker line up to x. Callers pass x = foil length - 0.1 cm (the last table
+// step inside the board) for the length over the whole rocker: an x that far
+// or further measures to the bow (and on, flat, beyond it), so on a flat
+// rocker the result is the foil length.
 float Get2DCoord(board::BoardRecord& board, std::span<float> table, float x);
 // Scans the rocker line from the mid station towards the tail (forward = 0)
 // or the bow (forward = -1) in steps of `step` cm; returns the position where

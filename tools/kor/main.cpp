@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/kor/board_commands.h"
+#include "tools/kor/draw_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -21,6 +22,8 @@ constexpr std::string_view kUsage =
     "                           read a length as a box does; prints centimetres\n"
     "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
     "                           [--foil-length L]   show VALUE (cm) as a box does\n"
+    "  kor draw FILE --plan|--foil|--rail X OUT.svg [--width W] [--height H]\n"
+    "                           draw a board's plan, foil or a rail section as SVG\n"
     "  kor web FILE OUT.KVI --details DETAILS.json\n"
     "                           write the web board file of a board with its sales details\n";
 
@@ -36,6 +39,7 @@ int run(const std::vector<std::string>& words) {
   if (verb == "convert") return runConvertCommand(args, std::cout, std::cerr);
   if (verb == "units") return runUnitsCommand(args, std::cout, std::cerr);
   if (verb == "web") return runWebCommand(args, std::cout, std::cerr);
+  if (verb == "draw") return runDrawCommand(args, std::cout, std::cerr);
   if (verb == "help" || verb == "--help" || verb == "-h") {
     std::cout << kUsage;
     return kExitOk;

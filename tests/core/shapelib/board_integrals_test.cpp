@@ -79,8 +79,10 @@ TEST(Get2DCoord, OnAFlatRockerIsTheDistanceItself) {
   auto record = testing::boxBoard();
   const float length = record.FoilPosition[5];
   std::vector<float> table(static_cast<std::size_t>(10 * length + 10) + 1);
-  const float reached = Get2DCoord(record, table, length - 0.1f);
-  EXPECT_NEAR(reached, length - 0.1f, 1e-3f);
+  // The length over the rocker: the whole board, though callers pass L - 0.1.
+  EXPECT_NEAR(Get2DCoord(record, table, length - 0.1f), length, 1e-3f);
+  EXPECT_NEAR(Get2DCoord(record, table, length), length, 1e-3f);
+  EXPECT_NEAR(Get2DCoord(record, table, 50.0f), 50.0f, 1e-3f);
   for (std::size_t i = 0; i < table.size(); i += 97) EXPECT_NEAR(table[i], i / 10.0f, 1e-3f);
 }
 
@@ -89,7 +91,9 @@ TEST(Get2DCoord, AlongARockerIsLongerAndMapsThePlanIn2DScaleMode) {
   const float length = record.FoilPosition[5];
   std::vector<float> table(static_cast<std::size_t>(10 * length + 10) + 1);
   const float along = Get2DCoord(record, table, length - 0.1f);
-  EXPECT_GT(along, length - 0.1f);
+  EXPECT_GT(along, length);
+  // It runs to the bow: longer than the table's last step inside the board.
+  EXPECT_GT(along, table[static_cast<std::size_t>(std::lround((length - 0.1f) * 10))]);
   EXPECT_LT(along, length * 1.02f);
   for (std::size_t i = 1; i < table.size(); ++i) EXPECT_GE(table[i] - table[i - 1], 0.0999f);
 
