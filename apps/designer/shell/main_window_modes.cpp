@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <new>
 
+#include "apps/designer/editing/parameter_panels.h"
+#include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/board_figures.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -45,8 +47,14 @@ void Mf::RedrawDesign(bool updateButtons) {
   }
   try {
     if (isPlanDrawingMode(m_mode) || isFoilDrawingMode(m_mode)) {
+      m_parameterPanels->ReadPanelsIntoBoard();
       calculateBoard();
       if (m_actions.value("AutoCLS")->isChecked()) ClearView();
+      if (isPlanDrawingMode(m_mode)) {
+        m_drawing->FitPlanView();
+      } else {
+        m_drawing->FitFoilView();
+      }
     }
     if (updateButtons) {
       const auto state = slot->history.Addin(slot->record);
@@ -112,11 +120,12 @@ void Mf::redrawIfLoaded() {
   if (!m_boards.empty() && !isWindowMode(m_mode)) RedrawDesign(true);
 }
 
-void Mf::ClearView() { m_view->clearView(); }
+void Mf::ClearView() { m_drawing->ClearView(); }
 
 void Mf::ShowBoardInPanels() {
   const board::BoardList::Slot* slot = m_boards.current();
   if (!slot) return;
+  m_parameterPanels->ShowBoardInPanels();
   const bool scale3D = board::isSet(slot->record.ScaleMode3D);
   m_actions.value("ScaleMode")->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
   m_status->setText("3D2D", scale3D ? "3D" : "2D");

@@ -1,0 +1,249 @@
+// The design view and the parameter panels with real widgets: a board opened
+// from a file is fitted and drawn in the plan and foil modes, patterned lines
+// cycle through the pen styles with auto clear off, a board too wide for the
+// view is drawn after the fit warning, and numbers typed into the panels
+// change the board or, when they fail the checks, reset it.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "apps/common/prompter.h"
+#include "apps/designer/editing/parameter_panels.h"
+#include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/status_panels.h"
+#include "core/board/board_file.h"
+#include "core/editing/rebuild_knots.h"
+#include "core/settings/ini_settings_store.h"
+#include "core/shapelib/shape_cache.h"
+
+using namespace kor::designer;
+using kor::board::BoardRecord;
+
+namespace {
+
+BoardRecord makeBoard() {
+  BoardRecord r;
+  kor::board::setText(r.VersionSignature, std::string(kor::board::kSignatureV41));
+  kor::board::setText(r.BoardName, "Drawn");
+  kor::board::setText(r.CommentText, "");
+  kor::board::setDesignerName(r, "Maker");
+  r.ScaleMode3D = kor::board::kTrue;
+  r.AnglesConverted = kor::board::kTrue;
+  r.PlanPosition = {0, 30, 90, 150, 183};
+  r.PlanWidth = {20, 34, 40, 28, 0};
+  r.TailRoundness = 1.5f;
+  r.TailCurveFactor = 1.0f;
+  r.WingerCount = 1;
+  r.FoilPosition = {0, 30, 90, 120, 160, 183};
+  r.FoilLift = {2, 1, 0, 1.5f, 5, 11};
+  r.FoilThickness = {2, 4.5f, 6.2f, 5.5f, 4, 1.5f};
+  // Knots and handles as the designer leaves them, so that opening and
+  // recalculating leave the board as it was saved.
+  kor::editing::RebuildKnots(r, r.PlanPosition[3], r.PlanPosition[4], nullptr,
+                             kor::units::DisplayUnits::Metric);
+  r.CalcMarker = 3;
+  kor::shapelib::compiledShape(r);  // the tail curve coefficient the drawing writes
+  return r;
+}
+
+class Designer {
+ public:
+  Designer() : m_store(m_dir.path().toStdString() + "/config") {}
+
+  Mf& start(const BoardRecord& board) {
+    const QString path = m_dir.filePath("Drawn.KV5");
+    if (!kor::board::WriteBoardFile(path.toStdString(), board)) qFatal("cannot write a board");
+    DesignerContext context;
+    context.store = &m_store;
+    context.prompter = &prompter;
+    context.endProgram = [] {};
+    context.openUrl = [](const QUrl&) { return true; };
+    context.userName = "tester";
+    context.programFolder = m_dir.path();
+    m_window = std::make_unique<Mf>(std::move(context));
+    m_window->LoadMainWindow();
+    // Plain one-colour curves: no markers, datum lines or antialiasing to
+    // mix into the pixels the tests look at.
+    for (const char* key : {"Markers", "Datum", "Antialias", "Pattern"}) {
+      m_window->action(key)->setChecked(false);
+    }
+    m_window->action("AutoCLS")->setChecked(true);
+    m_window->OpenBoard(OpenSource::CommandLine, path);
+    return *m_window;
+  }
+
+  kor::qt::ScriptedPrompter prompter;
+
+ private:
+  QTemporaryDir m_dir;
+  kor::settings::IniSettingsStore m_store;
+  std::unique_ptr<Mf> m_window;
+};
+
+bool isWhite(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
+// The outline and the deck line are dark blue, the rocker line dark red.
+bool isBlueLine(QRgb c) { return qBlue(c) > 100 && qRed(c) < 90 && qGreen(c) < 90; }
+
+// Rows of the column where a run of blue-line pixels starts, top to bottom.
+std::vector<int> blueRuns(const QImage& picture, int column) {
+  std::vector<int> rows;
+  bool inRun = false;
+  for (int y = 0; y < picture.height(); ++y) {
+    const bool blue = isBlueLine(picture.pixel(column, y));
+    if (blue && !inRun) rows.push_back(y);
+    inRun = blue;
+  }
+  return rows;
+}
+
+bool nonWhiteNear(const QImage& picture, double x, double y) {
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      const int px = qRound(x) + dx, py = qRound(y) + dy;
+      if (picture.valid(px, py) && !isWhite(picture.pixel(px, py))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class DesignViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void openingDrawsTheOutlineFittedToTheView() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    QCOMPARE(mf.designMode(), 0);
+    const auto s = mf.drawing().scale();
+    const QImage& picture = mf.view()->picture();
+    // The board's length fills the width less 5 pixels at either end.
+    QCOMPARE(qRound(kor::editing::pixelX(183, s)), picture.width() - 5);
+    // The stern edge and the pointed bow on the centre line.
+    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(0, s), kor::editing::pixelY(5, s)));
+    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(0, s), kor::editing::pixelY(-5, s)));
+    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(182, s), kor::editing::pixelY(0, s)));
+    // Both halves of the widest station, 20 cm either side of the centre line.
+    const auto runs = blueRuns(picture, qRound(kor::editing::pixelX(90, s)));
+    QCOMPARE(runs.size(), 2u);
+    QVERIFY(std::abs(runs[0] - kor::editing::pixelY(20, s)) <= 2);
+    QVERIFY(std::abs(runs[1] - kor::editing::pixelY(-20, s)) <= 2);
+    QVERIFY(d.prompter.asked.empty());
+  }
+
+  void foilModeDrawsTheDeckOverTheZeroLine() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDesignMode(1, true);
+    const auto s = mf.drawing().scale();
+    const QImage& picture = mf.view()->picture();
+    // The zero line at 6/7 of the height.
+    QVERIFY(std::abs(kor::editing::pixelY(0, s) - 6.0 * picture.height() / 7) <= 1);
+    const auto runs = blueRuns(picture, qRound(kor::editing::pixelX(90, s)));
+    QVERIFY(!runs.empty());
+    QVERIFY(std::abs(runs[0] - kor::editing::pixelY(6.2, s)) <= 2);
+    // No outline left from the plan mode: auto clear is on.
+    QCOMPARE(runs.size(), 1u);
+  }
+
+  void patternedLinesKeepEarlierVersionsInOtherStyles() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.action("AutoCLS")->setChecked(false);
+    mf.action("Pattern")->setChecked(true);
+    const int before = mf.drawing().penCounters().outline;
+    mf.boards().current()->record.PlanWidth[2] = 30;
+    mf.RedrawDesign(true);
+    QCOMPARE(mf.drawing().penCounters().outline, (before + 1) % 5);
+    const auto s = mf.drawing().scale();
+    // Each half shows the old width and the new one.
+    const auto runs = blueRuns(mf.view()->picture(), qRound(kor::editing::pixelX(90, s)));
+    QVERIFY(runs.size() >= 3u);
+    QVERIFY(std::abs(runs.front() - kor::editing::pixelY(20, s)) <= 2);
+    for (int i = 0; i < 4; ++i) mf.RedrawDesign(false);
+    QCOMPARE(mf.drawing().penCounters().outline, before);
+    // Without patterned lines the counter stays.
+    mf.action("Pattern")->setChecked(false);
+    mf.RedrawDesign(false);
+    QCOMPARE(mf.drawing().penCounters().outline, before);
+    // Clear Screen leaves only the base line and the next drawing.
+    mf.ClearView();
+    mf.RedrawDesign(false);
+    QCOMPARE(blueRuns(mf.view()->picture(), qRound(kor::editing::pixelX(90, s))).size(), 2u);
+  }
+
+  void aBoardTooWideForTheViewIsDrawnAfterTheWarning() {
+    Designer d;
+    BoardRecord wide = makeBoard();
+    wide.PlanWidth = {100, 300, 400, 300, 0};
+    Mf& mf = d.start(wide);
+    QCOMPARE(d.prompter.asked.size(), 1u);
+    QCOMPARE(d.prompter.asked[0].title, QString("Warning"));
+    QVERIFY(d.prompter.asked[0].text.startsWith("This board it to wide and short"));
+    const auto s = mf.drawing().scale();
+    QVERIFY(
+        nonWhiteNear(mf.view()->picture(), kor::editing::pixelX(0, s), kor::editing::pixelY(5, s)));
+  }
+
+  void enterInAPanelBoxRecalculatesTheBoard() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    const QString volumeBefore = mf.statusPanels().text("QVol");
+    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    QVERIFY(mid);
+    QVERIFY(!mid->text().isEmpty());
+    mid->selectAll();
+    QTest::keyClicks(mid, "45cm");
+    QTest::keyClick(mid, Qt::Key_Return);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QVERIFY(mf.statusPanels().text("QVol") != volumeBefore);
+    QVERIFY(mf.action("Undo")->isEnabled());
+    // The untouched boxes kept the board's exact numbers.
+    QCOMPARE(mf.boards().current()->record.PlanWidth[1], 34.0f);
+    QCOMPARE(mf.boards().current()->record.PlanPosition[4], 183.0f);
+    QVERIFY(d.prompter.asked.empty());
+  }
+
+  void aTailBehindTheMidResetsTheBoardWithTheOrderMessage() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 1});
+    const QString shown = tail->text();
+    tail->selectAll();
+    QTest::keyClicks(tail, "170cm");
+    QTest::keyClick(tail, Qt::Key_Return);
+    QCOMPARE(d.prompter.asked.size(), 1u);
+    QCOMPARE(d.prompter.asked[0].title, QString("Warning"));
+    QCOMPARE(d.prompter.asked[0].text,
+             QString("Some or all of your plan shape points are in the wrong order, the order of "
+                     "distance from the tail must be STERN<TAIL<MID<NOSE<BOW. The board will be "
+                     "reset to the previous board!"));
+    QCOMPARE(mf.boards().current()->record.PlanPosition[1], 30.0f);
+    QCOMPARE(tail->text(), shown);
+  }
+
+  void aSpinnerClickStepsTheBoxWithoutChangingTheBoard() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDisplayUnits(0);
+    mf.ShowBoardInPanels();
+    QLineEdit* length = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 4});
+    QVERIFY(length->text().contains("1.83"));
+    auto* up = length->parentWidget()->findChildren<QToolButton*>().at(0);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QVERIFY(length->text().contains("1.84"));
+    QCOMPARE(mf.boards().current()->record.PlanPosition[4], 183.0f);
+    QTest::keyClick(length, Qt::Key_Return);
+    QCOMPARE(mf.boards().current()->record.PlanPosition[4], 184.0f);
+  }
+};
+
+QTEST_MAIN(DesignViewTest)
+#include "design_view_test.moc"
