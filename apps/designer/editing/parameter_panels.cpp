@@ -12,6 +12,7 @@
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
 #include "apps/designer/shell/shell_rules.h"
+#include "core/editing/panel_display.h"
 #include "core/editing/panel_steps.h"
 #include "core/editing/read_panels_into_board.h"
 #include "core/editing/show_board_in_panels.h"
@@ -221,6 +222,34 @@ bool ParameterPanels::ReadPanelsIntoBoard() {
   }
   refreshTexts();
   return true;
+}
+
+void ParameterPanels::displayUnitsChanged(int newUnits) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  showErrors(m_window,
+             editing::convertPanelUnits(m_values, slot->record, options(),
+                                        static_cast<units::DisplayUnits>(newUnits)),
+             kor::qt::Icon::Exclamation);
+  refreshTexts();
+}
+
+void ParameterPanels::midPointDisplayChanged(int display) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  showErrors(m_window,
+             editing::setMidPointDisplay(m_values, slot->record, options(),
+                                         static_cast<units::MidPointDisplay>(display)),
+             kor::qt::Icon::Exclamation);
+  refreshTexts();
+}
+
+void ParameterPanels::entryPointDisplayChanged(int display) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  editing::setEntryPointDisplay(m_values, slot->record, options(),
+                                static_cast<units::EntryPointDisplay>(display));
+  refreshTexts();
 }
 
 void ParameterPanels::step(BoxRef ref, int direction) {

@@ -33,6 +33,13 @@ class ParameterPanels : public QObject {
   // check.
   bool ReadPanelsIntoBoard();
 
+  // The display options change: the boxes are rewritten in the new form, a
+  // box not typed in since it was filled still standing for the board's
+  // exact value. Called before the window takes the new option.
+  void displayUnitsChanged(int units);
+  void midPointDisplayChanged(int display);
+  void entryPointDisplayChanged(int display);
+
   const editing::PanelValues& values() const { return m_values; }
   // The box's line edit ("Widths" index 2 is the mid width), or nullptr.
   QLineEdit* box(editing::BoxRef ref) const;

@@ -20,6 +20,7 @@
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -406,6 +407,7 @@ void Mf::buildCentralArea() {
 
   m_view = new DesignView(central);
   m_drawing = std::make_unique<ViewDrawing>(*this);
+  new ViewMouse(*this);
   m_view->setEnabled(false);
   layout->addWidget(m_view);
 

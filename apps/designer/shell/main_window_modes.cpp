@@ -350,6 +350,7 @@ void Mf::SetDisplayUnits(int units) {
   m_actions.value("Metric")->setChecked(units == 0);
   m_actions.value("Imperial")->setChecked(units == 1);
   m_status->setText("Unit", units == 0 ? "Metric" : "Imperial");
+  if (m_parameterPanels && units != m_units) m_parameterPanels->displayUnitsChanged(units);
   m_units = units;
   updateStatusFigures();
 }
@@ -418,13 +419,20 @@ void Mf::enterOwnScale() {
 }
 
 void Mf::setMidPointDisplay(int display) {
-  m_midDisplay = display == 0 ? 0 : 1;
+  display = display == 0 ? 0 : 1;
+  if (m_parameterPanels && display != m_midDisplay)
+    m_parameterPanels->midPointDisplayChanged(display);
+  m_midDisplay = display;
   m_actions.value("MidPercent")->setChecked(m_midDisplay == 0);
   m_actions.value("MidRelative")->setChecked(m_midDisplay == 1);
 }
 
 void Mf::setEntryPointDisplay(int display) {
-  m_entryDisplay = display == 1 ? 1 : 0;
+  display = display == 1 ? 1 : 0;
+  if (m_parameterPanels && display != m_entryDisplay) {
+    m_parameterPanels->entryPointDisplayChanged(display);
+  }
+  m_entryDisplay = display;
   m_actions.value("EntryStern")->setChecked(m_entryDisplay == 0);
   m_actions.value("EntryBow")->setChecked(m_entryDisplay == 1);
 }

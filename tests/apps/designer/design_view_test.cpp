@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -242,6 +243,66 @@ class DesignViewTest : public QObject {
     QCOMPARE(mf.boards().current()->record.PlanPosition[4], 183.0f);
     QTest::keyClick(length, Qt::Key_Return);
     QCOMPARE(mf.boards().current()->record.PlanPosition[4], 184.0f);
+  }
+
+  void switchingUnitsRewritesTheBoxesKeepingWhatWasTyped() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDisplayUnits(1);
+    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::Widths, 1});
+    mid->selectAll();
+    QTest::keyClicks(mid, "16in");
+    mf.action("Metric")->trigger();
+    QCOMPARE(mid->text(), QString("40.64cm"));
+    QCOMPARE(tail->text(), QString("34.00cm"));
+    QTest::keyClick(mid, Qt::Key_Return);
+    QVERIFY(std::abs(mf.boards().current()->record.PlanWidth[2] - 40.64f) < 1e-4f);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[1], 34.0f);
+  }
+
+  void thePointerShowsReadoutsZoomsAndRefits() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDisplayUnits(0);
+    DesignView* view = mf.view();
+    const auto fitted = mf.drawing().scale();
+    const QPoint over(qRound(kor::editing::pixelX(100, fitted)),
+                      qRound(kor::editing::pixelY(10, fitted)));
+    QTest::mouseMove(view, over);
+    const QString fromTail = mf.statusPanels().text("FromTail");
+    const QString wide = mf.statusPanels().text("Wide");
+    QVERIFY2(fromTail.endsWith("cm from tail."), qPrintable(fromTail));
+    QVERIFY(std::abs(fromTail.chopped(13).toDouble() - 100) < 0.2);
+    QVERIFY2(wide.endsWith("cm wide."), qPrintable(wide));
+    QVERIFY(std::abs(wide.chopped(8).toDouble() - 20) < 0.4);
+
+    // A right-button rectangle from 20 to 60 cm, 30 cm high, fills the view's
+    // height: its left side at the left edge, its lower side at the bottom.
+    const QPoint from(qRound(kor::editing::pixelX(20, fitted)),
+                      qRound(kor::editing::pixelY(15, fitted)));
+    const QPoint to(qRound(kor::editing::pixelX(60, fitted)),
+                    qRound(kor::editing::pixelY(-15, fitted)));
+    QTest::mousePress(view, Qt::RightButton, {}, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::RightButton, {}, to);
+    const auto zoomed = mf.drawing().scale();
+    QVERIFY(zoomed.scaleLocked);
+    const double left = kor::editing::positionFromTail(from.x(), fitted);
+    const double bottom = kor::editing::signedHeight(to.y(), fitted);
+    QVERIFY(std::abs(kor::editing::pixelX(left, zoomed)) < 1);
+    QVERIFY(std::abs(kor::editing::pixelY(bottom, zoomed) - view->height()) < 1);
+    QVERIFY(std::abs(zoomed.yScale - (view->height() - 10) / 30.0) < 0.1);
+    // A recalculation keeps the zoom; a double click fits the board again.
+    mf.RedrawDesign(true);
+    QCOMPARE(mf.drawing().scale(), zoomed);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, over);
+    QCOMPARE(mf.drawing().scale(), fitted);
+
+    // A rectangle of a pixel or two is a click, not a zoom.
+    QTest::mousePress(view, Qt::RightButton, {}, over);
+    QTest::mouseRelease(view, Qt::RightButton, {}, over + QPoint(2, 2));
+    QCOMPARE(mf.drawing().scale(), fitted);
   }
 };
 
