@@ -113,8 +113,10 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
   PanelWindow* window = m_window.panel(windowOf(panel));
   QWidget* content = window->content();
   auto* grid = new QGridLayout(content);
-  grid->setContentsMargins(4, 3, 4, 3);
-  grid->setHorizontalSpacing(3);
+  // A single row without a button sits in a strip no taller than its box.
+  const bool strip = rows.size() == 1 && !scaleButton;
+  grid->setContentsMargins(4, strip ? 0 : 3, 4, strip ? 0 : 3);
+  grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(1);
   int line = 0;
   for (const Row& row : rows) {
@@ -133,7 +135,7 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
                       new QToolButton(content)};
       binding.edit->setObjectName(
           QString("%1_%2").arg(panelObjectName(windowOf(panel))).arg(index));
-      binding.edit->setFixedWidth(72);
+      binding.edit->setFixedSize(58, 18);
       binding.edit->setAlignment(Qt::AlignRight);
       connect(binding.edit, &QLineEdit::textEdited, this, [this, ref](const QString& text) {
         if (editing::PanelBox* box = editing::findBox(m_values, ref)) {
