@@ -17,6 +17,7 @@
 #include "core/editing/read_panels_into_board.h"
 #include "core/editing/show_board_in_panels.h"
 #include "core/editing/spinner_markers.h"
+#include "core/editing/station_drag.h"
 
 namespace kor::designer {
 
@@ -224,6 +225,20 @@ bool ParameterPanels::ReadPanelsIntoBoard() {
   }
   refreshTexts();
   return true;
+}
+
+void ParameterPanels::endPointDrag() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  const editing::RecalculationResult result =
+      editing::endPointDrag(m_values, slot->record, slot->history, options());
+  showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
+  if (result.failure) showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
+  if (result.undo) {
+    m_window.action("Undo")->setEnabled(result.undo->undoEnabled);
+    m_window.action("Redo")->setEnabled(result.undo->redoEnabled);
+  }
+  ShowBoardInPanels();
 }
 
 void ParameterPanels::displayUnitsChanged(int newUnits) {

@@ -33,6 +33,10 @@ class ParameterPanels : public QObject {
   // check.
   bool ReadPanelsIntoBoard();
 
+  // The end of a station drag: the boxes show the dragged board and are read
+  // back, so that a board failing the checks returns to the previous one.
+  void endPointDrag();
+
   // The display options change: the boxes are rewritten in the new form, a
   // box not typed in since it was filled still standing for the board's
   // exact value. Called before the window takes the new option.

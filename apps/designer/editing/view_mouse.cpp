@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <array>
 
+#include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
@@ -30,7 +31,16 @@ bool ViewMouse::drawingMode() const {
 }
 
 void ViewMouse::pressed(QMouseEvent* event) {
-  if (!drawingMode() || event->button() != Qt::RightButton) return;
+  if (!drawingMode()) return;
+  const Qt::KeyboardModifiers keys =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (event->button() == Qt::LeftButton && keys != Qt::NoModifier) {
+    const QPointF at = event->position();
+    m_dragged = editing::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
+                                   m_window.drawing().scale(), m_window.designMode());
+    return;
+  }
+  if (event->button() != Qt::RightButton) return;
   if (!editing::zoomAllowed(m_window.designMode())) return;
   const QPointF at = event->position();
   m_zoomAnchor = editing::logicalPoint(at.x(), at.y(), m_window.drawing().scale());
@@ -48,6 +58,15 @@ void ViewMouse::moved(QMouseEvent* event) {
     m_window.statusPanels().setText("FromTail", QString::fromStdString(readout.fromTail));
     m_window.statusPanels().setText("Wide", QString::fromStdString(readout.wide));
   }
+  if (m_dragged && (event->buttons() & Qt::LeftButton)) {
+    const editing::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
+                                      (event->modifiers() & Qt::ControlModifier) != 0,
+                                      (event->modifiers() & Qt::AltModifier) != 0};
+    editing::dragPoint(m_window.boards().current()->record, *m_dragged,
+                       editing::positionFromTail(at.x(), scale),
+                       editing::signedHeight(at.y(), scale), keys);
+    redrawUnfitted();
+  }
   if (m_zoomAnchor && (event->buttons() & Qt::RightButton)) {
     drawZoomRectangle();
     m_zoomCorner = editing::logicalPoint(at.x(), at.y(), scale);
@@ -56,6 +75,13 @@ void ViewMouse::moved(QMouseEvent* event) {
 }
 
 void ViewMouse::released(QMouseEvent* event) {
+  if (m_dragged && event->button() == Qt::LeftButton) {
+    m_dragged.reset();
+    if (!drawingMode()) return;
+    m_window.parameterPanels().endPointDrag();
+    m_window.RedrawDesign(true);
+    return;
+  }
   if (!m_zoomAnchor || event->button() != Qt::RightButton) return;
   // The rubber band goes first; a zoom clears the view anyway.
   drawZoomRectangle();
@@ -71,6 +97,11 @@ void ViewMouse::released(QMouseEvent* event) {
   if (!zoomed) return;  // too small to be a zoom
   drawing.setScale(*zoomed);
   m_window.view()->canvas().setWindowOrigin(0, 0);
+  redrawUnfitted();
+}
+
+void ViewMouse::redrawUnfitted() {
+  ViewDrawing& drawing = m_window.drawing();
   m_window.ClearView();
   const int mode = m_window.designMode();
   if (editing::isPlanMode(mode)) {

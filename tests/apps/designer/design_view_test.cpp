@@ -23,6 +23,7 @@
 #include "core/editing/rebuild_knots.h"
 #include "core/settings/ini_settings_store.h"
 #include "core/shapelib/shape_cache.h"
+#include "core/units/length_format.h"
 
 using namespace kor::designer;
 using kor::board::BoardRecord;
@@ -303,6 +304,51 @@ class DesignViewTest : public QObject {
     QTest::mousePress(view, Qt::RightButton, {}, over);
     QTest::mouseRelease(view, Qt::RightButton, {}, over + QPoint(2, 2));
     QCOMPARE(mf.drawing().scale(), fitted);
+  }
+
+  void draggingTheMidStationChangesTheBoard() {
+    // Plan mode, the mid station at 90 cm and 40 cm wide, dragged to
+    // (x, half width) with the keys held.
+    struct Case {
+      const char* name;
+      Qt::KeyboardModifiers keys;
+      double x, halfWidth;
+      float position, width;  // the board afterwards
+      bool reset;
+    };
+    const Case cases[] = {
+        {"wider", Qt::ShiftModifier, 90, 24, 90, 48, false},
+        {"along", Qt::ControlModifier | Qt::AltModifier, 100, 20, 100, 40, false},
+        {"below the centre line", Qt::ShiftModifier, 90, -5, 90, 40, true},
+    };
+    for (const Case& c : cases) {
+      Designer d;
+      Mf& mf = d.start(makeBoard());
+      DesignView* view = mf.view();
+      const auto s = mf.drawing().scale();
+      const QPoint from(qRound(kor::editing::pixelX(90, s)), qRound(kor::editing::pixelY(20, s)));
+      const QPoint to(qRound(kor::editing::pixelX(c.x, s)),
+                      qRound(kor::editing::pixelY(c.halfWidth, s)));
+      QTest::mousePress(view, Qt::LeftButton, c.keys, from);
+      QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                       c.keys);
+      QApplication::sendEvent(view, &move);
+      QTest::mouseRelease(view, Qt::LeftButton, c.keys, to);
+      const auto& record = mf.boards().current()->record;
+      const double tolerance = 2.5 / s.xScale;  // a pixel or so, both halves
+      QVERIFY2(std::abs(record.PlanPosition[2] - c.position) < tolerance, c.name);
+      QVERIFY2(std::abs(record.PlanWidth[2] - c.width) < 2 * tolerance, c.name);
+      QCOMPARE(d.prompter.asked.size(), c.reset ? 1u : 0u);
+      if (c.reset) {
+        QVERIFY(d.prompter.asked[0].text.startsWith("Some or all of your plan shape widths"));
+        QCOMPARE(record.PlanWidth[2], 40.0f);
+      }
+      // The panels show the board as it now is.
+      QCOMPARE(mf.parameterPanels().box({kor::editing::Panel::Widths, 2})->text(),
+               QString::fromStdString(kor::units::FormatLength(kor::units::DisplayUnits::Imperial,
+                                                               kor::units::LengthKind::Short,
+                                                               record.PlanWidth[2])));
+    }
   }
 };
 
