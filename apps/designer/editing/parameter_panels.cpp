@@ -1,10 +1,12 @@
 #include "apps/designer/editing/parameter_panels.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,6 +140,7 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
           QString("%1_%2").arg(panelObjectName(windowOf(panel))).arg(index));
       binding.edit->setFixedSize(58, 18);
       binding.edit->setAlignment(Qt::AlignRight);
+      binding.edit->installEventFilter(this);
       connect(binding.edit, &QLineEdit::textEdited, this, [this, ref](const QString& text) {
         if (editing::PanelBox* box = editing::findBox(m_values, ref)) {
           box->edit(text.toStdString());
@@ -171,6 +174,16 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
   }
   content->setMinimumSize(content->sizeHint());
   window->adjustSize();
+}
+
+bool ParameterPanels::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+      // After the focus change is complete, which would otherwise place the cursor.
+      QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 QLineEdit* ParameterPanels::box(BoxRef ref) const {

@@ -44,6 +44,9 @@ class ParameterPanels : public QObject {
   void midPointDisplayChanged(int display);
   void entryPointDisplayChanged(int display);
 
+  // A box taking the focus selects its whole text, ready to be typed over.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   const editing::PanelValues& values() const { return m_values; }
   // The box's line edit ("Widths" index 2 is the mid width), or nullptr.
   QLineEdit* box(editing::BoxRef ref) const;

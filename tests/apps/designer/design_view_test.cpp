@@ -218,7 +218,10 @@ class DesignViewTest : public QObject {
     Mf& mf = d.start(makeBoard());
     QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 1});
     const QString shown = tail->text();
-    tail->selectAll();
+    // Taking the focus selects the whole text, so typing replaces it.
+    mf.activateWindow();
+    tail->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tail->hasSelectedText() && tail->selectedText() == shown);
     QTest::keyClicks(tail, "170cm");
     QTest::keyClick(tail, Qt::Key_Return);
     QCOMPARE(d.prompter.asked.size(), 1u);
