@@ -1,7 +1,6 @@
 #include "apps/designer/editing/view_drawing.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QSlider>
 #include <cmath>
 #include <exception>
@@ -48,15 +47,8 @@ void ViewDrawing::setWindowOrigin() {
   m_window.view()->canvas().setWindowOrigin(-m_scale.marginX, m_scale.originY);
 }
 
-bool ViewDrawing::FitPlanView() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return false;
-  m_window.SetStatus("Fitting Plan Shape");
-  DesignView* view = m_window.view();
-  kor::qt::ImageCanvas& canvas = view->canvas();
-  canvas.setRasterMode(canvas::RasterMode::CopyPen);
-  canvas.setPen({});
-
+editing::ViewFrame ViewDrawing::viewFrame() const {
+  const kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   editing::ViewFrame frame;
   frame.width = canvas.width();
   frame.height = canvas.height();
@@ -66,6 +58,25 @@ bool ViewDrawing::FitPlanView() {
   frame.pixelAspect = m_window.pixelAspect();
   frame.userScaleOn = m_window.userScaleOn();
   frame.userScaleLength = static_cast<float>(m_window.userScaleLength());
+  return frame;
+}
+
+void ViewDrawing::shrinkView(int height) {
+  DesignView* view = m_window.view();
+  view->setFixedHeight(height);
+  // The picture follows at once, so the drawing that follows fills it.
+  view->canvas().resize(QSize(view->canvas().width(), height));
+}
+
+bool ViewDrawing::FitPlanView() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return false;
+  m_window.SetStatus("Fitting Plan Shape");
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  canvas.setRasterMode(canvas::RasterMode::CopyPen);
+  canvas.setPen({});
+
+  const editing::ViewFrame frame = viewFrame();
   const auto fit = editing::fitPlanScales(m_scale, frame, slot->record);
   if (!fit) {
     showError(m_window, fit.error());
@@ -73,10 +84,7 @@ bool ViewDrawing::FitPlanView() {
     return false;
   }
   m_scale = fit->scale;
-  if (fit->viewHeight < frame.height) {
-    view->setFixedHeight(static_cast<int>(fit->viewHeight));
-    canvas.resize(QSize(canvas.width(), static_cast<int>(fit->viewHeight)));
-  }
+  if (fit->viewHeight < frame.height) shrinkView(static_cast<int>(fit->viewHeight));
   if (fit->fitWarning) {
     const Error warning = editing::fitWarning();
     m_window.prompter().message(QString::fromStdString(warning.title),
@@ -92,21 +100,12 @@ bool ViewDrawing::FitFoilView() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return false;
   m_window.SetStatus("Fitting Foil Shape");
-  DesignView* view = m_window.view();
-  kor::qt::ImageCanvas& canvas = view->canvas();
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   canvas.setRasterMode(canvas::RasterMode::CopyPen);
   canvas.setPen({});
 
   const int mode = m_window.designMode();
-  editing::ViewFrame frame;
-  frame.width = canvas.width();
-  frame.height = canvas.height();
-  frame.maxHeight = m_window.standardViewHeight() > 0
-                        ? pixelsFromTwips(m_window.standardViewHeight())
-                        : frame.height;
-  frame.pixelAspect = m_window.pixelAspect();
-  frame.userScaleOn = m_window.userScaleOn();
-  frame.userScaleLength = static_cast<float>(m_window.userScaleLength());
+  const editing::ViewFrame frame = viewFrame();
   const auto fit =
       editing::fitFoilScales(m_scale, frame, slot->record, mode == editing::kExpandedFoilView);
   if (!fit) {
@@ -115,10 +114,7 @@ bool ViewDrawing::FitFoilView() {
     return false;
   }
   m_scale = fit->scale;
-  if (fit->viewHeight < frame.height) {
-    view->setFixedHeight(static_cast<int>(fit->viewHeight));
-    canvas.resize(QSize(canvas.width(), static_cast<int>(fit->viewHeight)));
-  }
+  if (fit->viewHeight < frame.height) shrinkView(static_cast<int>(fit->viewHeight));
   setWindowOrigin();
   if (mode == 1 || mode == 5 || mode == 7 || mode == 8) DrawRockerLine();
   if (mode == 1 || mode == 5 || mode == 6 || mode == 8) DrawDeckLine();

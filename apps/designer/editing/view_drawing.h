@@ -10,6 +10,7 @@
 #include "core/editing/marker_memory.h"
 #include "core/editing/pen_counters.h"
 #include "core/editing/spinner_markers.h"
+#include "core/editing/view_fit.h"
 #include "core/editing/view_scale.h"
 
 namespace kor::designer {
@@ -54,6 +55,9 @@ class ViewDrawing {
   // Rulers (which also set the window origin) or the origin alone, then the
   // base line.
   void drawFrame();
+  // The view as the fits see it, and its shrinking to a fit's height.
+  editing::ViewFrame viewFrame() const;
+  void shrinkView(int height);
   void setWindowOrigin();
   void showDrawError(const std::string& description, const std::string& stepName, bool plan);
 
