@@ -18,6 +18,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "apps/designer/editing/parameter_panels.h"
+#include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -403,6 +406,8 @@ void Mf::buildCentralArea() {
   layout->setSpacing(0);
 
   m_view = new DesignView(central);
+  m_drawing = std::make_unique<ViewDrawing>(*this);
+  new ViewMouse(*this);
   m_view->setEnabled(false);
   layout->addWidget(m_view);
 
@@ -436,6 +441,7 @@ void Mf::buildPanels() {
     window->hide();
     m_panels.emplace(id, window);
   }
+  m_parameterPanels = new ParameterPanels(*this);
 }
 
 PanelWindow* Mf::panel(PanelId id) const {

@@ -32,6 +32,8 @@ class QUrl;
 namespace kor::designer {
 
 class DesignView;
+class ViewDrawing;
+class ParameterPanels;
 class KeyedToolBar;
 class StatusPanels;
 
@@ -126,6 +128,8 @@ class Mf : public QMainWindow {
   QSlider* analysisGradient() const { return m_analysisGradient; }
   int standardViewHeight() const { return m_standardViewHeight; }  // twips
   DesignView* view() const { return m_view; }
+  ViewDrawing& drawing() { return *m_drawing; }
+  ParameterPanels& parameterPanels() { return *m_parameterPanels; }
   StatusPanels& statusPanels() { return *m_status; }
   PanelWindow* panel(PanelId id) const;
   QAction* action(const QString& key) const { return m_actions.value(key); }
@@ -217,6 +221,8 @@ class Mf : public QMainWindow {
   bool m_ending = false;
 
   DesignView* m_view = nullptr;
+  std::unique_ptr<ViewDrawing> m_drawing;
+  ParameterPanels* m_parameterPanels = nullptr;  // a child of the window
   QWidget* m_analysisPanel = nullptr;
   QSlider* m_analysisGradient = nullptr;
   QMdiArea* m_panelArea = nullptr;

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <new>
 
+#include "apps/designer/editing/parameter_panels.h"
+#include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/board_figures.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -45,8 +47,14 @@ void Mf::RedrawDesign(bool updateButtons) {
   }
   try {
     if (isPlanDrawingMode(m_mode) || isFoilDrawingMode(m_mode)) {
+      m_parameterPanels->ReadPanelsIntoBoard();
       calculateBoard();
       if (m_actions.value("AutoCLS")->isChecked()) ClearView();
+      if (isPlanDrawingMode(m_mode)) {
+        m_drawing->FitPlanView();
+      } else {
+        m_drawing->FitFoilView();
+      }
     }
     if (updateButtons) {
       const auto state = slot->history.Addin(slot->record);
@@ -112,11 +120,12 @@ void Mf::redrawIfLoaded() {
   if (!m_boards.empty() && !isWindowMode(m_mode)) RedrawDesign(true);
 }
 
-void Mf::ClearView() { m_view->clearView(); }
+void Mf::ClearView() { m_drawing->ClearView(); }
 
 void Mf::ShowBoardInPanels() {
   const board::BoardList::Slot* slot = m_boards.current();
   if (!slot) return;
+  m_parameterPanels->ShowBoardInPanels();
   const bool scale3D = board::isSet(slot->record.ScaleMode3D);
   m_actions.value("ScaleMode")->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
   m_status->setText("3D2D", scale3D ? "3D" : "2D");
@@ -341,6 +350,7 @@ void Mf::SetDisplayUnits(int units) {
   m_actions.value("Metric")->setChecked(units == 0);
   m_actions.value("Imperial")->setChecked(units == 1);
   m_status->setText("Unit", units == 0 ? "Metric" : "Imperial");
+  if (m_parameterPanels && units != m_units) m_parameterPanels->displayUnitsChanged(units);
   m_units = units;
   updateStatusFigures();
 }
@@ -409,13 +419,20 @@ void Mf::enterOwnScale() {
 }
 
 void Mf::setMidPointDisplay(int display) {
-  m_midDisplay = display == 0 ? 0 : 1;
+  display = display == 0 ? 0 : 1;
+  if (m_parameterPanels && display != m_midDisplay)
+    m_parameterPanels->midPointDisplayChanged(display);
+  m_midDisplay = display;
   m_actions.value("MidPercent")->setChecked(m_midDisplay == 0);
   m_actions.value("MidRelative")->setChecked(m_midDisplay == 1);
 }
 
 void Mf::setEntryPointDisplay(int display) {
-  m_entryDisplay = display == 1 ? 1 : 0;
+  display = display == 1 ? 1 : 0;
+  if (m_parameterPanels && display != m_entryDisplay) {
+    m_parameterPanels->entryPointDisplayChanged(display);
+  }
+  m_entryDisplay = display;
   m_actions.value("EntryStern")->setChecked(m_entryDisplay == 0);
   m_actions.value("EntryBow")->setChecked(m_entryDisplay == 1);
 }

@@ -15,7 +15,9 @@
 #include "apps/designer/shell/status_panels.h"
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
+#include "core/editing/rebuild_knots.h"
 #include "core/settings/ini_settings_store.h"
+#include "core/shapelib/shape_cache.h"
 #include "core/shapelib/shape_library.h"
 #include "core/shapelib/volume_library.h"
 #include "core/text/number_format.h"
@@ -38,13 +40,19 @@ BoardRecord makeBoard(const std::string& name) {
   r.ScaleMode3D = kor::board::kTrue;
   r.AnglesConverted = kor::board::kTrue;
   r.PlanPosition = {0, 30, 90, 150, 183};
-  r.PlanWidth = {20, 38, 52, 30, 0};
+  r.PlanWidth = {20, 34, 40, 28, 0};
   r.TailRoundness = 1.5f;
   r.TailCurveFactor = 1.0f;
   r.WingerCount = 1;
   r.FoilPosition = {0, 30, 90, 120, 160, 183};
   r.FoilLift = {2, 1, 0, 1.5f, 5, 11};
   r.FoilThickness = {2, 4.5f, 6.2f, 5.5f, 4, 1.5f};
+  // Knots and handles as the designer leaves them, so that opening and
+  // recalculating leave the board as it was saved.
+  kor::editing::RebuildKnots(r, r.PlanPosition[3], r.PlanPosition[4], nullptr,
+                             kor::units::DisplayUnits::Metric);
+  r.CalcMarker = 3;
+  kor::shapelib::compiledShape(r);  // the tail curve coefficient the drawing writes
   return r;
 }
 
@@ -294,7 +302,7 @@ class MainWindowTest : public QObject {
     const BoardRecord saved = readBack(board);
     QCOMPARE(kor::board::designerName(saved), std::string(49, 'u'));
     QCOMPARE(saved.CalcMarker, kor::board::Integer(3));
-    QCOMPARE(saved.PlanWidth[2], 54.0f);
+    QCOMPARE(saved.PlanWidth[2], 42.0f);
     QVERIFY(!mf.boards().current()->history.SuggestSave(mf.boards().current()->record));
   }
 
@@ -341,7 +349,7 @@ class MainWindowTest : public QObject {
     QVERIFY(d.ended);
     QCOMPARE(d.prompter.asked.back().text,
              QString("This will end your session in K.O.R. Designer '98'"));
-    QCOMPARE(readBack(board).PlanWidth[2], 54.0f);
+    QCOMPARE(readBack(board).PlanWidth[2], 42.0f);
     QCOMPARE(d.store().get("K.O.R. Designer '98'", "Tool bars", "Main Toolbar", "").empty(), false);
   }
 
@@ -385,7 +393,7 @@ class MainWindowTest : public QObject {
     d.prompter.messageAnswers = {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok};
     mf.EmergencySave("Overflow", 6);
     QVERIFY(d.ended);
-    QCOMPARE(readBack(board).PlanWidth[2], 54.0f);
+    QCOMPARE(readBack(board).PlanWidth[2], 42.0f);
   }
 
   void failedReadLoadsNothingWhateverTheAnswer() {
@@ -495,12 +503,12 @@ class MainWindowTest : public QObject {
 
     d.changeCurrentBoard();
     const auto& width = mf.boards().current()->record.PlanWidth[2];
-    QCOMPARE(width, 54.0f);
+    QCOMPARE(width, 42.0f);
     mf.action("Undo")->trigger();
-    QCOMPARE(width, 52.0f);
+    QCOMPARE(width, 40.0f);
     QVERIFY(mf.action("Redo")->isEnabled());
     mf.action("Redo")->trigger();
-    QCOMPARE(width, 54.0f);
+    QCOMPARE(width, 42.0f);
     QVERIFY(!mf.action("Redo")->isEnabled());
   }
 
@@ -536,9 +544,9 @@ class MainWindowTest : public QObject {
     auto& record = mf.boards().current()->record;
     for (const char* foilMode :
          {"Foil", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly", "Expand"}) {
-      record.PlanPosition[4] = 150.0f;
+      record.PlanPosition[4] = 170.0f;
       mf.action(foilMode)->trigger();
-      QCOMPARE(record.PlanPosition[4], 150.0f);
+      QCOMPARE(record.PlanPosition[4], 170.0f);
       mf.action("Plan")->trigger();
       QVERIFY2(std::abs(record.PlanPosition[4] - rockerLength(record)) < 1e-3f, foilMode);
     }
@@ -558,10 +566,10 @@ class MainWindowTest : public QObject {
     mf.action("ScaleMode")->trigger();
     QCOMPARE(record.ScaleMode3D, kor::board::kTrue);
     QCOMPARE(record.PlanPosition[4], record.FoilPosition[5]);
-    record.PlanPosition[4] = 150.0f;
+    record.PlanPosition[4] = 170.0f;
     mf.action("Foil")->trigger();
     mf.action("Plan")->trigger();
-    QCOMPARE(record.PlanPosition[4], 150.0f);
+    QCOMPARE(record.PlanPosition[4], 170.0f);
   }
 
   void calculateWithoutABoardWarns() {

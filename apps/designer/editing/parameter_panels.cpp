@@ -1,0 +1,308 @@
+#include "apps/designer/editing/parameter_panels.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/panel_window.h"
+#include "apps/designer/shell/shell_rules.h"
+#include "core/editing/panel_display.h"
+#include "core/editing/panel_steps.h"
+#include "core/editing/read_panels_into_board.h"
+#include "core/editing/show_board_in_panels.h"
+#include "core/editing/spinner_markers.h"
+#include "core/editing/station_drag.h"
+
+namespace kor::designer {
+
+using editing::BoxRef;
+using editing::Panel;
+
+// One labelled row: the point's swatch and name and its boxes.
+struct ParameterPanels::Row {
+  const char* caption;  // CaptionTexts key
+  canvas::Color colour;
+  std::vector<int> boxes;
+};
+
+namespace {
+
+PanelId windowOf(Panel panel) {
+  switch (panel) {
+    case Panel::PlanLengths:
+      return PanelId::kPlanLengths;
+    case Panel::Widths:
+      return PanelId::kWidths;
+    case Panel::Wingers:
+      return PanelId::kWingers;
+    case Panel::PlanAngles:
+      return PanelId::kPlanAngles;
+    case Panel::PlanRound:
+      return PanelId::kPlanRoundness;
+    case Panel::FoilLengths:
+      return PanelId::kFoilLengths;
+    case Panel::Lifts:
+      return PanelId::kRockerLift;
+    case Panel::Thickness:
+      return PanelId::kThickness;
+    case Panel::DeckAngles:
+      return PanelId::kDeckAngles;
+    case Panel::KickAngles:
+      return PanelId::kKickAngles;
+  }
+  return PanelId::kPlanLengths;
+}
+
+canvas::Color plan(int point) { return kPointColours[static_cast<std::size_t>(point)]; }
+canvas::Color foil(int station) { return editing::foilPointColour(station); }
+
+QString caption(const char* key) {
+  const std::string_view text = captionText(key);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void showErrors(Mf& window, const std::vector<Error>& errors, kor::qt::Icon icon) {
+  for (const Error& error : errors) {
+    window.prompter().message(QString::fromStdString(error.title),
+                              QString::fromStdString(error.message), QMessageBox::Ok, icon);
+  }
+}
+
+}  // namespace
+
+ParameterPanels::ParameterPanels(Mf& window) : QObject(&window), m_window(window) {
+  const auto stations = [](std::initializer_list<int> indices) {
+    static const char* const kFoilNames[] = {"Stern", "Tail", "Mid", "Entry", "Nose", "Bow"};
+    std::vector<Row> rows;
+    for (int i : indices) rows.push_back({kFoilNames[i], foil(i), {i}});
+    return rows;
+  };
+  buildPanel(Panel::PlanLengths,
+             {{"Board", plan(4), {4}},
+              {"Tail", plan(1), {1}},
+              {"Mid", plan(2), {2}},
+              {"Nose", plan(3), {3}}},
+             "Scale Lengths");
+  buildPanel(Panel::Widths,
+             {{"Stern", plan(0), {0}},
+              {"Tail", plan(1), {1}},
+              {"Mid", plan(2), {2}},
+              {"Nose", plan(3), {3}},
+              {"Bow", plan(4), {4}}},
+             "Scale Widths");
+  buildPanel(Panel::Wingers, {{"Winger1", plan(5), {0, 1}}, {"Winger2", plan(6), {2, 3}}}, nullptr);
+  buildPanel(Panel::PlanAngles,
+             {{"Tail", plan(1), {0}}, {"Nose", plan(3), {1}}, {"Bow", plan(4), {2}}}, nullptr);
+  buildPanel(Panel::PlanRound, {{"Tail", plan(1), {0}}}, nullptr);
+  std::vector<Row> foilLengths = stations({1, 2, 3, 4});
+  foilLengths.insert(foilLengths.begin(), Row{"Board", foil(5), {5}});
+  buildPanel(Panel::FoilLengths, foilLengths, "Scale Lengths");
+  buildPanel(Panel::Lifts, stations({0, 1, 3, 4, 5}), "Scale Lifts");
+  buildPanel(Panel::Thickness, stations({0, 1, 2, 3, 4, 5}), "Scale Thickness");
+  buildPanel(Panel::DeckAngles, stations({0, 1, 2, 3, 4, 5}), nullptr);
+  buildPanel(Panel::KickAngles, stations({0, 1, 3, 4, 5}), nullptr);
+}
+
+void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
+                                 const char* scaleButton) {
+  PanelWindow* window = m_window.panel(windowOf(panel));
+  QWidget* content = window->content();
+  auto* grid = new QGridLayout(content);
+  // A single row without a button sits in a strip no taller than its box.
+  const bool strip = rows.size() == 1 && !scaleButton;
+  grid->setContentsMargins(4, strip ? 0 : 3, 4, strip ? 0 : 3);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(1);
+  int line = 0;
+  for (const Row& row : rows) {
+    auto* swatch = new QLabel(content);
+    swatch->setFixedSize(9, 9);
+    swatch->setStyleSheet(QString("background: rgb(%1,%2,%3); border: 1px solid #606060;")
+                              .arg(row.colour.r)
+                              .arg(row.colour.g)
+                              .arg(row.colour.b));
+    grid->addWidget(swatch, line, 0);
+    grid->addWidget(new QLabel(caption(row.caption), content), line, 1);
+    int column = 2;
+    for (int index : row.boxes) {
+      const BoxRef ref{panel, index};
+      Binding binding{ref, new QLineEdit(content), new QToolButton(content),
+                      new QToolButton(content)};
+      binding.edit->setObjectName(
+          QString("%1_%2").arg(panelObjectName(windowOf(panel))).arg(index));
+      binding.edit->setFixedSize(58, 18);
+      binding.edit->setAlignment(Qt::AlignRight);
+      binding.edit->installEventFilter(this);
+      connect(binding.edit, &QLineEdit::textEdited, this, [this, ref](const QString& text) {
+        if (editing::PanelBox* box = editing::findBox(m_values, ref)) {
+          box->edit(text.toStdString());
+        }
+      });
+      connect(binding.edit, &QLineEdit::returnPressed, this, [this] {
+        if (m_window.boards().current()) m_window.RedrawDesign(true);
+      });
+      auto* spinner = new QVBoxLayout;
+      spinner->setSpacing(0);
+      for (auto [button, direction, arrow] :
+           {std::tuple{binding.up, 1, Qt::UpArrow}, std::tuple{binding.down, -1, Qt::DownArrow}}) {
+        button->setArrowType(arrow);
+        button->setFixedSize(14, 9);
+        button->setAutoRepeat(true);
+        connect(button, &QToolButton::clicked, this, [this, ref, d = direction] { step(ref, d); });
+        spinner->addWidget(button);
+      }
+      grid->addWidget(binding.edit, line, column);
+      grid->addLayout(spinner, line, column + 1);
+      column += 2;
+      m_bindings.push_back(binding);
+    }
+    ++line;
+  }
+  if (scaleButton) {
+    // The scaling commands act through these once they exist.
+    auto* button = new QPushButton(scaleButton, content);
+    button->setEnabled(false);
+    grid->addWidget(button, line, 0, 1, 4);
+  }
+  content->setMinimumSize(content->sizeHint());
+  window->adjustSize();
+}
+
+bool ParameterPanels::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+      // After the focus change is complete, which would otherwise place the cursor.
+      QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QLineEdit* ParameterPanels::box(BoxRef ref) const {
+  for (const Binding& b : m_bindings) {
+    if (b.ref == ref) return b.edit;
+  }
+  return nullptr;
+}
+
+editing::PanelOptions ParameterPanels::options() const {
+  editing::PanelOptions o;
+  o.units = static_cast<units::DisplayUnits>(m_window.displayUnits());
+  o.midDisplay = static_cast<units::MidPointDisplay>(m_window.midPointDisplay());
+  o.entryDisplay = static_cast<units::EntryPointDisplay>(m_window.entryPointDisplay());
+  o.designMode = m_window.designMode();
+  return o;
+}
+
+void ParameterPanels::refreshTexts() {
+  for (const Binding& b : m_bindings) {
+    const editing::PanelBox* value = editing::findBox(m_values, b.ref);
+    if (!value) continue;
+    const QString text = QString::fromStdString(value->text);
+    if (b.edit->text() != text) b.edit->setText(text);
+    b.edit->setEnabled(value->enabled);
+    b.up->setEnabled(value->enabled);
+    b.down->setEnabled(value->enabled);
+  }
+}
+
+void ParameterPanels::ShowBoardInPanels() {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  m_values = editing::ShowBoardInPanels(slot->record, options());
+  refreshTexts();
+}
+
+bool ParameterPanels::ReadPanelsIntoBoard() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return false;
+  const editing::RecalculationResult result =
+      editing::ReadPanelsIntoCurrentBoard(m_values, slot->record, slot->history, options());
+  showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
+  if (result.failure) {
+    showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
+    if (result.undo) {
+      m_window.action("Undo")->setEnabled(result.undo->undoEnabled);
+      m_window.action("Redo")->setEnabled(result.undo->redoEnabled);
+    }
+    ShowBoardInPanels();
+    return false;
+  }
+  refreshTexts();
+  return true;
+}
+
+void ParameterPanels::endPointDrag() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  const editing::RecalculationResult result =
+      editing::endPointDrag(m_values, slot->record, slot->history, options());
+  showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
+  if (result.failure) showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
+  if (result.undo) {
+    m_window.action("Undo")->setEnabled(result.undo->undoEnabled);
+    m_window.action("Redo")->setEnabled(result.undo->redoEnabled);
+  }
+  ShowBoardInPanels();
+}
+
+void ParameterPanels::displayUnitsChanged(int newUnits) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  showErrors(m_window,
+             editing::convertPanelUnits(m_values, slot->record, options(),
+                                        static_cast<units::DisplayUnits>(newUnits)),
+             kor::qt::Icon::Exclamation);
+  refreshTexts();
+}
+
+void ParameterPanels::midPointDisplayChanged(int display) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  showErrors(m_window,
+             editing::setMidPointDisplay(m_values, slot->record, options(),
+                                         static_cast<units::MidPointDisplay>(display)),
+             kor::qt::Icon::Exclamation);
+  refreshTexts();
+}
+
+void ParameterPanels::entryPointDisplayChanged(int display) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  editing::setEntryPointDisplay(m_values, slot->record, options(),
+                                static_cast<units::EntryPointDisplay>(display));
+  refreshTexts();
+}
+
+void ParameterPanels::step(BoxRef ref, int direction) {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) {
+    QApplication::beep();
+    return;
+  }
+  const editing::PanelOptions o = options();
+  bool changed = false;
+  if (ref.panel == Panel::PlanRound) {
+    changed = editing::stepRoundness(m_values, direction, slot->record).has_value();
+  } else if (editing::isLengthBox(ref)) {
+    changed = static_cast<bool>(editing::stepLengthBox(m_values, ref, direction, slot->record, o));
+  } else {
+    changed = editing::stepAngleBox(m_values, ref, direction);
+  }
+  if (!changed) return;
+  refreshTexts();
+  if (const auto marker =
+          editing::spinnerMarker(m_values, ref, slot->record, o, m_window.drawing().scale())) {
+    m_window.drawing().drawSpinnerMarker(*marker);
+  }
+}
+
+}  // namespace kor::designer

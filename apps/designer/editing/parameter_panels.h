@@ -1,0 +1,73 @@
+#pragma once
+// ParameterPanels: the boxes, labels, colour swatches and spinners of the ten
+// parameter panels, bound to the core's PanelValues. The boxes are the
+// working copy of the board's numbers; they enter the board when the design
+// is recalculated (Enter in a box, Calculate), which reads, checks and, on a
+// failed check, resets the board in the core.
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "core/editing/panel_values.h"
+
+class QLineEdit;
+class QToolButton;
+class QPushButton;
+
+namespace kor::designer {
+
+class Mf;
+
+class ParameterPanels : public QObject {
+  Q_OBJECT
+ public:
+  // Fills the content of every panel window of the main window.
+  explicit ParameterPanels(Mf& window);
+
+  // Every box from the current board.
+  void ShowBoardInPanels();
+  // Reads the boxes into the current board: the read messages and the last
+  // failing check's message are shown; after a failed check the board is the
+  // previous one of its history and the boxes show it. False on a failed
+  // check.
+  bool ReadPanelsIntoBoard();
+
+  // The end of a station drag: the boxes show the dragged board and are read
+  // back, so that a board failing the checks returns to the previous one.
+  void endPointDrag();
+
+  // The display options change: the boxes are rewritten in the new form, a
+  // box not typed in since it was filled still standing for the board's
+  // exact value. Called before the window takes the new option.
+  void displayUnitsChanged(int units);
+  void midPointDisplayChanged(int display);
+  void entryPointDisplayChanged(int display);
+
+  // A box taking the focus selects its whole text, ready to be typed over.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  const editing::PanelValues& values() const { return m_values; }
+  // The box's line edit ("Widths" index 2 is the mid width), or nullptr.
+  QLineEdit* box(editing::BoxRef ref) const;
+
+ private:
+  struct Row;
+  void buildPanel(editing::Panel panel, const std::vector<Row>& rows, const char* scaleButton);
+  void step(editing::BoxRef ref, int direction);
+  void refreshTexts();
+  editing::PanelOptions options() const;
+
+  struct Binding {
+    editing::BoxRef ref;
+    QLineEdit* edit = nullptr;
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+  };
+
+  Mf& m_window;
+  editing::PanelValues m_values;
+  std::vector<Binding> m_bindings;
+};
+
+}  // namespace kor::designer

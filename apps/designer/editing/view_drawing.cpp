@@ -1,0 +1,345 @@
+#include "apps/designer/editing/view_drawing.h"
+
+#include <QAction>
+#include <QSlider>
+#include <cmath>
+#include <exception>
+
+#include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/shell_rules.h"
+#include "core/editing/view_fit.h"
+#include "core/shapelib/curve_control.h"
+#include "core/shapelib/draw_bezier.h"
+#include "core/shapelib/draw_curves.h"
+#include "core/shapelib/draw_flat_areas.h"
+#include "core/shapelib/rulers.h"
+
+namespace kor::designer {
+namespace {
+
+constexpr board::Integer flag(bool on) { return on ? board::kTrue : board::kFalse; }
+
+bool checked(Mf& window, const char* key) {
+  const QAction* action = window.action(QString::fromLatin1(key));
+  return action && action->isChecked();
+}
+
+void showError(Mf& window, const Error& error) {
+  window.prompter().message(QString::fromStdString(error.title),
+                            QString::fromStdString(error.message), QMessageBox::Ok,
+                            kor::qt::Icon::Critical);
+}
+
+long whole(double v) { return std::lround(v); }
+
+}  // namespace
+
+void ViewDrawing::ClearView() {
+  m_markers.clear();
+  DesignView* view = m_window.view();
+  // A preserved picture was drawn under the current origin; keep it.
+  if (!view->hasBackground()) view->canvas().setWindowOrigin(0, 0);
+  view->clearView();
+}
+
+void ViewDrawing::setWindowOrigin() {
+  m_window.view()->canvas().setWindowOrigin(-m_scale.marginX, m_scale.originY);
+}
+
+editing::ViewFrame ViewDrawing::viewFrame() const {
+  const kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  editing::ViewFrame frame;
+  frame.width = canvas.width();
+  frame.height = canvas.height();
+  frame.maxHeight = m_window.standardViewHeight() > 0
+                        ? pixelsFromTwips(m_window.standardViewHeight())
+                        : frame.height;
+  frame.pixelAspect = m_window.pixelAspect();
+  frame.userScaleOn = m_window.userScaleOn();
+  frame.userScaleLength = static_cast<float>(m_window.userScaleLength());
+  return frame;
+}
+
+void ViewDrawing::shrinkView(int height) {
+  DesignView* view = m_window.view();
+  view->setFixedHeight(height);
+  // The picture follows at once, so the drawing that follows fills it.
+  view->canvas().resize(QSize(view->canvas().width(), height));
+}
+
+bool ViewDrawing::FitPlanView() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return false;
+  m_window.SetStatus("Fitting Plan Shape");
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  canvas.setRasterMode(canvas::RasterMode::CopyPen);
+  canvas.setPen({});
+
+  const editing::ViewFrame frame = viewFrame();
+  const auto fit = editing::fitPlanScales(m_scale, frame, slot->record);
+  if (!fit) {
+    showError(m_window, fit.error());
+    m_window.SetStatus({});
+    return false;
+  }
+  m_scale = fit->scale;
+  if (fit->viewHeight < frame.height) shrinkView(static_cast<int>(fit->viewHeight));
+  if (fit->fitWarning) {
+    const Error warning = editing::fitWarning();
+    m_window.prompter().message(QString::fromStdString(warning.title),
+                                QString::fromStdString(warning.message), QMessageBox::Ok,
+                                kor::qt::Icon::Exclamation);
+  }
+  setWindowOrigin();
+  DrawPlanView();
+  return true;
+}
+
+bool ViewDrawing::FitFoilView() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return false;
+  m_window.SetStatus("Fitting Foil Shape");
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  canvas.setRasterMode(canvas::RasterMode::CopyPen);
+  canvas.setPen({});
+
+  const int mode = m_window.designMode();
+  const editing::ViewFrame frame = viewFrame();
+  const auto fit =
+      editing::fitFoilScales(m_scale, frame, slot->record, mode == editing::kExpandedFoilView);
+  if (!fit) {
+    showError(m_window, fit.error());
+    m_window.SetStatus({});
+    return false;
+  }
+  m_scale = fit->scale;
+  if (fit->viewHeight < frame.height) shrinkView(static_cast<int>(fit->viewHeight));
+  setWindowOrigin();
+  if (mode == 1 || mode == 5 || mode == 7 || mode == 8) DrawRockerLine();
+  if (mode == 1 || mode == 5 || mode == 6 || mode == 8) DrawDeckLine();
+  return true;
+}
+
+void ViewDrawing::drawFrame() {
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  if (checked(m_window, "Rulers")) {
+    shapelib::PlotRulers(canvas, m_scale.xScale, m_window.displayUnits(),
+                         m_scale.yScale / m_scale.xScale, whole(-m_scale.marginX),
+                         whole(m_scale.originY), canvas.width(), canvas.height(), 0);
+  } else {
+    setWindowOrigin();
+  }
+  const board::BoardRecord& record = m_window.boards().current()->record;
+  const canvas::Pen pen = canvas.pen();
+  canvas.setPen({canvas::colors::kBaseLine, 1.0, canvas::PenStyle::Solid});
+  canvas.line({0, 0}, {record.PlanPosition[board::kPlanBow] * m_scale.xScale, 0});
+  canvas.setPen(pen);
+}
+
+void ViewDrawing::showDrawError(const std::string& description, const std::string& stepName,
+                                bool plan) {
+  showError(m_window, plan ? editing::planDrawError(description, stepName)
+                           : editing::deckDrawError(description));
+}
+
+void ViewDrawing::DrawPlanView() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  board::BoardRecord& record = slot->record;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const bool antialias = checked(m_window, "Antialias");
+  canvas.setAntialias(antialias);
+  std::string step = checked(m_window, "Rulers") ? "Plotting Rulers" : "Setting Window Origin";
+  try {
+    drawFrame();
+    if (checked(m_window, "Datum")) {
+      const settings::DesignerPreferences prefs = m_window.currentPreferences();
+      canvas.setPen({canvas::colors::kGrey, 1.0, canvas::PenStyle::Solid});
+      const double top = -m_scale.originY - canvas.height();
+      const double bottom = -m_scale.originY + canvas.height();
+      for (double x :
+           {static_cast<double>(prefs.planDatumFromTail),
+            static_cast<double>(record.PlanPosition[board::kPlanBow]) - prefs.planDatumFromNose}) {
+        canvas.line({x * m_scale.xScale, top}, {x * m_scale.xScale, bottom});
+      }
+    }
+    canvas.setPen({canvas::colors::kBlack, 1.0,
+                   editing::nextPenStyle(m_pens.outline, checked(m_window, "Pattern"))});
+    step = "Showing Bezier Controls";
+    if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
+    step = "Drawing Plan Bevels";
+    if (m_window.designMode() == kPlanFlatAreas) {
+      shapelib::PLANBev(canvas, record, m_scale.xScale, m_scale.yScale, board::kTrue);
+    }
+    step = "Drawing Plan Shape";
+    const QSlider* gradient = m_window.analysisGradient();
+    shapelib::PLANDRAW(canvas, record, m_scale.xScale, m_scale.yScale, board::kTrue,
+                       flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
+                       gradient ? gradient->value() : 100.0, 0, m_window.displayUnits(),
+                       flag(antialias));
+  } catch (const std::exception& e) {
+    showDrawError(e.what(), step, true);
+  }
+  m_window.view()->update();
+  m_window.SetStatus({});
+}
+
+void ViewDrawing::DrawRockerLine() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  board::BoardRecord& record = slot->record;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const bool antialias = checked(m_window, "Antialias");
+  const int mode = m_window.designMode();
+  canvas.setAntialias(antialias);
+  try {
+    drawFrame();
+    if ((mode == 1 || mode == 5) && checked(m_window, "Datum")) {
+      const settings::DesignerPreferences prefs = m_window.currentPreferences();
+      canvas.setPen({canvas::colors::kGrey, 1.0, canvas::PenStyle::Solid});
+      const double y = -prefs.foilDatumAboveZero * m_scale.yScale;
+      canvas.line({0, y}, {record.PlanPosition[board::kPlanBow] * m_scale.xScale, y});
+    }
+    canvas.setPen({canvas::colors::kBlack, 1.0,
+                   editing::nextPenStyle(m_pens.rocker, checked(m_window, "Pattern"))});
+    if (mode == 5 || mode == 8) shapelib::FOILBev(canvas, record, m_scale.xScale, m_scale.yScale);
+    if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
+    const QSlider* gradient = m_window.analysisGradient();
+    shapelib::ROCKERDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
+                         flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
+                         gradient ? gradient->value() : 100.0, 0, flag(antialias));
+    if (!m_window.curveAnalysis()) {
+      if (record.VStart != record.VMaxPosition) DrawVMarker(record.VStart, 0);
+      DrawVMarker(record.VMaxPosition, 1);
+      DrawVMarker(record.VEnd, 2);
+    }
+  } catch (const std::exception& e) {
+    showDrawError(e.what(), {}, false);
+  }
+  m_window.view()->update();
+  m_window.SetStatus({});
+}
+
+void ViewDrawing::DrawDeckLine() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  board::BoardRecord& record = slot->record;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const bool antialias = checked(m_window, "Antialias");
+  canvas.setAntialias(antialias);
+  setWindowOrigin();
+  try {
+    if (m_window.designMode() == kDeckLineOnly) {
+      // The rocker has not been drawn: the deck brings its own frame.
+      drawFrame();
+      canvas.setPen({canvas::colors::kBlack, 1.0,
+                     editing::nextPenStyle(m_pens.deck, checked(m_window, "Pattern"))});
+      if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
+    }
+    const QSlider* gradient = m_window.analysisGradient();
+    shapelib::DECKDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
+                       flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
+                       gradient ? gradient->value() : 100.0, 0, m_window.displayUnits(),
+                       flag(antialias));
+  } catch (const std::exception& e) {
+    showDrawError(e.what(), {}, false);
+  }
+  m_window.view()->update();
+  m_window.SetStatus({});
+}
+
+void ViewDrawing::DrawVMarker(double x, int kind) {
+  static const char* const kLabels[] = {"V Start", "V Max.", "V End"};
+  if (kind < 0 || kind > 2) return;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const canvas::Pen pen = canvas.pen();
+  const canvas::Font font = canvas.font();
+  canvas.setPen({canvas::colors::kBlack, 1.0, canvas::PenStyle::Solid});
+  canvas::Font plain = font;
+  plain.italic = false;
+  plain.bold = false;
+  plain.pointSize = 8.25;
+  canvas.setFont(plain);
+  const double px = std::round(x * m_scale.xScale);
+  canvas.line({px - 3, 4}, {px, 1});
+  canvas.line({px + 3, 4}, {px, 1});
+  canvas.line({px, 1}, {px, 10});
+  const double half = canvas.textWidth(kLabels[kind]) / 2;
+  canvas.text({px - half >= 0 ? px - half : px, 10}, kLabels[kind]);
+  plain.italic = true;
+  canvas.setFont(plain);
+  canvas.setPen(pen);
+}
+
+void ViewDrawing::ShowBezierControls(int group) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  const board::BoardRecord& record = slot->record;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const canvas::Pen pen = canvas.pen();
+  const bool fillTransparent = canvas.fillTransparent();
+  const canvas::Color fill = canvas.fillColor();
+  canvas.setFill(true);
+  const double divisor = editing::isPlanMode(m_window.designMode()) ? 2 : 1;
+  shapelib::PointPair points{-1, -1};
+  shapelib::bez_numbers(group, record.FlexiSegment[0], record.HasWingers, record.WingerCount,
+                        points);
+  const auto device = [&](const board::CurvePoint& p) {
+    return shapelib::PointPair{
+        static_cast<std::int32_t>(std::lround(p.X * m_scale.xScale)),
+        static_cast<std::int32_t>(std::lround(-(p.Y / divisor) * m_scale.yScale))};
+  };
+  for (int index : points) {
+    if (index < 0 || index >= static_cast<int>(record.BezierKnot.size())) continue;
+    const auto i = static_cast<std::size_t>(index);
+    shapelib::bez_control(canvas, device(record.BezierKnot[i]), device(record.BezierHandle[i]));
+  }
+  canvas.setPen(pen);
+  canvas.setFill(fillTransparent, fill);
+}
+
+void ViewDrawing::DrawMarkerCross(canvas::Point at) {
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  canvas.circle(at, 3);
+  canvas.line({at.x - 1.5, at.y - 1.5}, {at.x + 1.5, at.y + 1.5});
+  canvas.line({at.x - 1.5, at.y + 1.5}, {at.x + 1.5, at.y - 1.5});
+}
+
+void ViewDrawing::drawSpinnerMarker(const editing::SpinnerMarker& marker) {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const canvas::Pen pen = canvas.pen();
+  const canvas::RasterMode mode = canvas.rasterMode();
+  const bool fillTransparent = canvas.fillTransparent();
+  const canvas::Color fill = canvas.fillColor();
+  canvas.setRasterMode(canvas::RasterMode::NotXorPen);
+  canvas.setFill(true);
+  const int designMode = m_window.designMode();
+  using Kind = editing::SpinnerMarker::Kind;
+  if (marker.kind == Kind::Angle) {
+    const editing::AngleMarkerDrawing d = m_markers.DrawAngleMarker(
+        marker.slot, marker.x, marker.y, marker.length, marker.angle, marker.colour, m_scale,
+        designMode, slot->record.FoilThickness[board::kFoilMid]);
+    canvas.setPen({d.colour, 1.0, canvas::PenStyle::Solid});
+    if (d.circleCentre) canvas.circle(*d.circleCentre, d.circleRadius);
+    if (d.erase) canvas.line(d.erase->a, d.erase->b);
+    canvas.line(d.draw.a, d.draw.b);
+  } else {
+    const editing::PointMarkerDrawing d =
+        marker.kind == Kind::Pair
+            ? m_markers.DrawPointMarkerPair(marker.slot, marker.x, marker.y, marker.y2,
+                                            marker.colour, designMode)
+            : m_markers.DrawPointMarker(marker.slot, marker.x, marker.y, marker.colour, designMode);
+    canvas.setPen({d.colour, 1.0, canvas::PenStyle::Solid});
+    for (const canvas::Point& at : d.erase) DrawMarkerCross(at);
+    for (const canvas::Point& at : d.draw) DrawMarkerCross(at);
+  }
+  canvas.setPen(pen);
+  canvas.setRasterMode(mode);
+  canvas.setFill(fillTransparent, fill);
+  m_window.view()->update();
+}
+
+}  // namespace kor::designer

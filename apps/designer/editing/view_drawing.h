@@ -1,0 +1,70 @@
+#pragma once
+// ViewDrawing: draws the current board into the main window's design view.
+// The scales and the pen counters live here; the arithmetic of the fits and
+// the drawing of the curves are the core's. Drawing accumulates in the view's
+// picture until the view is cleared, so with auto clear off earlier versions
+// of a curve stay visible (in other pen styles when patterned lines are on).
+
+#include <string>
+
+#include "core/editing/marker_memory.h"
+#include "core/editing/pen_counters.h"
+#include "core/editing/spinner_markers.h"
+#include "core/editing/view_fit.h"
+#include "core/editing/view_scale.h"
+
+namespace kor::designer {
+
+class Mf;
+
+class ViewDrawing {
+ public:
+  explicit ViewDrawing(Mf& window) : m_window(window) {}
+
+  // Fit the scales and the window origin to the current board and draw it:
+  // the outline in the plan modes, the rocker and deck lines in the foil
+  // modes. Return false when the fit failed (its box has been shown).
+  bool FitPlanView();
+  bool FitFoilView();
+  // Draw with the current scales.
+  void DrawPlanView();
+  void DrawRockerLine();
+  void DrawDeckLine();
+  // Forgets every marker, puts the window origin back to (0, 0) unless a
+  // picture is preserved, and clears the view.
+  void ClearView();
+
+  // A V position marked below the zero line: kind 0 "V Start", 1 "V Max.",
+  // 2 "V End"; x in cm from the tail.
+  void DrawVMarker(double x, int kind);
+  // Moves a spinner's exclusive-or marker to the point being changed.
+  void drawSpinnerMarker(const editing::SpinnerMarker& marker);
+  // The marker figure: a circle of radius 3 pixels and a cross, at a logical
+  // pixel.
+  void DrawMarkerCross(canvas::Point at);
+
+  // The knots and handles of the control group (twice the segment number).
+  void ShowBezierControls(int group);
+
+  const editing::ViewScale& scale() const { return m_scale; }
+  void setScale(const editing::ViewScale& scale) { m_scale = scale; }
+  const editing::PenCounters& penCounters() const { return m_pens; }
+  editing::MarkerMemory& markers() { return m_markers; }
+
+ private:
+  // Rulers (which also set the window origin) or the origin alone, then the
+  // base line.
+  void drawFrame();
+  // The view as the fits see it, and its shrinking to a fit's height.
+  editing::ViewFrame viewFrame() const;
+  void shrinkView(int height);
+  void setWindowOrigin();
+  void showDrawError(const std::string& description, const std::string& stepName, bool plan);
+
+  Mf& m_window;
+  editing::ViewScale m_scale;
+  editing::PenCounters m_pens;
+  editing::MarkerMemory m_markers;
+};
+
+}  // namespace kor::designer

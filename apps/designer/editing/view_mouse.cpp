@@ -1,0 +1,140 @@
+#include "apps/designer/editing/view_mouse.h"
+
+#include <QMouseEvent>
+#include <array>
+
+#include "apps/designer/editing/parameter_panels.h"
+#include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/status_panels.h"
+#include "core/editing/position_readout.h"
+#include "core/editing/view_fit.h"
+
+namespace kor::designer {
+
+namespace {
+constexpr canvas::Color kZoomGrey{192, 192, 192};
+}
+
+ViewMouse::ViewMouse(Mf& window) : QObject(&window), m_window(window) {
+  DesignView* view = window.view();
+  connect(view, &DesignView::mousePressed, this, &ViewMouse::pressed);
+  connect(view, &DesignView::mouseMoved, this, &ViewMouse::moved);
+  connect(view, &DesignView::mouseReleased, this, &ViewMouse::released);
+  connect(view, &DesignView::mouseDoubleClicked, this, &ViewMouse::doubleClicked);
+}
+
+bool ViewMouse::drawingMode() const {
+  const int mode = m_window.designMode();
+  return m_window.boards().current() && (editing::isPlanMode(mode) || editing::isFoilMode(mode));
+}
+
+void ViewMouse::pressed(QMouseEvent* event) {
+  if (!drawingMode()) return;
+  const Qt::KeyboardModifiers keys =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (event->button() == Qt::LeftButton && keys != Qt::NoModifier) {
+    const QPointF at = event->position();
+    m_dragged = editing::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
+                                   m_window.drawing().scale(), m_window.designMode());
+    return;
+  }
+  if (event->button() != Qt::RightButton) return;
+  if (!editing::zoomAllowed(m_window.designMode())) return;
+  const QPointF at = event->position();
+  m_zoomAnchor = editing::logicalPoint(at.x(), at.y(), m_window.drawing().scale());
+  m_zoomCorner = *m_zoomAnchor;
+}
+
+void ViewMouse::moved(QMouseEvent* event) {
+  if (!drawingMode()) return;
+  const QPointF at = event->position();
+  const editing::ViewScale& scale = m_window.drawing().scale();
+  if (event->modifiers() == Qt::NoModifier) {
+    const editing::PositionReadout readout =
+        editing::positionReadout(at.x(), at.y(), scale, m_window.designMode(),
+                                 static_cast<units::DisplayUnits>(m_window.displayUnits()));
+    m_window.statusPanels().setText("FromTail", QString::fromStdString(readout.fromTail));
+    m_window.statusPanels().setText("Wide", QString::fromStdString(readout.wide));
+  }
+  if (m_dragged && (event->buttons() & Qt::LeftButton)) {
+    const editing::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
+                                      (event->modifiers() & Qt::ControlModifier) != 0,
+                                      (event->modifiers() & Qt::AltModifier) != 0};
+    editing::dragPoint(m_window.boards().current()->record, *m_dragged,
+                       editing::positionFromTail(at.x(), scale),
+                       editing::signedHeight(at.y(), scale), keys);
+    redrawUnfitted();
+  }
+  if (m_zoomAnchor && (event->buttons() & Qt::RightButton)) {
+    drawZoomRectangle();
+    m_zoomCorner = editing::logicalPoint(at.x(), at.y(), scale);
+    drawZoomRectangle();
+  }
+}
+
+void ViewMouse::released(QMouseEvent* event) {
+  if (m_dragged && event->button() == Qt::LeftButton) {
+    m_dragged.reset();
+    if (!drawingMode()) return;
+    m_window.parameterPanels().endPointDrag();
+    m_window.RedrawDesign(true);
+    return;
+  }
+  if (!m_zoomAnchor || event->button() != Qt::RightButton) return;
+  // The rubber band goes first; a zoom clears the view anyway.
+  drawZoomRectangle();
+  const editing::LogicalPoint anchor = *m_zoomAnchor;
+  m_zoomAnchor.reset();
+  if (!drawingMode()) return;
+  const QPointF at = event->position();
+  ViewDrawing& drawing = m_window.drawing();
+  const DesignView* view = m_window.view();
+  const auto zoomed = editing::zoomToRectangle(
+      drawing.scale(), anchor, editing::logicalPoint(at.x(), at.y(), drawing.scale()),
+      view->width(), view->height(), m_window.pixelAspect());
+  if (!zoomed) return;  // too small to be a zoom
+  drawing.setScale(*zoomed);
+  m_window.view()->canvas().setWindowOrigin(0, 0);
+  redrawUnfitted();
+}
+
+void ViewMouse::redrawUnfitted() {
+  ViewDrawing& drawing = m_window.drawing();
+  m_window.ClearView();
+  const int mode = m_window.designMode();
+  if (editing::isPlanMode(mode)) {
+    drawing.DrawPlanView();
+  } else {
+    if (mode == 1 || mode == 5 || mode == 7) drawing.DrawRockerLine();
+    if (mode == 1 || mode == 5 || mode == 6) drawing.DrawDeckLine();
+  }
+}
+
+void ViewMouse::doubleClicked(QMouseEvent*) {
+  if (!drawingMode()) return;
+  editing::ViewScale scale = m_window.drawing().scale();
+  scale.scaleLocked = false;
+  m_window.drawing().setScale(scale);
+  m_window.RedrawDesign(true);
+}
+
+void ViewMouse::drawZoomRectangle() {
+  if (!m_zoomAnchor) return;
+  canvas::Canvas& canvas = m_window.view()->canvas();
+  const canvas::Pen pen = canvas.pen();
+  const canvas::RasterMode mode = canvas.rasterMode();
+  canvas.setRasterMode(canvas::RasterMode::NotXorPen);
+  canvas.setPen({kZoomGrey, 1.0, canvas::PenStyle::Solid});
+  const editing::LogicalPoint a = *m_zoomAnchor;
+  const editing::LogicalPoint b = m_zoomCorner;
+  const std::array<canvas::Point, 5> corners{
+      {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}, {a.x, a.y}}};
+  canvas.polyline(corners);
+  canvas.setRasterMode(mode);
+  canvas.setPen(pen);
+  m_window.view()->update();
+}
+
+}  // namespace kor::designer

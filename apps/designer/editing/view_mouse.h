@@ -1,0 +1,44 @@
+#pragma once
+// ViewMouse: the pointer over the design view. Plain moves show the position
+// read-outs in the status bar; the right button drags a zoom rectangle whose
+// contents then fill the view; a double click refits the view to the board;
+// the left button with Shift, Ctrl or Alt held drags a station point (Ctrl+Alt
+// along the board), the board redrawn as it moves and recalculated on release.
+// The arithmetic is the core's; this only follows the mouse.
+
+#include <QObject>
+#include <optional>
+
+#include "core/editing/station_drag.h"
+#include "core/editing/view_scale.h"
+
+class QMouseEvent;
+
+namespace kor::designer {
+
+class Mf;
+
+class ViewMouse : public QObject {
+  Q_OBJECT
+ public:
+  explicit ViewMouse(Mf& window);
+
+ private:
+  void pressed(QMouseEvent* event);
+  void moved(QMouseEvent* event);
+  void released(QMouseEvent* event);
+  void doubleClicked(QMouseEvent* event);
+  bool drawingMode() const;
+  // The rectangle from the anchor to the corner in exclusive-or mode; drawn
+  // again in the same place it is erased.
+  void drawZoomRectangle();
+  // Clears the view and draws the board with the current scales.
+  void redrawUnfitted();
+
+  Mf& m_window;
+  std::optional<editing::LogicalPoint> m_zoomAnchor;
+  editing::LogicalPoint m_zoomCorner;
+  std::optional<editing::PickedPoint> m_dragged;
+};
+
+}  // namespace kor::designer

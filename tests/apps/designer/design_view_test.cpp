@@ -1,0 +1,359 @@
+// The design view and the parameter panels with real widgets: a board opened
+// from a file is fitted and drawn in the plan and foil modes, patterned lines
+// cycle through the pen styles with auto clear off, a board too wide for the
+// view is drawn after the fit warning, and numbers typed into the panels
+// change the board or, when they fail the checks, reset it.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "apps/common/prompter.h"
+#include "apps/designer/editing/parameter_panels.h"
+#include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/status_panels.h"
+#include "core/board/board_file.h"
+#include "core/editing/rebuild_knots.h"
+#include "core/settings/ini_settings_store.h"
+#include "core/shapelib/shape_cache.h"
+#include "core/units/length_format.h"
+
+using namespace kor::designer;
+using kor::board::BoardRecord;
+
+namespace {
+
+BoardRecord makeBoard() {
+  BoardRecord r;
+  kor::board::setText(r.VersionSignature, std::string(kor::board::kSignatureV41));
+  kor::board::setText(r.BoardName, "Drawn");
+  kor::board::setText(r.CommentText, "");
+  kor::board::setDesignerName(r, "Maker");
+  r.ScaleMode3D = kor::board::kTrue;
+  r.AnglesConverted = kor::board::kTrue;
+  r.PlanPosition = {0, 30, 90, 150, 183};
+  r.PlanWidth = {20, 34, 40, 28, 0};
+  r.TailRoundness = 1.5f;
+  r.TailCurveFactor = 1.0f;
+  r.WingerCount = 1;
+  r.FoilPosition = {0, 30, 90, 120, 160, 183};
+  r.FoilLift = {2, 1, 0, 1.5f, 5, 11};
+  r.FoilThickness = {2, 4.5f, 6.2f, 5.5f, 4, 1.5f};
+  // Knots and handles as the designer leaves them, so that opening and
+  // recalculating leave the board as it was saved.
+  kor::editing::RebuildKnots(r, r.PlanPosition[3], r.PlanPosition[4], nullptr,
+                             kor::units::DisplayUnits::Metric);
+  r.CalcMarker = 3;
+  kor::shapelib::compiledShape(r);  // the tail curve coefficient the drawing writes
+  return r;
+}
+
+class Designer {
+ public:
+  Designer() : m_store(m_dir.path().toStdString() + "/config") {}
+
+  Mf& start(const BoardRecord& board) {
+    const QString path = m_dir.filePath("Drawn.KV5");
+    if (!kor::board::WriteBoardFile(path.toStdString(), board)) qFatal("cannot write a board");
+    DesignerContext context;
+    context.store = &m_store;
+    context.prompter = &prompter;
+    context.endProgram = [] {};
+    context.openUrl = [](const QUrl&) { return true; };
+    context.userName = "tester";
+    context.programFolder = m_dir.path();
+    m_window = std::make_unique<Mf>(std::move(context));
+    m_window->LoadMainWindow();
+    // Plain one-colour curves: no markers, datum lines or antialiasing to
+    // mix into the pixels the tests look at.
+    for (const char* key : {"Markers", "Datum", "Antialias", "Pattern"}) {
+      m_window->action(key)->setChecked(false);
+    }
+    m_window->action("AutoCLS")->setChecked(true);
+    m_window->OpenBoard(OpenSource::CommandLine, path);
+    return *m_window;
+  }
+
+  kor::qt::ScriptedPrompter prompter;
+
+ private:
+  QTemporaryDir m_dir;
+  kor::settings::IniSettingsStore m_store;
+  std::unique_ptr<Mf> m_window;
+};
+
+bool isWhite(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
+// The outline and the deck line are dark blue, the rocker line dark red.
+bool isBlueLine(QRgb c) { return qBlue(c) > 100 && qRed(c) < 90 && qGreen(c) < 90; }
+
+// Rows of the column where a run of blue-line pixels starts, top to bottom.
+std::vector<int> blueRuns(const QImage& picture, int column) {
+  std::vector<int> rows;
+  bool inRun = false;
+  for (int y = 0; y < picture.height(); ++y) {
+    const bool blue = isBlueLine(picture.pixel(column, y));
+    if (blue && !inRun) rows.push_back(y);
+    inRun = blue;
+  }
+  return rows;
+}
+
+bool nonWhiteNear(const QImage& picture, double x, double y) {
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      const int px = qRound(x) + dx, py = qRound(y) + dy;
+      if (picture.valid(px, py) && !isWhite(picture.pixel(px, py))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class DesignViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void openingDrawsTheOutlineFittedToTheView() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    QCOMPARE(mf.designMode(), 0);
+    const auto s = mf.drawing().scale();
+    const QImage& picture = mf.view()->picture();
+    // The board's length fills the width less 5 pixels at either end.
+    QCOMPARE(qRound(kor::editing::pixelX(183, s)), picture.width() - 5);
+    // The stern edge and the pointed bow on the centre line.
+    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(0, s), kor::editing::pixelY(5, s)));
+    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(0, s), kor::editing::pixelY(-5, s)));
+    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(182, s), kor::editing::pixelY(0, s)));
+    // Both halves of the widest station, 20 cm either side of the centre line.
+    const auto runs = blueRuns(picture, qRound(kor::editing::pixelX(90, s)));
+    QCOMPARE(runs.size(), 2u);
+    QVERIFY(std::abs(runs[0] - kor::editing::pixelY(20, s)) <= 2);
+    QVERIFY(std::abs(runs[1] - kor::editing::pixelY(-20, s)) <= 2);
+    QVERIFY(d.prompter.asked.empty());
+  }
+
+  void foilModeDrawsTheDeckOverTheZeroLine() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDesignMode(1, true);
+    const auto s = mf.drawing().scale();
+    const QImage& picture = mf.view()->picture();
+    // The zero line at 6/7 of the height.
+    QVERIFY(std::abs(kor::editing::pixelY(0, s) - 6.0 * picture.height() / 7) <= 1);
+    const auto runs = blueRuns(picture, qRound(kor::editing::pixelX(90, s)));
+    QVERIFY(!runs.empty());
+    QVERIFY(std::abs(runs[0] - kor::editing::pixelY(6.2, s)) <= 2);
+    // No outline left from the plan mode: auto clear is on.
+    QCOMPARE(runs.size(), 1u);
+  }
+
+  void patternedLinesKeepEarlierVersionsInOtherStyles() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.action("AutoCLS")->setChecked(false);
+    mf.action("Pattern")->setChecked(true);
+    const int before = mf.drawing().penCounters().outline;
+    mf.boards().current()->record.PlanWidth[2] = 30;
+    mf.RedrawDesign(true);
+    QCOMPARE(mf.drawing().penCounters().outline, (before + 1) % 5);
+    const auto s = mf.drawing().scale();
+    // Each half shows the old width and the new one.
+    const auto runs = blueRuns(mf.view()->picture(), qRound(kor::editing::pixelX(90, s)));
+    QVERIFY(runs.size() >= 3u);
+    QVERIFY(std::abs(runs.front() - kor::editing::pixelY(20, s)) <= 2);
+    for (int i = 0; i < 4; ++i) mf.RedrawDesign(false);
+    QCOMPARE(mf.drawing().penCounters().outline, before);
+    // Without patterned lines the counter stays.
+    mf.action("Pattern")->setChecked(false);
+    mf.RedrawDesign(false);
+    QCOMPARE(mf.drawing().penCounters().outline, before);
+    // Clear Screen leaves only the base line and the next drawing.
+    mf.ClearView();
+    mf.RedrawDesign(false);
+    QCOMPARE(blueRuns(mf.view()->picture(), qRound(kor::editing::pixelX(90, s))).size(), 2u);
+  }
+
+  void aBoardTooWideForTheViewIsDrawnAfterTheWarning() {
+    Designer d;
+    BoardRecord wide = makeBoard();
+    wide.PlanWidth = {100, 300, 400, 300, 0};
+    Mf& mf = d.start(wide);
+    QCOMPARE(d.prompter.asked.size(), 1u);
+    QCOMPARE(d.prompter.asked[0].title, QString("Warning"));
+    QVERIFY(d.prompter.asked[0].text.startsWith("This board it to wide and short"));
+    const auto s = mf.drawing().scale();
+    QVERIFY(
+        nonWhiteNear(mf.view()->picture(), kor::editing::pixelX(0, s), kor::editing::pixelY(5, s)));
+  }
+
+  void enterInAPanelBoxRecalculatesTheBoard() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    const QString volumeBefore = mf.statusPanels().text("QVol");
+    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    QVERIFY(mid);
+    QVERIFY(!mid->text().isEmpty());
+    mid->selectAll();
+    QTest::keyClicks(mid, "45cm");
+    QTest::keyClick(mid, Qt::Key_Return);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QVERIFY(mf.statusPanels().text("QVol") != volumeBefore);
+    QVERIFY(mf.action("Undo")->isEnabled());
+    // The untouched boxes kept the board's exact numbers.
+    QCOMPARE(mf.boards().current()->record.PlanWidth[1], 34.0f);
+    QCOMPARE(mf.boards().current()->record.PlanPosition[4], 183.0f);
+    QVERIFY(d.prompter.asked.empty());
+  }
+
+  void aTailBehindTheMidResetsTheBoardWithTheOrderMessage() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 1});
+    const QString shown = tail->text();
+    // Taking the focus selects the whole text, so typing replaces it.
+    mf.activateWindow();
+    tail->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tail->hasSelectedText() && tail->selectedText() == shown);
+    QTest::keyClicks(tail, "170cm");
+    QTest::keyClick(tail, Qt::Key_Return);
+    QCOMPARE(d.prompter.asked.size(), 1u);
+    QCOMPARE(d.prompter.asked[0].title, QString("Warning"));
+    QCOMPARE(d.prompter.asked[0].text,
+             QString("Some or all of your plan shape points are in the wrong order, the order of "
+                     "distance from the tail must be STERN<TAIL<MID<NOSE<BOW. The board will be "
+                     "reset to the previous board!"));
+    QCOMPARE(mf.boards().current()->record.PlanPosition[1], 30.0f);
+    QCOMPARE(tail->text(), shown);
+  }
+
+  void aSpinnerClickStepsTheBoxWithoutChangingTheBoard() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDisplayUnits(0);
+    mf.ShowBoardInPanels();
+    QLineEdit* length = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 4});
+    QVERIFY(length->text().contains("1.83"));
+    auto* up = length->parentWidget()->findChildren<QToolButton*>().at(0);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QVERIFY(length->text().contains("1.84"));
+    QCOMPARE(mf.boards().current()->record.PlanPosition[4], 183.0f);
+    QTest::keyClick(length, Qt::Key_Return);
+    QCOMPARE(mf.boards().current()->record.PlanPosition[4], 184.0f);
+  }
+
+  void switchingUnitsRewritesTheBoxesKeepingWhatWasTyped() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDisplayUnits(1);
+    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::Widths, 1});
+    mid->selectAll();
+    QTest::keyClicks(mid, "16in");
+    mf.action("Metric")->trigger();
+    QCOMPARE(mid->text(), QString("40.64cm"));
+    QCOMPARE(tail->text(), QString("34.00cm"));
+    QTest::keyClick(mid, Qt::Key_Return);
+    QVERIFY(std::abs(mf.boards().current()->record.PlanWidth[2] - 40.64f) < 1e-4f);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[1], 34.0f);
+  }
+
+  void thePointerShowsReadoutsZoomsAndRefits() {
+    Designer d;
+    Mf& mf = d.start(makeBoard());
+    mf.SetDisplayUnits(0);
+    DesignView* view = mf.view();
+    const auto fitted = mf.drawing().scale();
+    const QPoint over(qRound(kor::editing::pixelX(100, fitted)),
+                      qRound(kor::editing::pixelY(10, fitted)));
+    QTest::mouseMove(view, over);
+    const QString fromTail = mf.statusPanels().text("FromTail");
+    const QString wide = mf.statusPanels().text("Wide");
+    QVERIFY2(fromTail.endsWith("cm from tail."), qPrintable(fromTail));
+    QVERIFY(std::abs(fromTail.chopped(13).toDouble() - 100) < 0.2);
+    QVERIFY2(wide.endsWith("cm wide."), qPrintable(wide));
+    QVERIFY(std::abs(wide.chopped(8).toDouble() - 20) < 0.4);
+
+    // A right-button rectangle from 20 to 60 cm, 30 cm high, fills the view's
+    // height: its left side at the left edge, its lower side at the bottom.
+    const QPoint from(qRound(kor::editing::pixelX(20, fitted)),
+                      qRound(kor::editing::pixelY(15, fitted)));
+    const QPoint to(qRound(kor::editing::pixelX(60, fitted)),
+                    qRound(kor::editing::pixelY(-15, fitted)));
+    QTest::mousePress(view, Qt::RightButton, {}, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::RightButton, {}, to);
+    const auto zoomed = mf.drawing().scale();
+    QVERIFY(zoomed.scaleLocked);
+    const double left = kor::editing::positionFromTail(from.x(), fitted);
+    const double bottom = kor::editing::signedHeight(to.y(), fitted);
+    QVERIFY(std::abs(kor::editing::pixelX(left, zoomed)) < 1);
+    QVERIFY(std::abs(kor::editing::pixelY(bottom, zoomed) - view->height()) < 1);
+    QVERIFY(std::abs(zoomed.yScale - (view->height() - 10) / 30.0) < 0.1);
+    // A recalculation keeps the zoom; a double click fits the board again.
+    mf.RedrawDesign(true);
+    QCOMPARE(mf.drawing().scale(), zoomed);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, over);
+    QCOMPARE(mf.drawing().scale(), fitted);
+
+    // A rectangle of a pixel or two is a click, not a zoom.
+    QTest::mousePress(view, Qt::RightButton, {}, over);
+    QTest::mouseRelease(view, Qt::RightButton, {}, over + QPoint(2, 2));
+    QCOMPARE(mf.drawing().scale(), fitted);
+  }
+
+  void draggingTheMidStationChangesTheBoard() {
+    // Plan mode, the mid station at 90 cm and 40 cm wide, dragged to
+    // (x, half width) with the keys held.
+    struct Case {
+      const char* name;
+      Qt::KeyboardModifiers keys;
+      double x, halfWidth;
+      float position, width;  // the board afterwards
+      bool reset;
+    };
+    const Case cases[] = {
+        {"wider", Qt::ShiftModifier, 90, 24, 90, 48, false},
+        {"along", Qt::ControlModifier | Qt::AltModifier, 100, 20, 100, 40, false},
+        {"below the centre line", Qt::ShiftModifier, 90, -5, 90, 40, true},
+    };
+    for (const Case& c : cases) {
+      Designer d;
+      Mf& mf = d.start(makeBoard());
+      DesignView* view = mf.view();
+      const auto s = mf.drawing().scale();
+      const QPoint from(qRound(kor::editing::pixelX(90, s)), qRound(kor::editing::pixelY(20, s)));
+      const QPoint to(qRound(kor::editing::pixelX(c.x, s)),
+                      qRound(kor::editing::pixelY(c.halfWidth, s)));
+      QTest::mousePress(view, Qt::LeftButton, c.keys, from);
+      QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                       c.keys);
+      QApplication::sendEvent(view, &move);
+      QTest::mouseRelease(view, Qt::LeftButton, c.keys, to);
+      const auto& record = mf.boards().current()->record;
+      const double tolerance = 2.5 / s.xScale;  // a pixel or so, both halves
+      QVERIFY2(std::abs(record.PlanPosition[2] - c.position) < tolerance, c.name);
+      QVERIFY2(std::abs(record.PlanWidth[2] - c.width) < 2 * tolerance, c.name);
+      QCOMPARE(d.prompter.asked.size(), c.reset ? 1u : 0u);
+      if (c.reset) {
+        QVERIFY(d.prompter.asked[0].text.startsWith("Some or all of your plan shape widths"));
+        QCOMPARE(record.PlanWidth[2], 40.0f);
+      }
+      // The panels show the board as it now is.
+      QCOMPARE(mf.parameterPanels().box({kor::editing::Panel::Widths, 2})->text(),
+               QString::fromStdString(kor::units::FormatLength(kor::units::DisplayUnits::Imperial,
+                                                               kor::units::LengthKind::Short,
+                                                               record.PlanWidth[2])));
+    }
+  }
+};
+
+QTEST_MAIN(DesignViewTest)
+#include "design_view_test.moc"
