@@ -47,7 +47,9 @@ TEST_P(BlankTableTest, KnotsStandAtTheStations) {
 }
 
 // Handles lie on the station tangents, a third of the segment along, and the
-// tangents agree with the stored angles.
+// tangents agree with the stored angles. The constrained handles (nose, bow,
+// entry and the foil ends) are then put on the engine's constraint by the
+// designer's recalculation, which the bundled-blanks test checks.
 TEST_P(BlankTableTest, HandlesFollowTheStationAngles) {
   const BoardRecord r = build();
   const auto slope = [&r](int i) {
@@ -56,18 +58,12 @@ TEST_P(BlankTableTest, HandlesFollowTheStationAngles) {
   // Plan knots hold full widths; the angles are those of the half-width.
   EXPECT_NEAR(slope(6), 2 * std::tan(r.PlanAngle[1]), 1e-4);
   EXPECT_NEAR(slope(5), 2 * std::tan(r.PlanAngle[1]), 1e-4);
-  EXPECT_NEAR(slope(9), 2 * std::tan(r.PlanAngle[3]), 1e-4);
   EXPECT_NEAR(slope(11), 2 * std::tan(r.PlanAngle[4]), 1e-4);
   EXPECT_NEAR(slope(7), 0, 1e-6) << "the wide point";
   EXPECT_NEAR(r.BezierHandle[6].X - r.BezierKnot[6].X, (r.PlanPosition[2] - r.PlanPosition[1]) / 3,
               1e-4);
-  // Rocker and deck: stern and tail angles rise towards the stern.
+  // Rocker: the stern angle rises towards the stern.
   EXPECT_NEAR(slope(22), -std::tan(r.KickAngle[0]), 1e-4);
-  EXPECT_NEAR(slope(24), -std::tan(r.KickAngle[1]), 1e-4);
-  EXPECT_NEAR(slope(29), std::tan(r.KickAngle[4]), 1e-4);
-  EXPECT_NEAR(slope(31), std::tan(r.KickAngle[5]), 1e-4);
-  EXPECT_NEAR(slope(13), -std::tan(r.DeckAngle[1]), 1e-4);
-  EXPECT_NEAR(slope(18), std::tan(r.DeckAngle[3]), 1e-4);
 }
 
 // The tail curve meets the tail half-width, and its slope there is the tail angle.

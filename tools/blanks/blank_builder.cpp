@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/editing/read_panels_into_board.h"
+#include "core/editing/show_board_in_panels.h"
+#include "core/shapelib/volume_library.h"
 
 namespace kor::blanks {
 namespace {
@@ -129,6 +135,27 @@ std::string problem(const BlankSpec& s) {
     if (rating < 0 || rating > 100) return "a rating lies outside 0..100";
   }
   return {};
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the designer's recalculation (panels read back, knots rebuilt, handles
+// put on their constraints, the tail coefficient written back) until the
+// board no longer changes, so that a blank just opened and recalculated in
+// the designer is exactly the blank that was shipped and never asks to be saved.
+Result<BoardRecord> settleAsCalculated(BoardRecord board, std::string_view fileName) {
+  const editing::PanelOptions options;
+  for (int round = 0; round < 8; ++round) {
+    editing::PanelValues values = editing::ShowBoardInPanels(board, options);
+    editing::ReadPanelsResult read = editing::ReadPanelsIntoBoard(values, board, options);
+    if (!read.ok()) return Error{std::string(fileName) + ": " + read.failure->message};
+    shapelib::QuickVolume(read.board);
+    if (read.board == board) return board;
+    board = read.board;
+  }
+  return Error{std::string(fileName) + ": the recalculation does not settle"};
 }
 
 }  // namespace
@@ -287,7 +314,7 @@ Result<BoardRecord> buildBlank(const BlankSpec& s) {
 
   board::setText(r.CommentText, s.comment);
   for (int k = 0; k < 9; ++k) r.PerformanceRatings[k] = board::Integer(s.ratings[k]);
-  return r;
+  return settleAsCalculated(r, s.fileName);
 }
 
 }  // namespace kor::blanks
