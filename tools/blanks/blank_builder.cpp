@@ -91,7 +91,7 @@ void setSegments(BoardRecord& r, int first, std::span<const double> x, std::span
   }
 }
 
-// The first problem found in the spec, empty when there is none.
+// The first problem found in a blank's table entry, empty when there is none.
 std::string problem(const BlankSpec& s) {
   const auto& p = s.plan;
   const auto& f = s.foil;
