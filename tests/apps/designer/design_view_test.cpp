@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#include "tests/apps/designer/test_board.h"
 
 #include "apps/common/prompter.h"
 #include "apps/designer/editing/parameter_panels.h"
@@ -29,31 +30,6 @@ using namespace kor::designer;
 using kor::board::BoardRecord;
 
 namespace {
-
-BoardRecord makeBoard() {
-  BoardRecord r;
-  kor::board::setText(r.VersionSignature, std::string(kor::board::kSignatureV41));
-  kor::board::setText(r.BoardName, "Drawn");
-  kor::board::setText(r.CommentText, "");
-  kor::board::setDesignerName(r, "Maker");
-  r.ScaleMode3D = kor::board::kTrue;
-  r.AnglesConverted = kor::board::kTrue;
-  r.PlanPosition = {0, 30, 90, 150, 183};
-  r.PlanWidth = {20, 34, 40, 28, 0};
-  r.TailRoundness = 1.5f;
-  r.TailCurveFactor = 1.0f;
-  r.WingerCount = 1;
-  r.FoilPosition = {0, 30, 90, 120, 160, 183};
-  r.FoilLift = {2, 1, 0, 1.5f, 5, 11};
-  r.FoilThickness = {2, 4.5f, 6.2f, 5.5f, 4, 1.5f};
-  // Knots and handles as the designer leaves them, so that opening and
-  // recalculating leave the board as it was saved.
-  kor::editing::RebuildKnots(r, r.PlanPosition[3], r.PlanPosition[4], nullptr,
-                             kor::units::DisplayUnits::Metric);
-  r.CalcMarker = 3;
-  kor::shapelib::compiledShape(r);  // the tail curve coefficient the drawing writes
-  return r;
-}
 
 class Designer {
  public:
@@ -122,7 +98,7 @@ class DesignViewTest : public QObject {
  private slots:
   void openingDrawsTheOutlineFittedToTheView() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     QCOMPARE(mf.designMode(), 0);
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
@@ -142,7 +118,7 @@ class DesignViewTest : public QObject {
 
   void foilModeDrawsTheDeckOverTheZeroLine() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.SetDesignMode(1, true);
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
@@ -157,7 +133,7 @@ class DesignViewTest : public QObject {
 
   void patternedLinesKeepEarlierVersionsInOtherStyles() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.action("AutoCLS")->setChecked(false);
     mf.action("Pattern")->setChecked(true);
     const int before = mf.drawing().penCounters().outline;
@@ -183,7 +159,7 @@ class DesignViewTest : public QObject {
 
   void aBoardTooWideForTheViewIsDrawnAfterTheWarning() {
     Designer d;
-    BoardRecord wide = makeBoard();
+    BoardRecord wide = kor::designer::testing::makeTestBoard("Drawn");
     wide.PlanWidth = {100, 300, 400, 300, 0};
     Mf& mf = d.start(wide);
     QCOMPARE(d.prompter.asked.size(), 1u);
@@ -196,7 +172,7 @@ class DesignViewTest : public QObject {
 
   void enterInAPanelBoxRecalculatesTheBoard() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     const QString volumeBefore = mf.statusPanels().text("QVol");
     QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
     QVERIFY(mid);
@@ -215,7 +191,7 @@ class DesignViewTest : public QObject {
 
   void aTailBehindTheMidResetsTheBoardWithTheOrderMessage() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 1});
     const QString shown = tail->text();
     // Taking the focus selects the whole text, so typing replaces it.
@@ -236,7 +212,7 @@ class DesignViewTest : public QObject {
 
   void aSpinnerClickStepsTheBoxWithoutChangingTheBoard() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.SetDisplayUnits(0);
     mf.ShowBoardInPanels();
     QLineEdit* length = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 4});
@@ -251,7 +227,7 @@ class DesignViewTest : public QObject {
 
   void switchingUnitsRewritesTheBoxesKeepingWhatWasTyped() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.SetDisplayUnits(1);
     QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
     QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::Widths, 1});
@@ -267,7 +243,7 @@ class DesignViewTest : public QObject {
 
   void thePointerShowsReadoutsZoomsAndRefits() {
     Designer d;
-    Mf& mf = d.start(makeBoard());
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.SetDisplayUnits(0);
     DesignView* view = mf.view();
     const auto fitted = mf.drawing().scale();
@@ -326,7 +302,7 @@ class DesignViewTest : public QObject {
     };
     for (const Case& c : cases) {
       Designer d;
-      Mf& mf = d.start(makeBoard());
+      Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
       DesignView* view = mf.view();
       const auto s = mf.drawing().scale();
       const QPoint from(qRound(kor::editing::pixelX(90, s)), qRound(kor::editing::pixelY(20, s)));

@@ -22,6 +22,7 @@
 #include "core/shapelib/volume_library.h"
 #include "core/text/number_format.h"
 #include "core/units/length_format.h"
+#include "tests/apps/designer/test_board.h"
 
 using namespace kor::designer;
 using kor::board::BoardRecord;
@@ -30,39 +31,14 @@ using kor::qt::ScriptedPrompter;
 
 namespace {
 
-// A valid board: stations in order, widths and thicknesses above 0.
-BoardRecord makeBoard(const std::string& name) {
-  BoardRecord r;
-  kor::board::setText(r.VersionSignature, std::string(kor::board::kSignatureV41));
-  kor::board::setText(r.BoardName, name);
-  kor::board::setText(r.CommentText, "");
-  kor::board::setDesignerName(r, "Maker");
-  r.ScaleMode3D = kor::board::kTrue;
-  r.AnglesConverted = kor::board::kTrue;
-  r.PlanPosition = {0, 30, 90, 150, 183};
-  r.PlanWidth = {20, 34, 40, 28, 0};
-  r.TailRoundness = 1.5f;
-  r.TailCurveFactor = 1.0f;
-  r.WingerCount = 1;
-  r.FoilPosition = {0, 30, 90, 120, 160, 183};
-  r.FoilLift = {2, 1, 0, 1.5f, 5, 11};
-  r.FoilThickness = {2, 4.5f, 6.2f, 5.5f, 4, 1.5f};
-  // Knots and handles as the designer leaves them, so that opening and
-  // recalculating leave the board as it was saved.
-  kor::editing::RebuildKnots(r, r.PlanPosition[3], r.PlanPosition[4], nullptr,
-                             kor::units::DisplayUnits::Metric);
-  r.CalcMarker = 3;
-  kor::shapelib::compiledShape(r);  // the tail curve coefficient the drawing writes
-  return r;
-}
-
 class Designer {
  public:
   Designer() : m_store(m_dir.path().toStdString() + "/config") {}
 
   QString writeBoard(const QString& fileName, const std::string& name) {
     const QString path = m_dir.filePath(fileName);
-    const auto written = kor::board::WriteBoardFile(path.toStdString(), makeBoard(name));
+    const auto written =
+        kor::board::WriteBoardFile(path.toStdString(), kor::designer::testing::makeTestBoard(name));
     if (!written) qFatal("cannot write a test board");
     return path;
   }
