@@ -173,16 +173,21 @@ void ViewDrawing::DrawPlanView() {
       shapelib::PLANBev(canvas, record, m_scale.xScale, m_scale.yScale, board::kTrue);
     }
     step = "Drawing Plan Shape";
-    const QSlider* gradient = m_window.analysisGradient();
     shapelib::PLANDRAW(canvas, record, m_scale.xScale, m_scale.yScale, board::kTrue,
                        flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
-                       gradient ? gradient->value() : 100.0, 0, m_window.displayUnits(),
-                       flag(antialias));
+                       analysisScale(), 0, m_window.displayUnits(), flag(antialias));
   } catch (const std::exception& e) {
     showDrawError(e.what(), step, true);
   }
   m_window.view()->update();
   m_window.SetStatus({});
+}
+
+// The curve-analysis scale: the "Analysis Curve Scale" slider's value divided
+// by 10, so 100 with the slider at its start value of 1000.
+double ViewDrawing::analysisScale() const {
+  const QSlider* gradient = m_window.analysisGradient();
+  return gradient ? gradient->value() / 10.0 : 100.0;
 }
 
 void ViewDrawing::DrawRockerLine() {
@@ -205,10 +210,9 @@ void ViewDrawing::DrawRockerLine() {
                    editing::nextPenStyle(m_pens.rocker, checked(m_window, "Pattern"))});
     if (mode == 5 || mode == 8) shapelib::FOILBev(canvas, record, m_scale.xScale, m_scale.yScale);
     if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
-    const QSlider* gradient = m_window.analysisGradient();
     shapelib::ROCKERDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
                          flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
-                         gradient ? gradient->value() : 100.0, 0, flag(antialias));
+                         analysisScale(), 0, flag(antialias));
     if (!m_window.curveAnalysis()) {
       if (record.VStart != record.VMaxPosition) DrawVMarker(record.VStart, 0);
       DrawVMarker(record.VMaxPosition, 1);
@@ -237,11 +241,9 @@ void ViewDrawing::DrawDeckLine() {
                      editing::nextPenStyle(m_pens.deck, checked(m_window, "Pattern"))});
       if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
     }
-    const QSlider* gradient = m_window.analysisGradient();
     shapelib::DECKDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
                        flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
-                       gradient ? gradient->value() : 100.0, 0, m_window.displayUnits(),
-                       flag(antialias));
+                       analysisScale(), 0, m_window.displayUnits(), flag(antialias));
   } catch (const std::exception& e) {
     showDrawError(e.what(), {}, false);
   }

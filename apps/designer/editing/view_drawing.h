@@ -55,6 +55,7 @@ class ViewDrawing {
   // Rulers (which also set the window origin) or the origin alone, then the
   // base line.
   void drawFrame();
+  double analysisScale() const;
   // The view as the fits see it, and its shrinking to a fit's height.
   editing::ViewFrame viewFrame() const;
   void shrinkView(int height);
