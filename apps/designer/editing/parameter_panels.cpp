@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -174,9 +176,33 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
   }
   content->setMinimumSize(content->sizeHint());
   window->adjustSize();
+  // Presses anywhere in the panel, its title bar included, tell whether the
+  // user is activating it.
+  m_windows.insert(window);
+  window->installEventFilter(this);
+  for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 bool ParameterPanels::eventFilter(QObject* watched, QEvent* event) {
+  // A press into a panel that is not the active one activates it, which
+  // recalculates. A press on a box gives it the focus first, which already
+  // activates the panel, so the focus that a press brings counts as well.
+  const bool pressed = event->type() == QEvent::MouseButtonPress;
+  const bool focusedByPress = event->type() == QEvent::FocusIn &&
+                              static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+  if (pressed || focusedByPress) {
+    if (PanelWindow* window = panelWindowOf(watched);
+        window && window->mdiArea() && window->mdiArea()->activeSubWindow() != window) {
+      // Afterwards, so that the press is not held up by the recalculation's
+      // boxes.
+      QTimer::singleShot(0, this, [this, id = window->id()] { panelActivated(id); });
+    }
+  }
+  if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) &&
+      !m_window.boards().current()) {
+    QApplication::beep();
+    return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
       // After the focus change is complete, which would otherwise place the cursor.
@@ -184,6 +210,23 @@ bool ParameterPanels::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+PanelWindow* ParameterPanels::panelWindowOf(QObject* object) const {
+  for (QObject* o = object; o; o = o->parent()) {
+    if (auto* window = qobject_cast<PanelWindow*>(o)) {
+      return m_windows.count(window) ? window : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void ParameterPanels::panelActivated(PanelId id) {
+  if (!m_window.boards().current()) return;
+  if (id == PanelId::kPlanAngles || id == PanelId::kDeckAngles || id == PanelId::kKickAngles) {
+    m_window.drawing().markers().clearAngleFlags(0, 4);
+  }
+  m_window.RedrawDesign(true);
 }
 
 QLineEdit* ParameterPanels::box(BoxRef ref) const {
@@ -288,11 +331,17 @@ void ParameterPanels::step(BoxRef ref, int direction) {
     QApplication::beep();
     return;
   }
+  if (ref.panel == Panel::PlanRound) {
+    const board::BoardRecord before = slot->record;
+    if (editing::stepRoundness(m_values, direction, slot->record)) {
+      refreshTexts();
+      m_window.drawing().redrawTailCurve(before, slot->record);
+    }
+    return;
+  }
   const editing::PanelOptions o = options();
   bool changed = false;
-  if (ref.panel == Panel::PlanRound) {
-    changed = editing::stepRoundness(m_values, direction, slot->record).has_value();
-  } else if (editing::isLengthBox(ref)) {
+  if (editing::isLengthBox(ref)) {
     changed = static_cast<bool>(editing::stepLengthBox(m_values, ref, direction, slot->record, o));
   } else {
     changed = editing::stepAngleBox(m_values, ref, direction);

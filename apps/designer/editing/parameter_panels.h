@@ -7,8 +7,10 @@
 
 #include <QObject>
 #include <QString>
+#include <set>
 #include <vector>
 
+#include "apps/designer/shell/panel_window.h"
 #include "core/editing/panel_values.h"
 
 class QLineEdit;
@@ -44,7 +46,9 @@ class ParameterPanels : public QObject {
   void midPointDisplayChanged(int display);
   void entryPointDisplayChanged(int display);
 
-  // A box taking the focus selects its whole text, ready to be typed over.
+  // A box taking the focus selects its whole text, ready to be typed over; a
+  // press into a panel that is not active recalculates; with no board
+  // loaded a key in a box beeps and is swallowed.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   const editing::PanelValues& values() const { return m_values; }
@@ -55,6 +59,10 @@ class ParameterPanels : public QObject {
   struct Row;
   void buildPanel(editing::Panel panel, const std::vector<Row>& rows, const char* scaleButton);
   void step(editing::BoxRef ref, int direction);
+  PanelWindow* panelWindowOf(QObject* object) const;
+  // The user activated a panel: recalculate, the angle panels first
+  // forgetting their tangent markers.
+  void panelActivated(PanelId id);
   void refreshTexts();
   editing::PanelOptions options() const;
 
@@ -68,6 +76,7 @@ class ParameterPanels : public QObject {
   Mf& m_window;
   editing::PanelValues m_values;
   std::vector<Binding> m_bindings;
+  std::set<PanelWindow*> m_windows;  // the panels built here
 };
 
 }  // namespace kor::designer

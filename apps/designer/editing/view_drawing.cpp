@@ -8,6 +8,7 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/shell_rules.h"
+#include "core/editing/panel_steps.h"
 #include "core/editing/view_fit.h"
 #include "core/shapelib/curve_control.h"
 #include "core/shapelib/draw_bezier.h"
@@ -342,6 +343,28 @@ void ViewDrawing::drawSpinnerMarker(const editing::SpinnerMarker& marker) {
   canvas.setRasterMode(mode);
   canvas.setFill(fillTransparent, fill);
   m_window.view()->update();
+}
+
+void ViewDrawing::redrawTailCurve(const board::BoardRecord& before, board::BoardRecord& after) {
+  if (!editing::isPlanMode(m_window.designMode())) return;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const canvas::RasterMode mode = canvas.rasterMode();
+  canvas.setRasterMode(canvas::RasterMode::NotXorPen);
+  board::BoardRecord previous = before;
+  shapelib::eliptical_curve(canvas, previous, m_scale.xScale, m_scale.yScale, board::kTrue);
+  shapelib::eliptical_curve(canvas, after, m_scale.xScale, m_scale.yScale, board::kTrue);
+  canvas.setRasterMode(mode);
+  m_window.view()->update();
+  if (after.HasWingers != 0) return;
+  editing::SpinnerMarker marker;
+  marker.kind = editing::SpinnerMarker::Kind::Angle;
+  marker.slot = 0;
+  marker.x = after.PlanPosition[board::kPlanTail];
+  marker.y = after.PlanWidth[board::kPlanTail] / 2;
+  marker.length = after.PlanPosition[board::kPlanBow];
+  marker.angle = editing::tailMarkerAngle(after);
+  marker.colour = editing::PointColours[board::kPlanTail];
+  drawSpinnerMarker(marker);
 }
 
 }  // namespace kor::designer

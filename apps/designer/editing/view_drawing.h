@@ -39,6 +39,10 @@ class ViewDrawing {
   void DrawVMarker(double x, int kind);
   // Moves a spinner's exclusive-or marker to the point being changed.
   void drawSpinnerMarker(const editing::SpinnerMarker& marker);
+  // After a roundness step: the tail curve drawn from `before` is erased
+  // and the one of `after` drawn, both in exclusive-or mode, and without
+  // wingers a tangent marker is put at the tail point. Plan modes only.
+  void redrawTailCurve(const board::BoardRecord& before, board::BoardRecord& after);
   // The marker figure: a circle of radius 3 pixels and a cross, at a logical
   // pixel.
   void DrawMarkerCross(canvas::Point at);
