@@ -17,15 +17,19 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "apps/designer/editing/dimension_scan.h"
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
-#include "apps/designer/editing/dimension_scan.h"
 #include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
+#include "apps/designer/shell/panel_layout.h"
 #include "apps/designer/shell/pointer_safe_prompter.h"
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/shell_rules.h"
@@ -537,6 +541,7 @@ void Mf::applyPreferences() {
   m_actions.value("EntryBow")->setChecked(m_entryDisplay == 1);
   m_userScaleLength = m_prefs.userScaleSize;
 
+  spreadShippedPlaces();
   struct Placement {
     PanelId id;
     int state;
@@ -554,6 +559,38 @@ void Mf::applyPreferences() {
   }
   // The Wingers panel belongs to boards with wingers; it waits for one.
   panel(PanelId::kWingers)->hide();
+}
+
+void Mf::spreadShippedPlaces() {
+  const settings::DesignerPreferences shipped;
+  const auto spread = [this, &shipped](std::vector<PanelId> ids, std::vector<PanelId> fixed,
+                                       std::vector<PanelId> last) {
+    const auto at = [this](PanelId id) { return m_prefs.window(id); };
+    std::stable_sort(ids.begin(), ids.end(), [&at](PanelId a, PanelId b) {
+      return std::pair(at(a).x, at(a).y) < std::pair(at(b).x, at(b).y);
+    });
+    ids.insert(ids.begin(), fixed.begin(), fixed.end());
+    ids.insert(ids.end(), last.begin(), last.end());
+    std::vector<PanelSpot> spots;
+    for (PanelId id : ids) {
+      const QSize size = panel(id)->size();
+      const bool isFixed = std::find(fixed.begin(), fixed.end(), id) != fixed.end();
+      spots.push_back({pixelsFromTwips(at(id).x), pixelsFromTwips(at(id).y), size.width(),
+                       size.height(), !isFixed && at(id) == shipped.window(id)});
+    }
+    const std::vector<int> xs = spreadPanels(spots, 4);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (spots[i].movable) m_prefs.window(ids[i]).x = twipsFromPixels(xs[i]);
+    }
+  };
+  // The foil panels and the watch window share a row; the plan panels are
+  // then laid beside the watch window where it now stands, the Wingers
+  // panel, which only boards with wingers show, after the others.
+  spread({PanelId::kFoilLengths, PanelId::kRockerLift, PanelId::kThickness, PanelId::kDeckAngles,
+          PanelId::kKickAngles, PanelId::kWatchWindow},
+         {}, {});
+  spread({PanelId::kPlanLengths, PanelId::kWidths, PanelId::kPlanRoundness, PanelId::kPlanAngles},
+         {PanelId::kWatchWindow}, {PanelId::kWingers});
 }
 
 void Mf::restoreToolbarLayout(KeyedToolBar* bar) {

@@ -160,6 +160,9 @@ class Mf : public QMainWindow {
   void setRule(QAction* action, bool on);
   void applyUndoRedo(bool undoEnabled, bool redoEnabled);
   void applyPreferences();
+  // Panels still at their shipped places are laid side by side (the stored
+  // preferences take the new places); places the user chose stay.
+  void spreadShippedPlaces();
   void restoreToolbarLayout(KeyedToolBar* bar);
   void saveToolbarLayout(KeyedToolBar* bar);
 
