@@ -92,6 +92,26 @@ void drawPlan(canvas::Canvas& canvas, const BoardShape& shape, double xScale, do
   }
 }
 
+// What a foil line carries besides itself: the curvature comb when the
+// analysis is on and a marker at each of the six stations, at the line's
+// height there.
+template <class Height>
+void drawFoilLineExtras(canvas::Canvas& canvas, const BoardShape& shape,
+                        const PiecewiseCurve& curve, double xScale, double yScale,
+                        const CurveDrawOptions& options, Height height) {
+  if (options.analysis) {
+    drawCurvatureComb(canvas, curve, 0, curve.size(), xScale, yScale, options.analysisScale, 0,
+                      options.printer);
+  }
+  if (options.markers) {
+    for (int k = 0; k < 6; ++k) {
+      const double x = shape.foilStation(k);
+      drawPointMarker(canvas, toPixels({x, height(x)}, xScale, yScale), kPointColours[k],
+                      options.printer);
+    }
+  }
+}
+
 void drawDeck(canvas::Canvas& canvas, const BoardShape& shape, double xScale, double yScale,
               const CurveDrawOptions& options) {
   const PiecewiseCurve& curve = shape.deckCurve();
@@ -117,17 +137,8 @@ void drawDeck(canvas::Canvas& canvas, const BoardShape& shape, double xScale, do
   canvas.setPen(curvePen(canvas, draw_colors::kDeck, options.printer));
   canvas.polyline(line);
 
-  if (options.analysis) {
-    drawCurvatureComb(canvas, curve, 0, curve.size(), xScale, yScale, options.analysisScale, 0,
-                      options.printer);
-  }
-  if (options.markers) {
-    for (int k = 0; k < 6; ++k) {
-      const double x = shape.foilStation(k);
-      drawPointMarker(canvas, toPixels({x, shape.deck(x)}, xScale, yScale), kPointColours[k],
-                      options.printer);
-    }
-  }
+  drawFoilLineExtras(canvas, shape, curve, xScale, yScale, options,
+                     [&shape](double x) { return shape.deck(x); });
   if (options.printer) {
     for (int k = 0; k < 6; ++k) {
       const double x = shape.foilStation(k);
@@ -152,17 +163,8 @@ void drawRocker(canvas::Canvas& canvas, const BoardShape& shape, double xScale, 
   canvas.setPen(curvePen(canvas, draw_colors::kRocker, options.printer));
   canvas.polyline(buffers.device);
 
-  if (options.analysis) {
-    drawCurvatureComb(canvas, curve, 0, curve.size(), xScale, yScale, options.analysisScale, 0,
-                      options.printer);
-  }
-  if (options.markers) {
-    for (int k = 0; k < 6; ++k) {
-      const double x = shape.foilStation(k);
-      drawPointMarker(canvas, toPixels({x, shape.rocker(x)}, xScale, yScale), kPointColours[k],
-                      options.printer);
-    }
-  }
+  drawFoilLineExtras(canvas, shape, curve, xScale, yScale, options,
+                     [&shape](double x) { return shape.rocker(x); });
 }
 
 void drawTailCurve(canvas::Canvas& canvas, const BoardShape& shape, double xScale, double yScale,
