@@ -69,16 +69,14 @@ void ViewDrawing::shrinkView(int height) {
   view->canvas().resize(QSize(view->canvas().width(), height));
 }
 
-bool ViewDrawing::FitPlanView() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return false;
-  m_window.SetStatus("Fitting Plan Shape");
+void ViewDrawing::beginFit(const char* status) {
+  m_window.SetStatus(status);
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   canvas.setRasterMode(canvas::RasterMode::CopyPen);
   canvas.setPen({});
+}
 
-  const editing::ViewFrame frame = viewFrame();
-  const auto fit = editing::fitPlanScales(m_scale, frame, slot->record);
+bool ViewDrawing::takeFit(const Result<editing::ViewFit>& fit, const editing::ViewFrame& frame) {
   if (!fit) {
     showError(m_window, fit.error());
     m_window.SetStatus({});
@@ -86,6 +84,16 @@ bool ViewDrawing::FitPlanView() {
   }
   m_scale = fit->scale;
   if (fit->viewHeight < frame.height) shrinkView(static_cast<int>(fit->viewHeight));
+  return true;
+}
+
+bool ViewDrawing::FitPlanView() {
+  board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return false;
+  beginFit("Fitting Plan Shape");
+  const editing::ViewFrame frame = viewFrame();
+  const auto fit = editing::fitPlanScales(m_scale, frame, slot->record);
+  if (!takeFit(fit, frame)) return false;
   if (fit->fitWarning) {
     const Error warning = editing::fitWarning();
     m_window.prompter().message(QString::fromStdString(warning.title),
@@ -100,22 +108,12 @@ bool ViewDrawing::FitPlanView() {
 bool ViewDrawing::FitFoilView() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return false;
-  m_window.SetStatus("Fitting Foil Shape");
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  canvas.setRasterMode(canvas::RasterMode::CopyPen);
-  canvas.setPen({});
-
+  beginFit("Fitting Foil Shape");
   const int mode = m_window.designMode();
   const editing::ViewFrame frame = viewFrame();
   const auto fit =
       editing::fitFoilScales(m_scale, frame, slot->record, mode == editing::kExpandedFoilView);
-  if (!fit) {
-    showError(m_window, fit.error());
-    m_window.SetStatus({});
-    return false;
-  }
-  m_scale = fit->scale;
-  if (fit->viewHeight < frame.height) shrinkView(static_cast<int>(fit->viewHeight));
+  if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
   if (mode == 1 || mode == 5 || mode == 7 || mode == 8) DrawRockerLine();
   if (mode == 1 || mode == 5 || mode == 6 || mode == 8) DrawDeckLine();

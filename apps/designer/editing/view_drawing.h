@@ -63,6 +63,11 @@ class ViewDrawing {
   // The view as the fits see it, and its shrinking to a fit's height.
   editing::ViewFrame viewFrame() const;
   void shrinkView(int height);
+  // The start of a fit: its status text, copy-pen drawing with a solid pen.
+  void beginFit(const char* status);
+  // Takes a fit's scales and view height; a failed fit shows its box and
+  // gives false.
+  bool takeFit(const Result<editing::ViewFit>& fit, const editing::ViewFrame& frame);
   void setWindowOrigin();
   void showDrawError(const std::string& description, const std::string& stepName, bool plan);
 
