@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
@@ -69,6 +71,12 @@ canvas::Color foil(int station) { return editing::foilPointColour(station); }
 QString caption(const char* key) {
   const std::string_view text = captionText(key);
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Wide enough for the longest text a box shows, a board length in feet and
+// inches ("10ft 11.6in"), plus the box's frame and margins.
+int boxWidth(const QLineEdit& edit) {
+  return std::max(58, edit.fontMetrics().horizontalAdvance("10ft 11.6in") + 8);
 }
 
 void showErrors(Mf& window, const std::vector<Error>& errors, kor::qt::Icon icon) {
@@ -140,7 +148,7 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
                       new QToolButton(content)};
       binding.edit->setObjectName(
           QString("%1_%2").arg(panelObjectName(windowOf(panel))).arg(index));
-      binding.edit->setFixedSize(58, 18);
+      binding.edit->setFixedSize(boxWidth(*binding.edit), 18);
       binding.edit->setAlignment(Qt::AlignRight);
       binding.edit->installEventFilter(this);
       connect(binding.edit, &QLineEdit::textEdited, this, [this, ref](const QString& text) {
