@@ -71,8 +71,9 @@ class PreferencesTest : public QObject {
     Designer d;
     Mf& mf = d.start();
     QCOMPARE(placeOf(mf, PanelId::kPlanLengths), QPoint(0, 30));
-    QCOMPARE(placeOf(mf, PanelId::kPlanAngles), QPoint(4725, 720));
-    // The watch window makes room for the foil panels laid beside each other.
+    // Panels at their shipped places only move right, to clear each other.
+    QCOMPARE(placeOf(mf, PanelId::kPlanAngles).y(), 720);
+    QVERIFY(placeOf(mf, PanelId::kPlanAngles).x() >= 4725);
     QVERIFY(placeOf(mf, PanelId::kWatchWindow).x() >= 6930);
     QCOMPARE(placeOf(mf, PanelId::kWatchWindow).y(), 30);
     QCOMPARE(mf.panel(PanelId::kPlanLengths)->panelState(), int(kPanelNormal));
@@ -95,13 +96,15 @@ class PreferencesTest : public QObject {
   void saveSettingsStoresNormalPlacesAndTheChoices() {
     Designer d;
     d.set("Window Positions", "x(10)", "999");
+    // A place the user chose stays, even where it covers another panel.
+    d.set("Window Positions", "x(3)", "300");
     Mf& mf = d.start();
     QCOMPARE(mf.panel(PanelId::kFoilLengths)->panelState(), int(kPanelMinimised));
     mf.action("SaveSettings")->trigger();
     QCOMPARE(mf.panel(PanelId::kFoilLengths)->panelState(), int(kPanelNormal));
     QCOMPARE(d.get("Window Positions", "x(5)"), std::string("0"));
     QCOMPARE(d.get("Window Positions", "y(5)"), std::string("30"));
-    QCOMPARE(d.get("Window Positions", "x(3)"), std::string("4725"));
+    QCOMPARE(d.get("Window Positions", "x(3)"), std::string("300"));
     QCOMPARE(d.get("Window Positions", "y(3)"), std::string("720"));
     // No board with wingers: the Wingers panel's place stays as stored.
     QCOMPARE(d.get("Window Positions", "x(10)"), std::string("999"));
