@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace kor::qt {
@@ -40,6 +42,18 @@ QFont toQFont(const kor::canvas::Font& f) {
   return font;
 }
 
+QRectF bounding(std::span<const kor::canvas::Point> points) {
+  if (points.empty()) return {};
+  double left = points[0].x, right = left, top = points[0].y, bottom = top;
+  for (auto pt : points) {
+    left = std::min(left, pt.x);
+    right = std::max(right, pt.x);
+    top = std::min(top, pt.y);
+    bottom = std::max(bottom, pt.y);
+  }
+  return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
 }  // namespace
 
 ImageCanvas::ImageCanvas(QSize size) : m_image(size, QImage::Format_RGB32) {
@@ -54,10 +68,13 @@ void ImageCanvas::resize(QSize size) {
   p.drawImage(0, 0, m_image);
   p.end();
   m_image = std::move(next);
+  m_drawn = m_image.rect();
 }
 
+QRect ImageCanvas::takeDrawnArea() { return std::exchange(m_drawn, QRect()); }
+
 template <class Paint>
-void ImageCanvas::paint(Paint&& figure) {
+void ImageCanvas::paint(Paint&& figure, QRectF bounds) {
   QPainter p(&m_image);
   const bool xorMode = rasterMode() == kor::canvas::RasterMode::NotXorPen;
   // Exclusive-or figures must be drawn pixel-exact to erase themselves.
@@ -71,35 +88,50 @@ void ImageCanvas::paint(Paint&& figure) {
   const kor::canvas::Point shift = toDevice({0, 0});
   p.translate(shift.x, shift.y);
   figure(p);
+  // The pen's width and a pixel of antialiasing either side.
+  const double margin = pen().width / 2 + 2;
+  const QRect area = bounds.translated(shift.x, shift.y)
+                         .adjusted(-margin, -margin, margin, margin)
+                         .toAlignedRect()
+                         .intersected(m_image.rect());
+  m_drawn |= area;
 }
 
 void ImageCanvas::drawLine(kor::canvas::Point a, kor::canvas::Point b) {
-  paint([&](QPainter& p) { p.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y)); });
+  paint([&](QPainter& p) { p.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y)); },
+        QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized());
 }
 
 void ImageCanvas::drawPolyline(std::span<const kor::canvas::Point> points) {
   std::vector<QPointF> qpoints;
   qpoints.reserve(points.size());
   for (auto pt : points) qpoints.emplace_back(pt.x, pt.y);
-  paint([&](QPainter& p) { p.drawPolyline(qpoints.data(), static_cast<int>(qpoints.size())); });
+  paint([&](QPainter& p) { p.drawPolyline(qpoints.data(), static_cast<int>(qpoints.size())); },
+        bounding(points));
 }
 
 void ImageCanvas::drawCircle(kor::canvas::Point centre, double radius) {
-  paint([&](QPainter& p) { p.drawEllipse(QPointF(centre.x, centre.y), radius, radius); });
+  paint([&](QPainter& p) { p.drawEllipse(QPointF(centre.x, centre.y), radius, radius); },
+        QRectF(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius));
 }
 
 void ImageCanvas::drawText(kor::canvas::Point at, std::string_view utf8) {
-  paint([&](QPainter& p) {
-    const QFont font = toQFont(this->font());
-    p.setFont(font);
-    p.setPen(toQColor(textColor()));
-    const QFontMetricsF metrics(font);
-    p.drawText(QPointF(at.x, at.y + metrics.ascent()),
-               QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  });
+  const QFont font = toQFont(this->font());
+  const QFontMetricsF metrics(font);
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  paint(
+      [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(toQColor(textColor()));
+        p.drawText(QPointF(at.x, at.y + metrics.ascent()), text);
+      },
+      QRectF(at.x, at.y, metrics.horizontalAdvance(text), metrics.height()));
 }
 
-void ImageCanvas::doClear(kor::canvas::Color color) { m_image.fill(toQColor(color)); }
+void ImageCanvas::doClear(kor::canvas::Color color) {
+  m_image.fill(toQColor(color));
+  m_drawn = m_image.rect();
+}
 
 double ImageCanvas::textWidth(std::string_view utf8) const {
   const QFontMetricsF metrics(toQFont(font()));

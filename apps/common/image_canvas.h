@@ -4,6 +4,7 @@
 // can be drawn and erased by drawing them again.
 
 #include <QImage>
+#include <QRect>
 
 #include "core/canvas/canvas.h"
 
@@ -18,6 +19,10 @@ class ImageCanvas : public kor::canvas::Canvas {
   // Resizes the picture, keeping what was drawn in the part that remains.
   void resize(QSize size);
 
+  // The part of the picture drawn on since the last call, in pixels (empty
+  // when nothing was drawn), so a view repaints only that; resets it.
+  QRect takeDrawnArea();
+
   double textWidth(std::string_view utf8) const override;
   int width() const override { return m_image.width(); }
   int height() const override { return m_image.height(); }
@@ -30,10 +35,12 @@ class ImageCanvas : public kor::canvas::Canvas {
   void doClear(kor::canvas::Color color) override;
 
  private:
+  // Paints one figure; `bounds` is where it lies in logical pixels.
   template <class Paint>
-  void paint(Paint&& figure);
+  void paint(Paint&& figure, QRectF bounds);
 
   QImage m_image;
+  QRect m_drawn;
 };
 
 }  // namespace kor::qt

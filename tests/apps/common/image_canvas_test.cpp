@@ -1,6 +1,8 @@
 #include "apps/common/image_canvas.h"
 
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 using namespace kor::canvas;
 
@@ -28,6 +30,58 @@ class ImageCanvasTest : public QObject {
     QCOMPARE(canvas.image().pixelColor(25, 25), QColor(Qt::black));
     canvas.clear();
     QCOMPARE(canvas.image().pixelColor(25, 25), QColor(Qt::white));
+  }
+
+  // Every pixel a figure changes lies inside the drawn area, which stays
+  // close around the figure, so the view repaints only what changed.
+  void theDrawnAreaHoldsEveryChangedPixel() {
+    struct Case {
+      const char* name;
+      std::function<void(kor::qt::ImageCanvas&)> draw;
+    };
+    const std::vector<Case> cases = {
+        {"thick antialiased line",
+         [](auto& c) {
+           c.setAntialias(true);
+           c.setPen({colors::kBlue, 3, PenStyle::Solid});
+           c.line({10, -5}, {60, 12});
+         }},
+        {"polyline",
+         [](auto& c) {
+           const std::vector<Point> points = {{0, 0}, {30, -20}, {70, 5}};
+           c.polyline(points);
+         }},
+        {"circle",
+         [](auto& c) {
+           c.circle({40, -10}, 6);
+         }},
+        {"text",
+         [](auto& c) {
+           c.text({20, 0}, "V Max.");
+         }},
+    };
+    for (const Case& k : cases) {
+      kor::qt::ImageCanvas canvas(QSize(200, 100));
+      canvas.setWindowOrigin(-20, -50);
+      canvas.takeDrawnArea();
+      const QImage before = canvas.image().copy();
+      k.draw(canvas);
+      const QRect area = canvas.takeDrawnArea();
+      QVERIFY2(!area.isEmpty(), k.name);
+      QVERIFY2(area.width() < 120 && area.height() < 60, k.name);
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+          if (canvas.image().pixel(x, y) != before.pixel(x, y)) {
+            QVERIFY2(area.contains(x, y),
+                     qPrintable(QString("%1 at %2,%3").arg(k.name).arg(x).arg(y)));
+          }
+        }
+      }
+      QVERIFY2(canvas.takeDrawnArea().isEmpty(), k.name);
+    }
+    kor::qt::ImageCanvas canvas(QSize(200, 100));
+    canvas.clear();
+    QCOMPARE(canvas.takeDrawnArea(), QRect(0, 0, 200, 100));
   }
 };
 
