@@ -21,6 +21,7 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
+#include "apps/designer/options/curve_option_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -71,6 +72,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   buildCentralArea();
   m_status = std::make_unique<StatusPanels>(statusBar());
   buildPanels();
+  installCurveOptionCommands(*this);
 
   m_timer = new QTimer(this);
   m_timer->setObjectName("Timer1");
