@@ -38,6 +38,7 @@ Frm_FoilOpt::Frm_FoilOpt(Mf& window, int tab) : QDialog(&window), m_window(windo
 
   m_tabs = new QTabWidget(this);
   m_tabs->setObjectName("TabStrip1");
+  m_tabs->setUsesScrollButtons(false);  // every tab in sight
   const CheckBoxPage deckAngles = makeCheckBoxPage(kAngleCaptions, numbered("Dangles", 0, 5));
   const CheckBoxPage kickAngles = makeCheckBoxPage(kAngleCaptions, numbered("Kangles", 0, 5));
   const CheckBoxPage deckCurves = makeCheckBoxPage(kSegmentCaptions, numbered("FL", 0, 5));

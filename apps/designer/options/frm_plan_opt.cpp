@@ -26,6 +26,7 @@ Frm_PlanOpt::Frm_PlanOpt(Mf& window, int tab) : QDialog(&window), m_window(windo
 
   m_tabs = new QTabWidget(this);
   m_tabs->setObjectName("TabStrip1");
+  m_tabs->setUsesScrollButtons(false);  // every tab in sight
   const CheckBoxPage curves =
       makeCheckBoxPage({"Stern-Tail", "Winger1", "Winger2", "Tail-Mid", "Mid-Nose", "Nose-Bow"},
                        {"PCurves0", "PCurves1", "PCurves2", "PCurves3", "PCurves4", "PCurves5"});
