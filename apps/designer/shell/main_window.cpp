@@ -72,12 +72,13 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   buildCentralArea();
   m_status = std::make_unique<StatusPanels>(statusBar());
   buildPanels();
-  installCurveOptionCommands(*this);
 
   m_timer = new QTimer(this);
   m_timer->setObjectName("Timer1");
   m_timer->setInterval(1000);
   connect(m_timer, &QTimer::timeout, this, qOverload<>(&Mf::ClockTick));
+
+  installCurveOptionCommands(*this);
 }
 
 Mf::~Mf() {
