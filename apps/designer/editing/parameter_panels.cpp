@@ -18,6 +18,7 @@
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
 #include "apps/designer/shell/shell_rules.h"
+#include "core/editing/curve_options.h"
 #include "core/editing/panel_display.h"
 #include "core/editing/panel_steps.h"
 #include "core/editing/read_panels_into_board.h"
@@ -289,6 +290,14 @@ bool ParameterPanels::ReadPanelsIntoBoard() {
   }
   refreshTexts();
   return true;
+}
+
+void ParameterPanels::curveOptionsChanged() {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  editing::enablePlanOptionBoxes(m_values, slot->record);
+  editing::enableFoilOptionBoxes(m_values, slot->record);
+  refreshTexts();
 }
 
 void ParameterPanels::endPointDrag() {

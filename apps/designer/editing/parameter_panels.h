@@ -35,6 +35,10 @@ class ParameterPanels : public QObject {
   // check.
   bool ReadPanelsIntoBoard();
 
+  // The current board's curve options changed: the boxes they decide are
+  // enabled as the board now says; every text stays as it is.
+  void curveOptionsChanged();
+
   // The end of a station drag: the boxes show the dragged board and are read
   // back, so that a board failing the checks returns to the previous one.
   void endPointDrag();

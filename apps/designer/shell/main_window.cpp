@@ -25,6 +25,7 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
+#include "apps/designer/options/curve_option_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -82,6 +83,8 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   m_timer->setObjectName("Timer1");
   m_timer->setInterval(1000);
   connect(m_timer, &QTimer::timeout, this, qOverload<>(&Mf::ClockTick));
+
+  installCurveOptionCommands(*this);
 }
 
 Mf::~Mf() {

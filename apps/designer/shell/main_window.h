@@ -84,6 +84,13 @@ class Mf : public QMainWindow {
   void SetPlanPanels(int state);
   void SetFoilPanels(int state);
   void ShowBoardInPanels();
+  // The Wingers panel at its saved place while the current board has winger 1
+  // on, closed otherwise.
+  void placeWingersPanel();
+  // The curve options of the current board changed: the panels' enabled
+  // boxes and the segment buttons follow it. Typed boxes keep their texts and
+  // nothing is recalculated.
+  void curveOptionsChanged();
   void ClearView();
 
   // Options, Scales and tool-bar commands.

@@ -129,6 +129,13 @@ void Mf::ShowBoardInPanels() {
   const bool scale3D = board::isSet(slot->record.ScaleMode3D);
   m_actions.value("ScaleMode")->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
   m_status->setText("3D2D", scale3D ? "3D" : "2D");
+  placeWingersPanel();
+  updateSegmentButtons();
+}
+
+void Mf::placeWingersPanel() {
+  const board::BoardList::Slot* slot = m_boards.current();
+  if (!slot) return;
   PanelWindow* wingers = panel(PanelId::kWingers);
   const bool hasWingers = slot->record.HasWingers == board::kTrue;
   if (!hasWingers) {
@@ -137,6 +144,11 @@ void Mf::ShowBoardInPanels() {
     const settings::WindowPosition& at = m_prefs.window(PanelId::kWingers);
     wingers->place(showsFoilPanels(m_mode) ? kPanelMinimised : kPanelNormal, at.x, at.y);
   }
+}
+
+void Mf::curveOptionsChanged() {
+  if (!m_boards.current()) return;
+  m_parameterPanels->curveOptionsChanged();
   updateSegmentButtons();
 }
 

@@ -1,0 +1,43 @@
+#include "apps/designer/options/curve_option_commands.h"
+
+#include "apps/designer/options/frm_foil_opt.h"
+#include "apps/designer/options/frm_plan_opt.h"
+#include "apps/designer/shell/main_window.h"
+
+namespace kor::designer {
+
+namespace {
+
+void openPlanOptions(Mf& window, int tab) {
+  if (!window.boards().current()) return;
+  auto* dialog = new Frm_PlanOpt(window, tab);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Whatever the answer, the Wingers panel ends up as the board's wingers
+  // say: at its saved place with winger 1 on, closed otherwise.
+  QObject::connect(dialog, &QDialog::finished, &window, [&window] { window.placeWingersPanel(); });
+  dialog->show();
+}
+
+void openFoilOptions(Mf& window, int tab) {
+  if (!window.boards().current()) return;
+  auto* dialog = new Frm_FoilOpt(window, tab);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+}
+
+}  // namespace
+
+void installCurveOptionCommands(Mf& window) {
+  window.setCommandHandler("PlanProperties",
+                           [&window] { openPlanOptions(window, Frm_PlanOpt::kPlanCurvesTab); });
+  window.setCommandHandler("PlanProp",
+                           [&window] { openPlanOptions(window, Frm_PlanOpt::kPlanCurvesTab); });
+  window.setCommandHandler("FoilProperties",
+                           [&window] { openFoilOptions(window, Frm_FoilOpt::kDeckAnglesTab); });
+  window.setCommandHandler("FoilPropDeck",
+                           [&window] { openFoilOptions(window, Frm_FoilOpt::kDeckFlexiTab); });
+  window.setCommandHandler("FoilPropRock",
+                           [&window] { openFoilOptions(window, Frm_FoilOpt::kRockerFlexiTab); });
+}
+
+}  // namespace kor::designer
