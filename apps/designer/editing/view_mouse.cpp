@@ -162,6 +162,8 @@ void ViewMouse::pressFlexiHandle(QMouseEvent* event) {
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   const editing::ViewScale& scale = m_window.drawing().scale();
   const QPointF at = event->position();
+  // A drag whose release never came gives the canvas back first.
+  if (m_flexi.dragging()) restoreCanvasState(canvas, m_beforeFlexiDrag);
   const QAction* antialias = m_window.action("Antialias");
   const auto draws = m_flexi.press(record, m_window.selectedSegment(), at.x(), at.y(), scale,
                                    m_window.designMode(), antialias && antialias->isChecked());

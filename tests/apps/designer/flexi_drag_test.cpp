@@ -83,11 +83,12 @@ QPoint planPixel(Mf& mf, double x, double width) {
 }
 QPoint planPixel(Mf& mf, const CurvePoint& p) { return planPixel(mf, p.X, p.Y); }
 
-void moveWithLeftButton(QWidget* view, QPoint to) {
-  QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+void movePointer(QWidget* view, QPoint to, Qt::MouseButtons buttons = Qt::NoButton) {
+  QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, buttons,
                    Qt::NoModifier);
   QApplication::sendEvent(view, &move);
 }
+void moveWithLeftButton(QWidget* view, QPoint to) { movePointer(view, to, Qt::LeftButton); }
 
 void pressSegmentButton(Mf& mf, const char* key) {
   QAction* button = mf.action(key);
@@ -145,18 +146,25 @@ class FlexiDragTest : public QObject {
     const QPoint to = planPixel(mf, x, width);
 
     // The pointer shows a handle under it, and the cross-hair away from it.
-    QTest::mouseMove(view, from);
+    movePointer(view, from);
     QCOMPARE(view->pointerShape(), PointerShape::Handle);
-    QTest::mouseMove(view, from + QPoint(0, -60));
+    movePointer(view, from + QPoint(0, -60));
     QCOMPARE(view->pointerShape(), PointerShape::CrossHair);
 
     const QImage before = view->picture().copy();
+    const kor::canvas::Pen pen = view->canvas().pen();
+    const kor::canvas::RasterMode mode = view->canvas().rasterMode();
     QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QCOMPARE(view->canvas().rasterMode(), kor::canvas::RasterMode::NotXorPen);
     moveWithLeftButton(view, (from + to) / 2);
     moveWithLeftButton(view, to);
     // The curve is drawn live, near the handle's new place.
     QVERIFY(view->picture() != before);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    // The release gives the view its drawing state back and redraws nothing.
+    QCOMPARE(view->canvas().rasterMode(), mode);
+    QVERIFY(view->canvas().pen() == pen);
+    QVERIFY(view->picture() != before);
 
     const auto& s = mf.drawing().scale();
     const double pixel = 1.0 / s.xScale;
@@ -227,9 +235,9 @@ class FlexiDragTest : public QObject {
     const int height = view->height();
     const QPoint edge(300, height - 2);
 
-    QTest::mouseMove(view, edge);
+    movePointer(view, edge);
     QCOMPARE(view->pointerShape(), PointerShape::ResizeBar);
-    QTest::mouseMove(view, edge - QPoint(0, 10));
+    movePointer(view, edge - QPoint(0, 10));
     QCOMPARE(view->pointerShape(), PointerShape::CrossHair);
 
     const QPoint up(300, height - 60);
