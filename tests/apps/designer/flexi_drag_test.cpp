@@ -228,6 +228,36 @@ class FlexiDragTest : public QObject {
     QVERIFY(ax * bx + ay * by < 0);
   }
 
+  void thePointerShowsWhatAPressWouldTake() {
+    Designer d;
+    Mf& mf = d.start(flexiBoard(false));
+    DesignView* view = mf.view();
+    const QPoint edge(300, view->height() - 1);
+    const QPoint mid = planPixel(mf, 90, 40);  // the mid station's point
+    struct Case {
+      const char* name;
+      bool segment;
+      QPoint at;
+      Qt::KeyboardModifiers keys;
+      PointerShape shape;
+    };
+    const Case cases[] = {
+        {"bottom edge", false, edge, Qt::NoModifier, PointerShape::ResizeBar},
+        {"bottom edge with a segment selected", true, edge, Qt::NoModifier,
+         PointerShape::CrossHair},
+        {"station with Shift", false, mid, Qt::ShiftModifier, PointerShape::Handle},
+        {"beside the station with Ctrl", false, mid + QPoint(3, 0), Qt::ControlModifier,
+         PointerShape::CrossHair},
+    };
+    for (const Case& c : cases) {
+      if (c.segment != (mf.selectedSegment() >= 0)) mf.action("pS-T")->trigger();
+      QMouseEvent move(QEvent::MouseMove, c.at, view->mapToGlobal(c.at), Qt::NoButton, Qt::NoButton,
+                       c.keys);
+      QApplication::sendEvent(view, &move);
+      QVERIFY2(view->pointerShape() == c.shape, c.name);
+    }
+  }
+
   void draggingTheBottomEdgeSetsTheStandardViewHeight() {
     Designer d;
     Mf& mf = d.start(flexiBoard(false));
