@@ -1,15 +1,19 @@
 #include "apps/designer/editing/view_mouse.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <array>
+#include <cmath>
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/editing/position_readout.h"
 #include "core/editing/view_fit.h"
+#include "core/editing/view_pointer.h"
 
 namespace kor::designer {
 
@@ -34,10 +38,19 @@ void ViewMouse::pressed(QMouseEvent* event) {
   if (!drawingMode()) return;
   const Qt::KeyboardModifiers keys =
       event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (keys == Qt::NoModifier &&
+      editing::inResizeBand(event->position().y(), m_window.view()->height())) {
+    m_resizingView = true;
+    return;
+  }
   if (event->button() == Qt::LeftButton && keys != Qt::NoModifier) {
     const QPointF at = event->position();
     m_dragged = editing::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
                                    m_window.drawing().scale(), m_window.designMode());
+    return;
+  }
+  if (event->button() == Qt::LeftButton && m_window.flexiEditing()) {
+    pressFlexiHandle(event);
     return;
   }
   if (event->button() != Qt::RightButton) return;
@@ -58,6 +71,18 @@ void ViewMouse::moved(QMouseEvent* event) {
     m_window.statusPanels().setText("FromTail", QString::fromStdString(readout.fromTail));
     m_window.statusPanels().setText("Wide", QString::fromStdString(readout.wide));
   }
+  updatePointer(event);
+  const bool plain = event->modifiers() == Qt::NoModifier;
+  if (m_resizingView) {
+    if (plain && (event->buttons() & Qt::LeftButton)) {
+      m_window.setViewHeightTwips(twipsFromPixels(resizedHeight(at.y())));
+    }
+    return;
+  }
+  if (plain && m_flexi.dragging() && (event->buttons() & Qt::LeftButton)) {
+    moveFlexiHandle(event);
+    return;
+  }
   if (m_dragged && (event->buttons() & Qt::LeftButton)) {
     const editing::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
                                       (event->modifiers() & Qt::ControlModifier) != 0,
@@ -75,6 +100,16 @@ void ViewMouse::moved(QMouseEvent* event) {
 }
 
 void ViewMouse::released(QMouseEvent* event) {
+  if (m_resizingView) {
+    // The new height is the standard one every later fit keeps to.
+    m_resizingView = false;
+    m_window.setStandardViewHeight(twipsFromPixels(resizedHeight(event->position().y())));
+    return;
+  }
+  if (m_flexi.dragging() && event->button() == Qt::LeftButton) {
+    releaseFlexiHandle(event);
+    return;
+  }
   if (m_dragged && event->button() == Qt::LeftButton) {
     m_dragged.reset();
     if (!drawingMode()) return;
@@ -98,6 +133,65 @@ void ViewMouse::released(QMouseEvent* event) {
   drawing.setScale(*zoomed);
   m_window.view()->canvas().setWindowOrigin(0, 0);
   redrawUnfitted();
+}
+
+int ViewMouse::resizedHeight(double py) const {
+  return static_cast<int>(std::lround(editing::resizedViewHeight(py, m_window.viewHeightRoom())));
+}
+
+void ViewMouse::updatePointer(QMouseEvent* event) {
+  DesignView* view = m_window.view();
+  const board::BoardRecord& record = m_window.boards().current()->record;
+  const QPointF at = event->position();
+  const editing::ViewScale& scale = m_window.drawing().scale();
+  const int mode = m_window.designMode();
+  if (event->modifiers() == Qt::NoModifier) {
+    const int segment = m_window.selectedSegment();
+    const bool onHandle = segment >= 0 && editing::searchFlexiHandle(record, segment, at.x(),
+                                                                     at.y(), scale, mode) >= 0;
+    view->setPointerShape(
+        editing::plainMovePointer(segment >= 0, onHandle, at.y(), view->height()));
+  } else if (event->buttons() == Qt::NoButton) {
+    const bool onPoint = editing::pickPoint(record, at.x(), at.y(), scale, mode).has_value();
+    view->setPointerShape(editing::modifierMovePointer(onPoint));
+  }
+}
+
+void ViewMouse::pressFlexiHandle(QMouseEvent* event) {
+  board::BoardRecord& record = m_window.boards().current()->record;
+  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
+  const editing::ViewScale& scale = m_window.drawing().scale();
+  const QPointF at = event->position();
+  // A drag whose release never came gives the canvas back first.
+  if (m_flexi.dragging()) restoreCanvasState(canvas, m_beforeFlexiDrag);
+  const QAction* antialias = m_window.action("Antialias");
+  const auto draws = m_flexi.press(record, m_window.selectedSegment(), at.x(), at.y(), scale,
+                                   m_window.designMode(), antialias && antialias->isChecked());
+  if (!draws) return;
+  m_beforeFlexiDrag = saveCanvasState(canvas);
+  // The handle's controls were drawn solid: drawn again so, they go.
+  beginXorDrawing(canvas, scale, canvas::PenStyle::Solid);
+  m_window.drawing().ShowBezierControls(m_flexi.pickedHandle());
+  editing::drawFlexiDraws(canvas, *draws, scale);
+  m_window.view()->update();
+}
+
+void ViewMouse::moveFlexiHandle(QMouseEvent* event) {
+  board::BoardRecord& record = m_window.boards().current()->record;
+  const QPointF at = event->position();
+  const editing::FlexiDraws draws = m_flexi.move(record, at.x(), at.y());
+  editing::drawFlexiDraws(m_window.view()->canvas(), draws, m_window.drawing().scale());
+  m_window.view()->update();
+}
+
+void ViewMouse::releaseFlexiHandle(QMouseEvent* event) {
+  // The view is not redrawn and nothing recorded: the next recalculation
+  // redraws the board and takes its snapshot.
+  if (board::BoardList::Slot* slot = m_window.boards().current()) {
+    const QPointF at = event->position();
+    m_flexi.release(slot->record, at.x(), at.y());
+  }
+  restoreCanvasState(m_window.view()->canvas(), m_beforeFlexiDrag);
 }
 
 void ViewMouse::redrawUnfitted() {

@@ -3,13 +3,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "apps/designer/editing/view_pointers.h"
+
 namespace kor::designer {
 
 DesignView::DesignView(QWidget* parent) : QWidget(parent), m_canvas(QSize(800, 400)) {
   setObjectName("View");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  setCursor(Qt::CrossCursor);
+  setCursor(pointerCursor(m_pointer));
   QFont viewFont(QStringLiteral("Sans Serif"));
   viewFont.setPointSizeF(8.25);
   viewFont.setItalic(true);
@@ -32,6 +34,12 @@ void DesignView::clearView() {
 void DesignView::preservePicture() { m_background = m_canvas.image().copy(); }
 
 void DesignView::clearBackground() { m_background = QImage(); }
+
+void DesignView::setPointerShape(editing::PointerShape shape) {
+  if (shape == m_pointer) return;
+  m_pointer = shape;
+  setCursor(pointerCursor(shape));
+}
 
 void DesignView::setBackgroundColor(const QColor& color) {
   m_backgroundColor = color;

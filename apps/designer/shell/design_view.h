@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "apps/common/image_canvas.h"
+#include "core/editing/view_pointer.h"
 
 namespace kor::designer {
 
@@ -25,6 +26,11 @@ class DesignView : public QWidget {
   void preservePicture();
   void clearBackground();
   bool hasBackground() const { return !m_background.isNull(); }
+
+  // The pointer over the view; the cursor is only set again when the shape
+  // differs from the one last set.
+  void setPointerShape(editing::PointerShape shape);
+  editing::PointerShape pointerShape() const { return m_pointer; }
 
   void setBackgroundColor(const QColor& color);
   QColor backgroundColor() const { return m_backgroundColor; }
@@ -48,6 +54,7 @@ class DesignView : public QWidget {
   kor::qt::ImageCanvas m_canvas;
   QImage m_background;
   QColor m_backgroundColor = Qt::white;
+  editing::PointerShape m_pointer = editing::PointerShape::CrossHair;
 };
 
 }  // namespace kor::designer

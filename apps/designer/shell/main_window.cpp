@@ -390,7 +390,7 @@ void Mf::buildToolbars() {
     QAction* action = addCommand(key, QString::fromLatin1(kSegmentTips[s]));
     action->setCheckable(true);
     action->setData(s);
-    m_handlers.insert(action, [this, action, s] { selectSegment(s, action->isChecked()); });
+    m_handlers.insert(action, [this, action, s] { selectSegment(s, action->isChecked(), true); });
     bez->addKeyedAction(key, action);
   }
   connect(bez, &KeyedToolBar::rightButtonPressed, this, [this] { resetFlexiCurve(); });
@@ -642,6 +642,16 @@ void Mf::updateStandardViewHeight() {
 }
 
 void Mf::setViewHeightTwips(int twips) { m_view->setFixedHeight(pixelsFromTwips(twips)); }
+
+void Mf::setStandardViewHeight(int twips) {
+  m_standardViewHeight = twips;
+  setViewHeightTwips(twips);
+}
+
+int Mf::viewHeightRoom() const {
+  const QWidget* area = centralWidget();
+  return area ? area->height() - m_view->y() : m_view->height();
+}
 
 void Mf::limitViewHeight() {
   if (twipsFromPixels(m_view->height()) > m_standardViewHeight) {

@@ -96,7 +96,10 @@ class Mf : public QMainWindow {
   // Options, Scales and tool-bar commands.
   void undo();
   void redo();
-  void selectSegment(int segment, bool pressed);
+  // A segment button pressed or released; showControls draws the segment's
+  // knots and handles in exclusive-or mode (a press shows them, a release
+  // takes them away again).
+  void selectSegment(int segment, bool pressed, bool showControls = false);
   void resetFlexiCurve();
   void SetDisplayUnits(int units);
   void toggleScaleMode();
@@ -134,6 +137,12 @@ class Mf : public QMainWindow {
   double pixelAspect() const { return m_pixelAspect; }
   QSlider* analysisGradient() const { return m_analysisGradient; }
   int standardViewHeight() const { return m_standardViewHeight; }  // twips
+  // The view's height, and the standard height every later fit keeps it to;
+  // twips.
+  void setViewHeightTwips(int twips);
+  void setStandardViewHeight(int twips);
+  // The room below the view's top that its height can take, pixels.
+  int viewHeightRoom() const;
   DesignView* view() const { return m_view; }
   ViewDrawing& drawing() { return *m_drawing; }
   ParameterPanels& parameterPanels() { return *m_parameterPanels; }
@@ -193,7 +202,6 @@ class Mf : public QMainWindow {
   void endProgram();
 
   // View and panels.
-  void setViewHeightTwips(int twips);
   void limitViewHeight();
   void updateStandardViewHeight();
   void arrangeIcons();

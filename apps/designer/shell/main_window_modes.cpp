@@ -7,6 +7,7 @@
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/editing/xor_drawing.h"
 #include "apps/designer/shell/board_figures.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -287,16 +288,33 @@ void Mf::updateSegmentButtons() {
   }
 }
 
-void Mf::selectSegment(int segment, bool pressed) {
+void Mf::selectSegment(int segment, bool pressed, bool showControls) {
+  // The controls are drawn in exclusive-or mode: drawn once they show, drawn
+  // again they are gone.
+  const auto toggleControls = [&](int group) {
+    if (!showControls || group < 0 || !m_boards.current()) return;
+    if (!isPlanDrawingMode(m_mode) && !isFoilDrawingMode(m_mode)) return;
+    kor::qt::ImageCanvas& canvas = m_view->canvas();
+    const CanvasState state = saveCanvasState(canvas);
+    beginXorDrawing(canvas, m_drawing->scale(), canvas::PenStyle::Solid);
+    m_drawing->ShowBezierControls(group);
+    restoreCanvasState(canvas, state);
+    m_view->update();
+  };
   if (pressed) {
     for (int s = 0; s < kSegmentCount; ++s) {
       if (s != segment) {
         m_actions.value(fromView(kSegmentKeys[static_cast<std::size_t>(s)]))->setChecked(false);
       }
     }
+    if (m_selectedSegment != 2 * segment) {
+      toggleControls(m_selectedSegment);
+      toggleControls(2 * segment);
+    }
     m_selectedSegment = 2 * segment;
     m_flexiEditing = true;
   } else if (m_selectedSegment == 2 * segment) {
+    toggleControls(m_selectedSegment);
     m_selectedSegment = -1;
     m_flexiEditing = false;
   }

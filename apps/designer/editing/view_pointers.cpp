@@ -1,0 +1,102 @@
+#include "apps/designer/editing/view_pointers.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+
+namespace kor::designer {
+
+namespace {
+
+constexpr int kSize = 32;
+constexpr int kCentre = 15;  // the hot spot of every shape
+
+// Each figure is drawn twice: a wide white halo, then the black figure on
+// it, so the pointer shows on the white view and on the black curves alike.
+template <class Figure>
+QPixmap paintPointer(Figure&& figure) {
+  QPixmap pixmap(kSize, kSize);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (const bool halo : {true, false}) {
+    figure(painter, halo ? QColor(Qt::white) : QColor(Qt::black), halo);
+  }
+  return pixmap;
+}
+
+QPen pen(const QColor& colour, int width) {
+  QPen p(colour, width);
+  p.setCapStyle(Qt::SquareCap);
+  p.setJoinStyle(Qt::MiterJoin);
+  return p;
+}
+
+QCursor thinCrossHair() {
+  return QCursor(paintPointer([](QPainter& p, const QColor& colour, bool halo) {
+                   p.setPen(pen(colour, halo ? 3 : 1));
+                   // A gap at the centre keeps the hot spot's pixel visible.
+                   p.drawLine(kCentre, 3, kCentre, kCentre - 3);
+                   p.drawLine(kCentre, kCentre + 3, kCentre, kSize - 4);
+                   p.drawLine(3, kCentre, kCentre - 3, kCentre);
+                   p.drawLine(kCentre + 3, kCentre, kSize - 4, kCentre);
+                 }),
+                 kCentre, kCentre);
+}
+
+QCursor boldCrossHair() {
+  return QCursor(paintPointer([](QPainter& p, const QColor& colour, bool halo) {
+                   p.setPen(pen(colour, halo ? 4 : 2));
+                   p.drawLine(kCentre, 1, kCentre, kCentre - 5);
+                   p.drawLine(kCentre, kCentre + 5, kCentre, kSize - 2);
+                   p.drawLine(1, kCentre, kCentre - 5, kCentre);
+                   p.drawLine(kCentre + 5, kCentre, kSize - 2, kCentre);
+                   const QPolygonF diamond{{kCentre + 0.5, kCentre - 3.5},
+                                           {kCentre + 4.5, kCentre + 0.5},
+                                           {kCentre + 0.5, kCentre + 4.5},
+                                           {kCentre - 3.5, kCentre + 0.5}};
+                   p.setPen(pen(colour, halo ? 3 : 1));
+                   p.setBrush(Qt::NoBrush);
+                   p.drawPolygon(diamond);
+                 }),
+                 kCentre, kCentre);
+}
+
+QCursor resizeBar() {
+  return QCursor(paintPointer([](QPainter& p, const QColor& colour, bool halo) {
+                   p.setPen(pen(colour, halo ? 3 : 1));
+                   p.setBrush(colour);
+                   // The bar the view's edge is taken by.
+                   p.drawRect(4, kCentre - 1, kSize - 9, 2);
+                   // The shaft and the two arrow heads.
+                   p.drawLine(kCentre, 6, kCentre, kCentre - 3);
+                   p.drawLine(kCentre, kCentre + 3, kCentre, kSize - 7);
+                   const QPolygonF up{{kCentre - 4.0, 7}, {kCentre + 5.0, 7}, {kCentre + 0.5, 2}};
+                   const QPolygonF down{{kCentre - 4.0, kSize - 8.0},
+                                        {kCentre + 5.0, kSize - 8.0},
+                                        {kCentre + 0.5, kSize - 3.0}};
+                   p.drawPolygon(up);
+                   p.drawPolygon(down);
+                 }),
+                 kCentre, kCentre);
+}
+
+}  // namespace
+
+const QCursor& pointerCursor(editing::PointerShape shape) {
+  static const QCursor kCrossHair = thinCrossHair();
+  static const QCursor kHandle = boldCrossHair();
+  static const QCursor kResize = resizeBar();
+  switch (shape) {
+    case editing::PointerShape::Handle:
+      return kHandle;
+    case editing::PointerShape::ResizeBar:
+      return kResize;
+    case editing::PointerShape::CrossHair:
+      break;
+  }
+  return kCrossHair;
+}
+
+}  // namespace kor::designer
