@@ -68,10 +68,10 @@ void ImageCanvas::resize(QSize size) {
   p.drawImage(0, 0, m_image);
   p.end();
   m_image = std::move(next);
-  m_drawn = m_image.rect();
+  m_drawn = QRegion(m_image.rect());
 }
 
-QRect ImageCanvas::takeDrawnArea() { return std::exchange(m_drawn, QRect()); }
+QRegion ImageCanvas::takeDrawnArea() { return std::exchange(m_drawn, QRegion()); }
 
 template <class Paint>
 void ImageCanvas::paint(Paint&& figure, QRectF bounds) {
@@ -94,7 +94,7 @@ void ImageCanvas::paint(Paint&& figure, QRectF bounds) {
                          .adjusted(-margin, -margin, margin, margin)
                          .toAlignedRect()
                          .intersected(m_image.rect());
-  m_drawn |= area;
+  m_drawn += area;
 }
 
 void ImageCanvas::drawLine(kor::canvas::Point a, kor::canvas::Point b) {
@@ -130,7 +130,7 @@ void ImageCanvas::drawText(kor::canvas::Point at, std::string_view utf8) {
 
 void ImageCanvas::doClear(kor::canvas::Color color) {
   m_image.fill(toQColor(color));
-  m_drawn = m_image.rect();
+  m_drawn = QRegion(m_image.rect());
 }
 
 double ImageCanvas::textWidth(std::string_view utf8) const {

@@ -4,7 +4,7 @@
 // can be drawn and erased by drawing them again.
 
 #include <QImage>
-#include <QRect>
+#include <QRegion>
 
 #include "core/canvas/canvas.h"
 
@@ -21,7 +21,7 @@ class ImageCanvas : public kor::canvas::Canvas {
 
   // The part of the picture drawn on since the last call, in pixels (empty
   // when nothing was drawn), so a view repaints only that; resets it.
-  QRect takeDrawnArea();
+  QRegion takeDrawnArea();
 
   double textWidth(std::string_view utf8) const override;
   int width() const override { return m_image.width(); }
@@ -40,7 +40,7 @@ class ImageCanvas : public kor::canvas::Canvas {
   void paint(Paint&& figure, QRectF bounds);
 
   QImage m_image;
-  QRect m_drawn;
+  QRegion m_drawn;
 };
 
 }  // namespace kor::qt

@@ -62,7 +62,7 @@ void ScanRockerLift(Mf& window) {
   const float x =
       shapelib::ScanRocker(window.view()->canvas(), slot->record, *scan.lift, forward,
                            window.currentPreferences().rockerScanSpeed, scale.xScale, scale.yScale);
-  window.view()->update();
+  window.view()->showDrawn();
   window.prompter().message(qs(editing::kDimensionScanTitle),
                             qs(editing::scanReport(*scan.lift, x, displayUnits(window))),
                             QMessageBox::Ok, kor::qt::Icon::Information);

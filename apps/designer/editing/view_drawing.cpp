@@ -178,7 +178,7 @@ void ViewDrawing::DrawPlanView() {
   } catch (const std::exception& e) {
     showDrawError(e.what(), step, true);
   }
-  m_window.view()->update();
+  m_window.view()->showDrawn();
   m_window.SetStatus({});
 }
 
@@ -220,7 +220,7 @@ void ViewDrawing::DrawRockerLine() {
   } catch (const std::exception& e) {
     showDrawError(e.what(), {}, false);
   }
-  m_window.view()->update();
+  m_window.view()->showDrawn();
   m_window.SetStatus({});
 }
 
@@ -246,7 +246,7 @@ void ViewDrawing::DrawDeckLine() {
   } catch (const std::exception& e) {
     showDrawError(e.what(), {}, false);
   }
-  m_window.view()->update();
+  m_window.view()->showDrawn();
   m_window.SetStatus({});
 }
 
@@ -340,7 +340,7 @@ void ViewDrawing::drawSpinnerMarker(const editing::SpinnerMarker& marker) {
   canvas.setPen(pen);
   canvas.setRasterMode(mode);
   canvas.setFill(fillTransparent, fill);
-  m_window.view()->update();
+  m_window.view()->showDrawn();
 }
 
 void ViewDrawing::redrawTailCurve(const board::BoardRecord& before, board::BoardRecord& after) {
@@ -352,7 +352,7 @@ void ViewDrawing::redrawTailCurve(const board::BoardRecord& before, board::Board
   shapelib::eliptical_curve(canvas, previous, m_scale.xScale, m_scale.yScale, board::kTrue);
   shapelib::eliptical_curve(canvas, after, m_scale.xScale, m_scale.yScale, board::kTrue);
   canvas.setRasterMode(mode);
-  m_window.view()->update();
+  m_window.view()->showDrawn();
   if (after.HasWingers != 0) return;
   editing::SpinnerMarker marker;
   marker.kind = editing::SpinnerMarker::Kind::Angle;

@@ -173,7 +173,7 @@ void ViewMouse::pressFlexiHandle(QMouseEvent* event) {
   beginXorDrawing(canvas, scale, canvas::PenStyle::Solid);
   m_window.drawing().ShowBezierControls(m_flexi.pickedHandle());
   editing::drawFlexiDraws(canvas, *draws, scale);
-  m_window.view()->update();
+  m_window.view()->showDrawn();
 }
 
 void ViewMouse::moveFlexiHandle(QMouseEvent* event) {
@@ -181,7 +181,7 @@ void ViewMouse::moveFlexiHandle(QMouseEvent* event) {
   const QPointF at = event->position();
   const editing::FlexiDraws draws = m_flexi.move(record, at.x(), at.y());
   editing::drawFlexiDraws(m_window.view()->canvas(), draws, m_window.drawing().scale());
-  m_window.view()->update();
+  m_window.view()->showDrawn();
 }
 
 void ViewMouse::releaseFlexiHandle(QMouseEvent* event) {
@@ -228,7 +228,7 @@ void ViewMouse::drawZoomRectangle() {
   canvas.polyline(corners);
   canvas.setRasterMode(mode);
   canvas.setPen(pen);
-  m_window.view()->update();
+  m_window.view()->showDrawn();
 }
 
 }  // namespace kor::designer

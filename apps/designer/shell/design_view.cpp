@@ -1,6 +1,7 @@
 #include "apps/designer/shell/design_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "apps/designer/editing/view_pointers.h"
@@ -28,7 +29,12 @@ void DesignView::clearView() {
     QPainter painter(&m_canvas.image());
     painter.drawImage(0, 0, m_background);
   }
-  update();
+  showDrawn();
+}
+
+void DesignView::showDrawn() {
+  const QRegion drawn = m_canvas.takeDrawnArea();
+  if (!drawn.isEmpty()) update(drawn);
 }
 
 void DesignView::preservePicture() { m_background = m_canvas.image().copy(); }
@@ -46,10 +52,11 @@ void DesignView::setBackgroundColor(const QColor& color) {
   clearView();
 }
 
-void DesignView::paintEvent(QPaintEvent*) {
+void DesignView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(0, 0, m_canvas.image());
-  if (!isEnabled()) painter.fillRect(rect(), QColor(236, 239, 243, 150));
+  const QRect area = event->rect();
+  painter.drawImage(area, m_canvas.image(), area);
+  if (!isEnabled()) painter.fillRect(area, QColor(236, 239, 243, 150));
 }
 
 void DesignView::resizeEvent(QResizeEvent* event) {

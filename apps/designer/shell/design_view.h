@@ -21,6 +21,9 @@ class DesignView : public QWidget {
 
   // Clears the drawing back to the background picture (white without one).
   void clearView();
+  // Repaints the part of the view drawn on since the last repaint, and only
+  // that.
+  void showDrawn();
   // Keeps what is drawn now as the background picture; an empty image
   // removes it.
   void preservePicture();

@@ -299,7 +299,7 @@ void Mf::selectSegment(int segment, bool pressed, bool showControls) {
     beginXorDrawing(canvas, m_drawing->scale(), canvas::PenStyle::Solid);
     m_drawing->ShowBezierControls(group);
     restoreCanvasState(canvas, state);
-    m_view->update();
+    m_view->showDrawn();
   };
   if (pressed) {
     for (int s = 0; s < kSegmentCount; ++s) {

@@ -66,13 +66,13 @@ class ImageCanvasTest : public QObject {
       canvas.takeDrawnArea();
       const QImage before = canvas.image().copy();
       k.draw(canvas);
-      const QRect area = canvas.takeDrawnArea();
+      const QRegion area = canvas.takeDrawnArea();
       QVERIFY2(!area.isEmpty(), k.name);
-      QVERIFY2(area.width() < 120 && area.height() < 60, k.name);
+      QVERIFY2(area.boundingRect().width() < 120 && area.boundingRect().height() < 60, k.name);
       for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 200; ++x) {
           if (canvas.image().pixel(x, y) != before.pixel(x, y)) {
-            QVERIFY2(area.contains(x, y),
+            QVERIFY2(area.contains(QPoint(x, y)),
                      qPrintable(QString("%1 at %2,%3").arg(k.name).arg(x).arg(y)));
           }
         }
@@ -81,7 +81,7 @@ class ImageCanvasTest : public QObject {
     }
     kor::qt::ImageCanvas canvas(QSize(200, 100));
     canvas.clear();
-    QCOMPARE(canvas.takeDrawnArea(), QRect(0, 0, 200, 100));
+    QCOMPARE(canvas.takeDrawnArea(), QRegion(0, 0, 200, 100));
   }
 };
 

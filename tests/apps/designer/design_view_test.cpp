@@ -6,12 +6,15 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
 #include <memory>
 #include <vector>
+#include "tests/apps/designer/designer_fixture.h"
 #include "tests/apps/designer/test_board.h"
 
 #include "apps/common/prompter.h"
@@ -31,39 +34,7 @@ using kor::board::BoardRecord;
 
 namespace {
 
-class Designer {
- public:
-  Designer() : m_store(m_dir.path().toStdString() + "/config") {}
-
-  Mf& start(const BoardRecord& board) {
-    const QString path = m_dir.filePath("Drawn.KV5");
-    if (!kor::board::WriteBoardFile(path.toStdString(), board)) qFatal("cannot write a board");
-    DesignerContext context;
-    context.store = &m_store;
-    context.prompter = &prompter;
-    context.endProgram = [] {};
-    context.openUrl = [](const QUrl&) { return true; };
-    context.userName = "tester";
-    context.programFolder = m_dir.path();
-    m_window = std::make_unique<Mf>(std::move(context));
-    m_window->LoadMainWindow();
-    // Plain one-colour curves: no markers, datum lines or antialiasing to
-    // mix into the pixels the tests look at.
-    for (const char* key : {"Markers", "Datum", "Antialias", "Pattern"}) {
-      m_window->action(key)->setChecked(false);
-    }
-    m_window->action("AutoCLS")->setChecked(true);
-    m_window->OpenBoard(OpenSource::CommandLine, path);
-    return *m_window;
-  }
-
-  kor::qt::ScriptedPrompter prompter;
-
- private:
-  QTemporaryDir m_dir;
-  kor::settings::IniSettingsStore m_store;
-  std::unique_ptr<Mf> m_window;
-};
+using kor::designer::testing::Designer;
 
 bool isWhite(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
 // The outline and the deck line are dark blue, the rocker line dark red.
@@ -90,6 +61,19 @@ bool nonWhiteNear(const QImage& picture, double x, double y) {
   }
   return false;
 }
+
+// Collects the areas the view is asked to repaint.
+class PaintAreas : public QObject {
+ public:
+  explicit PaintAreas(QWidget* view) { view->installEventFilter(this); }
+  QRegion areas;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) areas += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -223,6 +207,30 @@ class DesignViewTest : public QObject {
     QCOMPARE(mf.boards().current()->record.PlanPosition[4], 183.0f);
     QTest::keyClick(length, Qt::Key_Return);
     QCOMPARE(mf.boards().current()->record.PlanPosition[4], 184.0f);
+  }
+
+  // A spinner marker repaints only around itself, and the view on the
+  // screen shows the picture as drawn.
+  void aMarkerMoveRepaintsOnlyAroundTheMarker() {
+    Designer d;
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    mf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mf));
+    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    auto* up = mid->parentWidget()->findChildren<QToolButton*>().at(4);
+    // The panel made active first: activating it recalculates and redraws.
+    QTest::mouseClick(mid, Qt::LeftButton);
+    QTest::qWait(50);
+    PaintAreas painted(mf.view());
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTRY_VERIFY(!painted.areas.isEmpty());
+    // One marker on each half of the outline.
+    for (const QRect& area : painted.areas) {
+      QVERIFY2(area.width() < 30 && area.height() < 30,
+               qPrintable(QString("%1x%2").arg(area.width()).arg(area.height())));
+    }
+    const QImage shown = mf.view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, mf.view()->picture());
   }
 
   void switchingUnitsRewritesTheBoxesKeepingWhatWasTyped() {

@@ -20,6 +20,7 @@
 #include "core/board/board_file.h"
 #include "core/settings/ini_settings_store.h"
 #include "core/shapelib/curve_control.h"
+#include "tests/apps/designer/designer_fixture.h"
 #include "tests/apps/designer/test_board.h"
 
 using namespace kor::designer;
@@ -29,37 +30,7 @@ using kor::editing::PointerShape;
 
 namespace {
 
-class Designer {
- public:
-  Designer() : m_store(m_dir.path().toStdString() + "/config") {}
-
-  Mf& start(const BoardRecord& board) {
-    const QString path = m_dir.filePath("Flexi.KV5");
-    if (!kor::board::WriteBoardFile(path.toStdString(), board)) qFatal("cannot write a board");
-    DesignerContext context;
-    context.store = &m_store;
-    context.prompter = &prompter;
-    context.endProgram = [] {};
-    context.openUrl = [](const QUrl&) { return true; };
-    context.userName = "tester";
-    context.programFolder = m_dir.path();
-    m_window = std::make_unique<Mf>(std::move(context));
-    m_window->LoadMainWindow();
-    for (const char* key : {"Markers", "Datum", "Antialias", "Pattern"}) {
-      m_window->action(key)->setChecked(false);
-    }
-    m_window->action("AutoCLS")->setChecked(true);
-    m_window->OpenBoard(OpenSource::CommandLine, path);
-    return *m_window;
-  }
-
-  kor::qt::ScriptedPrompter prompter;
-
- private:
-  QTemporaryDir m_dir;
-  kor::settings::IniSettingsStore m_store;
-  std::unique_ptr<Mf> m_window;
-};
+using kor::designer::testing::Designer;
 
 // The test board with its stern-to-tail curve a flexi curve; with wingers,
 // winger 1 on and its curve a flexi curve too.
