@@ -69,6 +69,10 @@ void ViewDrawing::shrinkView(int height) {
   view->canvas().resize(QSize(view->canvas().width(), height));
 }
 
+bool ViewDrawing::antialiased() const {
+  return checked(m_window, "Antialias") && !m_antialiasSuspended;
+}
+
 void ViewDrawing::beginFit(const char* status) {
   m_window.SetStatus(status);
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
@@ -147,7 +151,7 @@ void ViewDrawing::DrawPlanView() {
   if (!slot) return;
   board::BoardRecord& record = slot->record;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const bool antialias = checked(m_window, "Antialias");
+  const bool antialias = antialiased();
   canvas.setAntialias(antialias);
   std::string step = checked(m_window, "Rulers") ? "Plotting Rulers" : "Setting Window Origin";
   try {
@@ -194,7 +198,7 @@ void ViewDrawing::DrawRockerLine() {
   if (!slot) return;
   board::BoardRecord& record = slot->record;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const bool antialias = checked(m_window, "Antialias");
+  const bool antialias = antialiased();
   const int mode = m_window.designMode();
   canvas.setAntialias(antialias);
   try {
@@ -229,7 +233,7 @@ void ViewDrawing::DrawDeckLine() {
   if (!slot) return;
   board::BoardRecord& record = slot->record;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const bool antialias = checked(m_window, "Antialias");
+  const bool antialias = antialiased();
   canvas.setAntialias(antialias);
   setWindowOrigin();
   try {

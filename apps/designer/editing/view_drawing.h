@@ -50,6 +50,10 @@ class ViewDrawing {
   // The knots and handles of the control group (twice the segment number).
   void ShowBezierControls(int group);
 
+  // While a station is dragged the curves are drawn without antialiasing,
+  // whatever the "Antialias" switch says, so each frame is quick.
+  void suspendAntialias(bool suspended) { m_antialiasSuspended = suspended; }
+
   const editing::ViewScale& scale() const { return m_scale; }
   void setScale(const editing::ViewScale& scale) { m_scale = scale; }
   const editing::PenCounters& penCounters() const { return m_pens; }
@@ -60,6 +64,8 @@ class ViewDrawing {
   // base line.
   void drawFrame();
   double analysisScale() const;
+  // The "Antialias" switch, unless a station drag suspends it.
+  bool antialiased() const;
   // The view as the fits see it, and its shrinking to a fit's height.
   editing::ViewFrame viewFrame() const;
   void shrinkView(int height);
@@ -75,6 +81,7 @@ class ViewDrawing {
   editing::ViewScale m_scale;
   editing::PenCounters m_pens;
   editing::MarkerMemory m_markers;
+  bool m_antialiasSuspended = false;
 };
 
 }  // namespace kor::designer

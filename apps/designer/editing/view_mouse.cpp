@@ -43,10 +43,11 @@ void ViewMouse::pressed(QMouseEvent* event) {
     m_resizingView = true;
     return;
   }
-  if (event->button() == Qt::LeftButton && keys != Qt::NoModifier) {
+  if (keys != Qt::NoModifier) {
     const QPointF at = event->position();
     m_dragged = editing::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
                                    m_window.drawing().scale(), m_window.designMode());
+    if (m_dragged) m_window.drawing().suspendAntialias(true);
     return;
   }
   if (event->button() == Qt::LeftButton && m_window.flexiEditing()) {
@@ -83,7 +84,7 @@ void ViewMouse::moved(QMouseEvent* event) {
     moveFlexiHandle(event);
     return;
   }
-  if (m_dragged && (event->buttons() & Qt::LeftButton)) {
+  if (m_dragged && event->buttons() != Qt::NoButton) {
     const editing::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
                                       (event->modifiers() & Qt::ControlModifier) != 0,
                                       (event->modifiers() & Qt::AltModifier) != 0};
@@ -110,8 +111,15 @@ void ViewMouse::released(QMouseEvent* event) {
     releaseFlexiHandle(event);
     return;
   }
-  if (m_dragged && event->button() == Qt::LeftButton) {
+  const Qt::KeyboardModifiers keys =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (keys != Qt::NoModifier || m_dragged) {
+    // Whether or not a station was taken: the panels are filled from the
+    // board and the board recalculated, or put back when it fails the checks.
+    if (m_zoomAnchor) drawZoomRectangle();
+    m_zoomAnchor.reset();
     m_dragged.reset();
+    m_window.drawing().suspendAntialias(false);
     if (!drawingMode()) return;
     m_window.parameterPanels().endPointDrag();
     m_window.RedrawDesign(true);

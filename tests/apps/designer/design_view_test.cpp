@@ -293,6 +293,23 @@ class DesignViewTest : public QObject {
     QCOMPARE(mf.drawing().scale(), fitted);
   }
 
+  // A click with Shift where there is no station fills the panels from the
+  // board again, dropping what was typed, and recalculates.
+  void aShiftClickOnEmptySpaceRefillsThePanels() {
+    Designer d;
+    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    const QString shown = mid->text();
+    mid->selectAll();
+    QTest::keyClicks(mid, "45cm");
+    const auto s = mf.drawing().scale();
+    const QPoint empty(qRound(kor::editing::pixelX(60, s)), qRound(kor::editing::pixelY(2, s)));
+    QTest::mouseClick(mf.view(), Qt::LeftButton, Qt::ShiftModifier, empty);
+    QCOMPARE(mid->text(), shown);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 40.0f);
+    QVERIFY(d.prompter.asked.empty());
+  }
+
   void draggingTheMidStationChangesTheBoard() {
     // Plan mode, the mid station at 90 cm and 40 cm wide, dragged to
     // (x, half width) with the keys held.
