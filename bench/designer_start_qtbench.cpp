@@ -39,11 +39,3 @@ void BM_StartWithBoard(benchmark::State& state) {
 BENCHMARK(BM_StartWithBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

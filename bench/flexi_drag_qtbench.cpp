@@ -84,11 +84,3 @@ BENCHMARK(BM_DragConstrainedHandle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragDoubleHandle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -22,6 +22,7 @@
 #include "apps/designer/shell/main_window.h"
 #include "core/board/board_file.h"
 #include "core/settings/memory_settings_store.h"
+#include "tests/apps/designer/designer_fixture.h"
 #include "tests/apps/designer/test_board.h"
 
 using namespace kor::designer;
@@ -41,14 +42,8 @@ class Designer {
     if (!kor::board::WriteBoardFile(path.toStdString(),
                                     kor::designer::testing::makeTestBoard("Options")))
       qFatal("cannot write a test board");
-    DesignerContext context;
-    context.store = &m_store;
-    context.prompter = &prompter;
-    context.endProgram = [] {};
-    context.openUrl = [](const QUrl&) { return true; };
-    context.userName = "tester";
-    context.programFolder = m_dir.path();
-    window = std::make_unique<Mf>(std::move(context));
+    window =
+        std::make_unique<Mf>(kor::designer::testing::testContext(m_store, prompter, m_dir.path()));
     window->LoadMainWindow(path);
     if (!window->boards().current()) qFatal("the test board did not open");
   }

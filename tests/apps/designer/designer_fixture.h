@@ -17,6 +17,20 @@
 
 namespace kor::designer::testing {
 
+// A context whose program end and browser do nothing, for windows under
+// test.
+inline DesignerContext testContext(kor::settings::SettingsStore& store, kor::qt::Prompter& prompter,
+                                   const QString& programFolder) {
+  DesignerContext context;
+  context.store = &store;
+  context.prompter = &prompter;
+  context.endProgram = [] {};
+  context.openUrl = [](const QUrl&) { return true; };
+  context.userName = "tester";
+  context.programFolder = programFolder;
+  return context;
+}
+
 class Designer {
  public:
   Designer() : m_store(m_dir.path().toStdString() + "/config") {}
@@ -24,14 +38,7 @@ class Designer {
   Mf& start(const kor::board::BoardRecord& board) {
     const QString path = m_dir.filePath("Drawn.KV5");
     if (!kor::board::WriteBoardFile(path.toStdString(), board)) qFatal("cannot write a board");
-    DesignerContext context;
-    context.store = &m_store;
-    context.prompter = &prompter;
-    context.endProgram = [] {};
-    context.openUrl = [](const QUrl&) { return true; };
-    context.userName = "tester";
-    context.programFolder = m_dir.path();
-    m_window = std::make_unique<Mf>(std::move(context));
+    m_window = std::make_unique<Mf>(testContext(m_store, prompter, m_dir.path()));
     m_window->LoadMainWindow();
     for (const char* key : {"Markers", "Datum", "Antialias", "Pattern"}) {
       m_window->action(key)->setChecked(false);

@@ -13,6 +13,7 @@
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/settings/ini_settings_store.h"
+#include "tests/apps/designer/designer_fixture.h"
 
 using namespace kor::designer;
 using kor::qt::ScriptedPrompter;
@@ -26,14 +27,8 @@ class Designer {
   Designer() : m_store(folder()) {}
 
   Mf& start() {
-    DesignerContext context;
-    context.store = &m_store;
-    context.prompter = &prompter;
-    context.endProgram = [] {};
-    context.openUrl = [](const QUrl&) { return true; };
-    context.userName = "tester";
-    context.programFolder = m_dir.path();
-    m_window = std::make_unique<Mf>(std::move(context));
+    m_window =
+        std::make_unique<Mf>(kor::designer::testing::testContext(m_store, prompter, m_dir.path()));
     m_window->LoadMainWindow();
     return *m_window;
   }
