@@ -304,46 +304,25 @@ void ViewDrawing::ShowBezierControls(int group) {
   canvas.setFill(fillTransparent, fill);
 }
 
-void ViewDrawing::DrawMarkerCross(canvas::Point at) {
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  canvas.circle(at, 3);
-  canvas.line({at.x - 1.5, at.y - 1.5}, {at.x + 1.5, at.y + 1.5});
-  canvas.line({at.x - 1.5, at.y + 1.5}, {at.x + 1.5, at.y - 1.5});
-}
-
 void ViewDrawing::drawSpinnerMarker(const editing::SpinnerMarker& marker) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const canvas::Pen pen = canvas.pen();
-  const canvas::RasterMode mode = canvas.rasterMode();
-  const bool fillTransparent = canvas.fillTransparent();
-  const canvas::Color fill = canvas.fillColor();
-  canvas.setRasterMode(canvas::RasterMode::NotXorPen);
-  canvas.setFill(true);
   const int designMode = m_window.designMode();
   using Kind = editing::SpinnerMarker::Kind;
   if (marker.kind == Kind::Angle) {
-    const editing::AngleMarkerDrawing d = m_markers.DrawAngleMarker(
-        marker.slot, marker.x, marker.y, marker.length, marker.angle, marker.colour, m_scale,
-        designMode, slot->record.FoilThickness[board::kFoilMid]);
-    canvas.setPen({d.colour, 1.0, canvas::PenStyle::Solid});
-    if (d.circleCentre) canvas.circle(*d.circleCentre, d.circleRadius);
-    if (d.erase) canvas.line(d.erase->a, d.erase->b);
-    canvas.line(d.draw.a, d.draw.b);
+    editing::drawAngleMarker(
+        canvas, m_markers.DrawAngleMarker(marker.slot, marker.x, marker.y, marker.length,
+                                          marker.angle, marker.colour, m_scale, designMode,
+                                          slot->record.FoilThickness[board::kFoilMid]));
   } else {
-    const editing::PointMarkerDrawing d =
-        marker.kind == Kind::Pair
-            ? m_markers.DrawPointMarkerPair(marker.slot, marker.x, marker.y, marker.y2,
-                                            marker.colour, designMode)
-            : m_markers.DrawPointMarker(marker.slot, marker.x, marker.y, marker.colour, designMode);
-    canvas.setPen({d.colour, 1.0, canvas::PenStyle::Solid});
-    for (const canvas::Point& at : d.erase) DrawMarkerCross(at);
-    for (const canvas::Point& at : d.draw) DrawMarkerCross(at);
+    editing::drawPointMarker(
+        canvas, marker.kind == Kind::Pair
+                    ? m_markers.DrawPointMarkerPair(marker.slot, marker.x, marker.y, marker.y2,
+                                                    marker.colour, designMode)
+                    : m_markers.DrawPointMarker(marker.slot, marker.x, marker.y, marker.colour,
+                                                designMode));
   }
-  canvas.setPen(pen);
-  canvas.setRasterMode(mode);
-  canvas.setFill(fillTransparent, fill);
   m_window.view()->showDrawn();
 }
 

@@ -43,9 +43,6 @@ class ViewDrawing {
   // and the one of `after` drawn, both in exclusive-or mode, and without
   // wingers a tangent marker is put at the tail point. Plan modes only.
   void redrawTailCurve(const board::BoardRecord& before, board::BoardRecord& after);
-  // The marker figure: a circle of radius 3 pixels and a cross, at a logical
-  // pixel.
-  void DrawMarkerCross(canvas::Point at);
 
   // The knots and handles of the control group (twice the segment number).
   void ShowBezierControls(int group);
