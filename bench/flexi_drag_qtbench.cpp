@@ -11,13 +11,13 @@
 
 #include "apps/common/image_canvas.h"
 #include "core/board/board_file.h"
-#include "core/editing/flexi_drag.h"
-#include "core/editing/rebuild_knots.h"
+#include "core/designer/flexi_drag.h"
+#include "core/designer/rebuild_knots.h"
 
 namespace {
 
 using kor::board::BoardRecord;
-using kor::editing::ViewScale;
+using kor::designer::ViewScale;
 
 BoardRecord blankWithFlexiCurves() {
   const auto board =
@@ -32,7 +32,7 @@ BoardRecord blankWithFlexiCurves() {
   b.BezierKnot[1] = b.BezierKnot[2] = {20, b.PlanWidth[1] * 0.9f};
   b.BezierHandle[1] = {17, b.PlanWidth[1] * 0.85f};
   b.BezierHandle[2] = {23, b.PlanWidth[1] * 0.95f};
-  kor::editing::RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr,
+  kor::designer::RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr,
                              kor::units::DisplayUnits::Metric);
   return b;
 }
@@ -57,20 +57,20 @@ void dragFrame(benchmark::State& state, int group, int handle) {
   canvas.clear();
   canvas.setWindowOrigin(-view.marginX, view.originY);
   const auto& h = board.BezierHandle[static_cast<std::size_t>(handle)];
-  const double px = kor::editing::pixelX(h.X, view);
-  const double py = kor::editing::pixelY(h.Y / 2, view);
-  kor::editing::FlexiDrag drag;
+  const double px = kor::designer::pixelX(h.X, view);
+  const double py = kor::designer::pixelY(h.Y / 2, view);
+  kor::designer::FlexiDrag drag;
   const auto pressed = drag.press(board, group, px, py, view, 0, false);
   if (!pressed || drag.pickedHandle() != handle) {
     state.SkipWithError("no handle under the pointer");
     return;
   }
-  kor::editing::drawFlexiDraws(canvas, *pressed, view);
+  kor::designer::drawFlexiDraws(canvas, *pressed, view);
   int frame = 0;
   for (auto _ : state) {
     const double offset = (frame++ % 20) - 10;
     const auto draws = drag.move(board, px + offset * 2, py + offset);
-    kor::editing::drawFlexiDraws(canvas, draws, view);
+    kor::designer::drawFlexiDraws(canvas, draws, view);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
 }

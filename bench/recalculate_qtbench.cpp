@@ -44,7 +44,7 @@ struct Designer {
 // that every cycle changes the board.
 void BM_Recalculate(benchmark::State& state) {
   Designer d(static_cast<int>(state.range(0)));
-  QLineEdit* mid = d.window->parameterPanels().box({kor::editing::Panel::Widths, 2});
+  QLineEdit* mid = d.window->parameterPanels().box({kor::designer::Panel::Widths, 2});
   const QString widths[2] = {"19.5in", "19.75in"};
   int n = 0;
   for (auto _ : state) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/editing/read_panels_into_board.h"
-#include "core/editing/show_board_in_panels.h"
+#include "core/designer/read_panels_into_board.h"
+#include "core/designer/show_board_in_panels.h"
 #include "core/shapelib/volume_library.h"
 
 namespace kor::blanks {
@@ -146,10 +146,10 @@ namespace {
 // board no longer changes, so that a blank just opened and recalculated in
 // the designer is exactly the blank that was shipped and never asks to be saved.
 Result<BoardRecord> settleAsCalculated(BoardRecord board, std::string_view fileName) {
-  const editing::PanelOptions options;
+  const designer::PanelOptions options;
   for (int round = 0; round < 8; ++round) {
-    editing::PanelValues values = editing::ShowBoardInPanels(board, options);
-    editing::ReadPanelsResult read = editing::ReadPanelsIntoBoard(values, board, options);
+    designer::PanelValues values = designer::ShowBoardInPanels(board, options);
+    designer::ReadPanelsResult read = designer::ReadPanelsIntoBoard(values, board, options);
     if (!read.ok()) return Error{std::string(fileName) + ": " + read.failure->message};
     shapelib::QuickVolume(read.board);
     if (read.board == board) return board;

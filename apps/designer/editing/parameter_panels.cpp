@@ -18,18 +18,18 @@
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
 #include "apps/designer/shell/shell_rules.h"
-#include "core/editing/curve_options.h"
-#include "core/editing/panel_display.h"
-#include "core/editing/panel_steps.h"
-#include "core/editing/read_panels_into_board.h"
-#include "core/editing/show_board_in_panels.h"
-#include "core/editing/spinner_markers.h"
-#include "core/editing/station_drag.h"
+#include "core/designer/curve_options.h"
+#include "core/designer/panel_display.h"
+#include "core/designer/panel_steps.h"
+#include "core/designer/read_panels_into_board.h"
+#include "core/designer/show_board_in_panels.h"
+#include "core/designer/spinner_markers.h"
+#include "core/designer/station_drag.h"
 
 namespace kor::designer {
 
-using editing::BoxRef;
-using editing::Panel;
+using designer::BoxRef;
+using designer::Panel;
 
 // One labelled row: the point's swatch and name and its boxes.
 struct ParameterPanels::Row {
@@ -67,7 +67,7 @@ PanelId windowOf(Panel panel) {
 }
 
 canvas::Color plan(int point) { return kPointColours[static_cast<std::size_t>(point)]; }
-canvas::Color foil(int station) { return editing::foilPointColour(station); }
+canvas::Color foil(int station) { return designer::foilPointColour(station); }
 
 QString caption(const char* key) {
   const std::string_view text = captionText(key);
@@ -153,7 +153,7 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
       binding.edit->setAlignment(Qt::AlignRight);
       binding.edit->installEventFilter(this);
       connect(binding.edit, &QLineEdit::textEdited, this, [this, ref](const QString& text) {
-        if (editing::PanelBox* box = editing::findBox(m_values, ref)) {
+        if (designer::PanelBox* box = designer::findBox(m_values, ref)) {
           box->edit(text.toStdString());
         }
       });
@@ -245,8 +245,8 @@ QLineEdit* ParameterPanels::box(BoxRef ref) const {
   return nullptr;
 }
 
-editing::PanelOptions ParameterPanels::options() const {
-  editing::PanelOptions o;
+designer::PanelOptions ParameterPanels::options() const {
+  designer::PanelOptions o;
   o.units = static_cast<units::DisplayUnits>(m_window.displayUnits());
   o.midDisplay = static_cast<units::MidPointDisplay>(m_window.midPointDisplay());
   o.entryDisplay = static_cast<units::EntryPointDisplay>(m_window.entryPointDisplay());
@@ -256,7 +256,7 @@ editing::PanelOptions ParameterPanels::options() const {
 
 void ParameterPanels::refreshTexts() {
   for (const Binding& b : m_bindings) {
-    const editing::PanelBox* value = editing::findBox(m_values, b.ref);
+    const designer::PanelBox* value = designer::findBox(m_values, b.ref);
     if (!value) continue;
     const QString text = QString::fromStdString(value->text);
     if (b.edit->text() != text) b.edit->setText(text);
@@ -269,15 +269,15 @@ void ParameterPanels::refreshTexts() {
 void ParameterPanels::ShowBoardInPanels() {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  m_values = editing::ShowBoardInPanels(slot->record, options());
+  m_values = designer::ShowBoardInPanels(slot->record, options());
   refreshTexts();
 }
 
 bool ParameterPanels::ReadPanelsIntoBoard() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return false;
-  const editing::RecalculationResult result =
-      editing::ReadPanelsIntoCurrentBoard(m_values, slot->record, slot->history, options());
+  const designer::RecalculationResult result =
+      designer::ReadPanelsIntoCurrentBoard(m_values, slot->record, slot->history, options());
   showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
   if (result.failure) {
     showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
@@ -295,16 +295,16 @@ bool ParameterPanels::ReadPanelsIntoBoard() {
 void ParameterPanels::curveOptionsChanged() {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  editing::enablePlanOptionBoxes(m_values, slot->record);
-  editing::enableFoilOptionBoxes(m_values, slot->record);
+  designer::enablePlanOptionBoxes(m_values, slot->record);
+  designer::enableFoilOptionBoxes(m_values, slot->record);
   refreshTexts();
 }
 
 void ParameterPanels::endPointDrag() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  const editing::RecalculationResult result =
-      editing::endPointDrag(m_values, slot->record, slot->history, options());
+  const designer::RecalculationResult result =
+      designer::endPointDrag(m_values, slot->record, slot->history, options());
   showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
   if (result.failure) showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
   if (result.undo) {
@@ -318,7 +318,7 @@ void ParameterPanels::displayUnitsChanged(int newUnits) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   showErrors(m_window,
-             editing::convertPanelUnits(m_values, slot->record, options(),
+             designer::convertPanelUnits(m_values, slot->record, options(),
                                         static_cast<units::DisplayUnits>(newUnits)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
@@ -328,7 +328,7 @@ void ParameterPanels::midPointDisplayChanged(int display) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   showErrors(m_window,
-             editing::setMidPointDisplay(m_values, slot->record, options(),
+             designer::setMidPointDisplay(m_values, slot->record, options(),
                                          static_cast<units::MidPointDisplay>(display)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
@@ -337,7 +337,7 @@ void ParameterPanels::midPointDisplayChanged(int display) {
 void ParameterPanels::entryPointDisplayChanged(int display) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  editing::setEntryPointDisplay(m_values, slot->record, options(),
+  designer::setEntryPointDisplay(m_values, slot->record, options(),
                                 static_cast<units::EntryPointDisplay>(display));
   refreshTexts();
 }
@@ -350,23 +350,23 @@ void ParameterPanels::step(BoxRef ref, int direction) {
   }
   if (ref.panel == Panel::PlanRound) {
     const board::BoardRecord before = slot->record;
-    if (editing::stepRoundness(m_values, direction, slot->record)) {
+    if (designer::stepRoundness(m_values, direction, slot->record)) {
       refreshTexts();
       m_window.drawing().redrawTailCurve(before, slot->record);
     }
     return;
   }
-  const editing::PanelOptions o = options();
+  const designer::PanelOptions o = options();
   bool changed = false;
-  if (editing::isLengthBox(ref)) {
-    changed = static_cast<bool>(editing::stepLengthBox(m_values, ref, direction, slot->record, o));
+  if (designer::isLengthBox(ref)) {
+    changed = static_cast<bool>(designer::stepLengthBox(m_values, ref, direction, slot->record, o));
   } else {
-    changed = editing::stepAngleBox(m_values, ref, direction);
+    changed = designer::stepAngleBox(m_values, ref, direction);
   }
   if (!changed) return;
   refreshTexts();
   if (const auto marker =
-          editing::spinnerMarker(m_values, ref, slot->record, o, m_window.drawing().scale())) {
+          designer::spinnerMarker(m_values, ref, slot->record, o, m_window.drawing().scale())) {
     m_window.drawing().drawSpinnerMarker(*marker);
   }
 }

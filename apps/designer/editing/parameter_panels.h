@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "apps/designer/shell/panel_window.h"
-#include "core/editing/panel_values.h"
+#include "core/designer/panel_values.h"
 
 class QLineEdit;
 class QToolButton;
@@ -55,30 +55,30 @@ class ParameterPanels : public QObject {
   // loaded a key in a box beeps and is swallowed.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  const editing::PanelValues& values() const { return m_values; }
+  const designer::PanelValues& values() const { return m_values; }
   // The box's line edit ("Widths" index 2 is the mid width), or nullptr.
-  QLineEdit* box(editing::BoxRef ref) const;
+  QLineEdit* box(designer::BoxRef ref) const;
 
  private:
   struct Row;
-  void buildPanel(editing::Panel panel, const std::vector<Row>& rows, const char* scaleButton);
-  void step(editing::BoxRef ref, int direction);
+  void buildPanel(designer::Panel panel, const std::vector<Row>& rows, const char* scaleButton);
+  void step(designer::BoxRef ref, int direction);
   PanelWindow* panelWindowOf(QObject* object) const;
   // The user activated a panel: recalculate, the angle panels first
   // forgetting their tangent markers.
   void panelActivated(PanelId id);
   void refreshTexts();
-  editing::PanelOptions options() const;
+  designer::PanelOptions options() const;
 
   struct Binding {
-    editing::BoxRef ref;
+    designer::BoxRef ref;
     QLineEdit* edit = nullptr;
     QToolButton* up = nullptr;
     QToolButton* down = nullptr;
   };
 
   Mf& m_window;
-  editing::PanelValues m_values;
+  designer::PanelValues m_values;
   std::vector<Binding> m_bindings;
   std::set<PanelWindow*> m_windows;  // the panels built here
 };

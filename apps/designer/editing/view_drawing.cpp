@@ -8,8 +8,8 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/shell_rules.h"
-#include "core/editing/panel_steps.h"
-#include "core/editing/view_fit.h"
+#include "core/designer/panel_steps.h"
+#include "core/designer/view_fit.h"
 #include "core/shapelib/curve_control.h"
 #include "core/shapelib/draw_bezier.h"
 #include "core/shapelib/draw_curves.h"
@@ -48,9 +48,9 @@ void ViewDrawing::setWindowOrigin() {
   m_window.view()->canvas().setWindowOrigin(-m_scale.marginX, m_scale.originY);
 }
 
-editing::ViewFrame ViewDrawing::viewFrame() const {
+designer::ViewFrame ViewDrawing::viewFrame() const {
   const kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  editing::ViewFrame frame;
+  designer::ViewFrame frame;
   frame.width = canvas.width();
   frame.height = canvas.height();
   frame.maxHeight = m_window.standardViewHeight() > 0
@@ -80,7 +80,7 @@ void ViewDrawing::beginFit(const char* status) {
   canvas.setPen({});
 }
 
-bool ViewDrawing::takeFit(const Result<editing::ViewFit>& fit, const editing::ViewFrame& frame) {
+bool ViewDrawing::takeFit(const Result<designer::ViewFit>& fit, const designer::ViewFrame& frame) {
   if (!fit) {
     showError(m_window, fit.error());
     m_window.SetStatus({});
@@ -95,11 +95,11 @@ bool ViewDrawing::FitPlanView() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return false;
   beginFit("Fitting Plan Shape");
-  const editing::ViewFrame frame = viewFrame();
-  const auto fit = editing::fitPlanScales(m_scale, frame, slot->record);
+  const designer::ViewFrame frame = viewFrame();
+  const auto fit = designer::fitPlanScales(m_scale, frame, slot->record);
   if (!takeFit(fit, frame)) return false;
   if (fit->fitWarning) {
-    const Error warning = editing::fitWarning();
+    const Error warning = designer::fitWarning();
     m_window.prompter().message(QString::fromStdString(warning.title),
                                 QString::fromStdString(warning.message), QMessageBox::Ok,
                                 kor::qt::Icon::Exclamation);
@@ -114,9 +114,9 @@ bool ViewDrawing::FitFoilView() {
   if (!slot) return false;
   beginFit("Fitting Foil Shape");
   const int mode = m_window.designMode();
-  const editing::ViewFrame frame = viewFrame();
+  const designer::ViewFrame frame = viewFrame();
   const auto fit =
-      editing::fitFoilScales(m_scale, frame, slot->record, mode == editing::kExpandedFoilView);
+      designer::fitFoilScales(m_scale, frame, slot->record, mode == designer::kExpandedFoilView);
   if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
   if (mode == 1 || mode == 5 || mode == 7 || mode == 8) DrawRockerLine();
@@ -142,8 +142,8 @@ void ViewDrawing::drawFrame() {
 
 void ViewDrawing::showDrawError(const std::string& description, const std::string& stepName,
                                 bool plan) {
-  showError(m_window, plan ? editing::planDrawError(description, stepName)
-                           : editing::deckDrawError(description));
+  showError(m_window, plan ? designer::planDrawError(description, stepName)
+                           : designer::deckDrawError(description));
 }
 
 void ViewDrawing::DrawPlanView() {
@@ -168,7 +168,7 @@ void ViewDrawing::DrawPlanView() {
       }
     }
     canvas.setPen({canvas::colors::kBlack, 1.0,
-                   editing::nextPenStyle(m_pens.outline, checked(m_window, "Pattern"))});
+                   designer::nextPenStyle(m_pens.outline, checked(m_window, "Pattern"))});
     step = "Showing Bezier Controls";
     if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
     step = "Drawing Plan Bevels";
@@ -210,7 +210,7 @@ void ViewDrawing::DrawRockerLine() {
       canvas.line({0, y}, {record.PlanPosition[board::kPlanBow] * m_scale.xScale, y});
     }
     canvas.setPen({canvas::colors::kBlack, 1.0,
-                   editing::nextPenStyle(m_pens.rocker, checked(m_window, "Pattern"))});
+                   designer::nextPenStyle(m_pens.rocker, checked(m_window, "Pattern"))});
     if (mode == 5 || mode == 8) shapelib::FOILBev(canvas, record, m_scale.xScale, m_scale.yScale);
     if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
     shapelib::ROCKERDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
@@ -241,7 +241,7 @@ void ViewDrawing::DrawDeckLine() {
       // The rocker has not been drawn: the deck brings its own frame.
       drawFrame();
       canvas.setPen({canvas::colors::kBlack, 1.0,
-                     editing::nextPenStyle(m_pens.deck, checked(m_window, "Pattern"))});
+                     designer::nextPenStyle(m_pens.deck, checked(m_window, "Pattern"))});
       if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
     }
     shapelib::DECKDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
@@ -286,7 +286,7 @@ void ViewDrawing::ShowBezierControls(int group) {
   const bool fillTransparent = canvas.fillTransparent();
   const canvas::Color fill = canvas.fillColor();
   canvas.setFill(true);
-  const double divisor = editing::isPlanMode(m_window.designMode()) ? 2 : 1;
+  const double divisor = designer::isPlanMode(m_window.designMode()) ? 2 : 1;
   shapelib::PointPair points{-1, -1};
   shapelib::bez_numbers(group, record.FlexiSegment[0], record.HasWingers, record.WingerCount,
                         points);
@@ -304,19 +304,19 @@ void ViewDrawing::ShowBezierControls(int group) {
   canvas.setFill(fillTransparent, fill);
 }
 
-void ViewDrawing::drawSpinnerMarker(const editing::SpinnerMarker& marker) {
+void ViewDrawing::drawSpinnerMarker(const designer::SpinnerMarker& marker) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   const int designMode = m_window.designMode();
-  using Kind = editing::SpinnerMarker::Kind;
+  using Kind = designer::SpinnerMarker::Kind;
   if (marker.kind == Kind::Angle) {
-    editing::drawAngleMarker(
+    designer::drawAngleMarker(
         canvas, m_markers.DrawAngleMarker(marker.slot, marker.x, marker.y, marker.length,
                                           marker.angle, marker.colour, m_scale, designMode,
                                           slot->record.FoilThickness[board::kFoilMid]));
   } else {
-    editing::drawPointMarker(
+    designer::drawPointMarker(
         canvas, marker.kind == Kind::Pair
                     ? m_markers.DrawPointMarkerPair(marker.slot, marker.x, marker.y, marker.y2,
                                                     marker.colour, designMode)
@@ -327,7 +327,7 @@ void ViewDrawing::drawSpinnerMarker(const editing::SpinnerMarker& marker) {
 }
 
 void ViewDrawing::redrawTailCurve(const board::BoardRecord& before, board::BoardRecord& after) {
-  if (!editing::isPlanMode(m_window.designMode())) return;
+  if (!designer::isPlanMode(m_window.designMode())) return;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   const canvas::RasterMode mode = canvas.rasterMode();
   canvas.setRasterMode(canvas::RasterMode::NotXorPen);
@@ -337,14 +337,14 @@ void ViewDrawing::redrawTailCurve(const board::BoardRecord& before, board::Board
   canvas.setRasterMode(mode);
   m_window.view()->showDrawn();
   if (after.HasWingers != 0) return;
-  editing::SpinnerMarker marker;
-  marker.kind = editing::SpinnerMarker::Kind::Angle;
+  designer::SpinnerMarker marker;
+  marker.kind = designer::SpinnerMarker::Kind::Angle;
   marker.slot = 0;
   marker.x = after.PlanPosition[board::kPlanTail];
   marker.y = after.PlanWidth[board::kPlanTail] / 2;
   marker.length = after.PlanPosition[board::kPlanBow];
-  marker.angle = editing::tailMarkerAngle(after);
-  marker.colour = editing::PointColours[board::kPlanTail];
+  marker.angle = designer::tailMarkerAngle(after);
+  marker.colour = designer::PointColours[board::kPlanTail];
   drawSpinnerMarker(marker);
 }
 

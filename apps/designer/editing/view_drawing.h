@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "core/editing/marker_memory.h"
-#include "core/editing/pen_counters.h"
-#include "core/editing/spinner_markers.h"
-#include "core/editing/view_fit.h"
-#include "core/editing/view_scale.h"
+#include "core/designer/marker_memory.h"
+#include "core/designer/pen_counters.h"
+#include "core/designer/spinner_markers.h"
+#include "core/designer/view_fit.h"
+#include "core/designer/view_scale.h"
 
 namespace kor::designer {
 
@@ -38,7 +38,7 @@ class ViewDrawing {
   // 2 "V End"; x in cm from the tail.
   void DrawVMarker(double x, int kind);
   // Moves a spinner's exclusive-or marker to the point being changed.
-  void drawSpinnerMarker(const editing::SpinnerMarker& marker);
+  void drawSpinnerMarker(const designer::SpinnerMarker& marker);
   // After a roundness step: the tail curve drawn from `before` is erased
   // and the one of `after` drawn, both in exclusive-or mode, and without
   // wingers a tangent marker is put at the tail point. Plan modes only.
@@ -51,10 +51,10 @@ class ViewDrawing {
   // whatever the "Antialias" switch says, so each frame is quick.
   void suspendAntialias(bool suspended) { m_antialiasSuspended = suspended; }
 
-  const editing::ViewScale& scale() const { return m_scale; }
-  void setScale(const editing::ViewScale& scale) { m_scale = scale; }
-  const editing::PenCounters& penCounters() const { return m_pens; }
-  editing::MarkerMemory& markers() { return m_markers; }
+  const designer::ViewScale& scale() const { return m_scale; }
+  void setScale(const designer::ViewScale& scale) { m_scale = scale; }
+  const designer::PenCounters& penCounters() const { return m_pens; }
+  designer::MarkerMemory& markers() { return m_markers; }
 
  private:
   // Rulers (which also set the window origin) or the origin alone, then the
@@ -64,20 +64,20 @@ class ViewDrawing {
   // The "Antialias" switch, unless a station drag suspends it.
   bool antialiased() const;
   // The view as the fits see it, and its shrinking to a fit's height.
-  editing::ViewFrame viewFrame() const;
+  designer::ViewFrame viewFrame() const;
   void shrinkView(int height);
   // The start of a fit: its status text, copy-pen drawing with a solid pen.
   void beginFit(const char* status);
   // Takes a fit's scales and view height; a failed fit shows its box and
   // gives false.
-  bool takeFit(const Result<editing::ViewFit>& fit, const editing::ViewFrame& frame);
+  bool takeFit(const Result<designer::ViewFit>& fit, const designer::ViewFrame& frame);
   void setWindowOrigin();
   void showDrawError(const std::string& description, const std::string& stepName, bool plan);
 
   Mf& m_window;
-  editing::ViewScale m_scale;
-  editing::PenCounters m_pens;
-  editing::MarkerMemory m_markers;
+  designer::ViewScale m_scale;
+  designer::PenCounters m_pens;
+  designer::MarkerMemory m_markers;
   bool m_antialiasSuspended = false;
 };
 

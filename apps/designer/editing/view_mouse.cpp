@@ -11,9 +11,9 @@
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
-#include "core/editing/position_readout.h"
-#include "core/editing/view_fit.h"
-#include "core/editing/view_pointer.h"
+#include "core/designer/position_readout.h"
+#include "core/designer/view_fit.h"
+#include "core/designer/view_pointer.h"
 
 namespace kor::designer {
 
@@ -31,7 +31,7 @@ ViewMouse::ViewMouse(Mf& window) : QObject(&window), m_window(window) {
 
 bool ViewMouse::drawingMode() const {
   const int mode = m_window.designMode();
-  return m_window.boards().current() && (editing::isPlanMode(mode) || editing::isFoilMode(mode));
+  return m_window.boards().current() && (designer::isPlanMode(mode) || designer::isFoilMode(mode));
 }
 
 void ViewMouse::pressed(QMouseEvent* event) {
@@ -39,13 +39,13 @@ void ViewMouse::pressed(QMouseEvent* event) {
   const Qt::KeyboardModifiers keys =
       event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (keys == Qt::NoModifier &&
-      editing::inResizeBand(event->position().y(), m_window.view()->height())) {
+      designer::inResizeBand(event->position().y(), m_window.view()->height())) {
     m_resizingView = true;
     return;
   }
   if (keys != Qt::NoModifier) {
     const QPointF at = event->position();
-    m_dragged = editing::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
+    m_dragged = designer::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
                                    m_window.drawing().scale(), m_window.designMode());
     if (m_dragged) m_window.drawing().suspendAntialias(true);
     return;
@@ -55,19 +55,19 @@ void ViewMouse::pressed(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::RightButton) return;
-  if (!editing::zoomAllowed(m_window.designMode())) return;
+  if (!designer::zoomAllowed(m_window.designMode())) return;
   const QPointF at = event->position();
-  m_zoomAnchor = editing::logicalPoint(at.x(), at.y(), m_window.drawing().scale());
+  m_zoomAnchor = designer::logicalPoint(at.x(), at.y(), m_window.drawing().scale());
   m_zoomCorner = *m_zoomAnchor;
 }
 
 void ViewMouse::moved(QMouseEvent* event) {
   if (!drawingMode()) return;
   const QPointF at = event->position();
-  const editing::ViewScale& scale = m_window.drawing().scale();
+  const designer::ViewScale& scale = m_window.drawing().scale();
   if (event->modifiers() == Qt::NoModifier) {
-    const editing::PositionReadout readout =
-        editing::positionReadout(at.x(), at.y(), scale, m_window.designMode(),
+    const designer::PositionReadout readout =
+        designer::positionReadout(at.x(), at.y(), scale, m_window.designMode(),
                                  static_cast<units::DisplayUnits>(m_window.displayUnits()));
     m_window.statusPanels().setText("FromTail", QString::fromStdString(readout.fromTail));
     m_window.statusPanels().setText("Wide", QString::fromStdString(readout.wide));
@@ -85,17 +85,17 @@ void ViewMouse::moved(QMouseEvent* event) {
     return;
   }
   if (m_dragged && event->buttons() != Qt::NoButton) {
-    const editing::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
+    const designer::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
                                       (event->modifiers() & Qt::ControlModifier) != 0,
                                       (event->modifiers() & Qt::AltModifier) != 0};
-    editing::dragPoint(m_window.boards().current()->record, *m_dragged,
-                       editing::positionFromTail(at.x(), scale),
-                       editing::signedHeight(at.y(), scale), keys);
+    designer::dragPoint(m_window.boards().current()->record, *m_dragged,
+                       designer::positionFromTail(at.x(), scale),
+                       designer::signedHeight(at.y(), scale), keys);
     redrawUnfitted();
   }
   if (m_zoomAnchor && (event->buttons() & Qt::RightButton)) {
     drawZoomRectangle();
-    m_zoomCorner = editing::logicalPoint(at.x(), at.y(), scale);
+    m_zoomCorner = designer::logicalPoint(at.x(), at.y(), scale);
     drawZoomRectangle();
   }
 }
@@ -128,14 +128,14 @@ void ViewMouse::released(QMouseEvent* event) {
   if (!m_zoomAnchor || event->button() != Qt::RightButton) return;
   // The rubber band goes first; a zoom clears the view anyway.
   drawZoomRectangle();
-  const editing::LogicalPoint anchor = *m_zoomAnchor;
+  const designer::LogicalPoint anchor = *m_zoomAnchor;
   m_zoomAnchor.reset();
   if (!drawingMode()) return;
   const QPointF at = event->position();
   ViewDrawing& drawing = m_window.drawing();
   const DesignView* view = m_window.view();
-  const auto zoomed = editing::zoomToRectangle(
-      drawing.scale(), anchor, editing::logicalPoint(at.x(), at.y(), drawing.scale()),
+  const auto zoomed = designer::zoomToRectangle(
+      drawing.scale(), anchor, designer::logicalPoint(at.x(), at.y(), drawing.scale()),
       view->width(), view->height(), m_window.pixelAspect());
   if (!zoomed) return;  // too small to be a zoom
   drawing.setScale(*zoomed);
@@ -144,31 +144,31 @@ void ViewMouse::released(QMouseEvent* event) {
 }
 
 int ViewMouse::resizedHeight(double py) const {
-  return static_cast<int>(std::lround(editing::resizedViewHeight(py, m_window.viewHeightRoom())));
+  return static_cast<int>(std::lround(designer::resizedViewHeight(py, m_window.viewHeightRoom())));
 }
 
 void ViewMouse::updatePointer(QMouseEvent* event) {
   DesignView* view = m_window.view();
   const board::BoardRecord& record = m_window.boards().current()->record;
   const QPointF at = event->position();
-  const editing::ViewScale& scale = m_window.drawing().scale();
+  const designer::ViewScale& scale = m_window.drawing().scale();
   const int mode = m_window.designMode();
   if (event->modifiers() == Qt::NoModifier) {
     const int segment = m_window.selectedSegment();
-    const bool onHandle = segment >= 0 && editing::searchFlexiHandle(record, segment, at.x(),
+    const bool onHandle = segment >= 0 && designer::searchFlexiHandle(record, segment, at.x(),
                                                                      at.y(), scale, mode) >= 0;
     view->setPointerShape(
-        editing::plainMovePointer(segment >= 0, onHandle, at.y(), view->height()));
+        designer::plainMovePointer(segment >= 0, onHandle, at.y(), view->height()));
   } else if (event->buttons() == Qt::NoButton) {
-    const bool onPoint = editing::pickPoint(record, at.x(), at.y(), scale, mode).has_value();
-    view->setPointerShape(editing::modifierMovePointer(onPoint));
+    const bool onPoint = designer::pickPoint(record, at.x(), at.y(), scale, mode).has_value();
+    view->setPointerShape(designer::modifierMovePointer(onPoint));
   }
 }
 
 void ViewMouse::pressFlexiHandle(QMouseEvent* event) {
   board::BoardRecord& record = m_window.boards().current()->record;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const editing::ViewScale& scale = m_window.drawing().scale();
+  const designer::ViewScale& scale = m_window.drawing().scale();
   const QPointF at = event->position();
   // A drag whose release never came gives the canvas back first.
   if (m_flexi.dragging()) restoreCanvasState(canvas, m_beforeFlexiDrag);
@@ -180,15 +180,15 @@ void ViewMouse::pressFlexiHandle(QMouseEvent* event) {
   // The handle's controls were drawn solid: drawn again so, they go.
   beginXorDrawing(canvas, scale, canvas::PenStyle::Solid);
   m_window.drawing().ShowBezierControls(m_flexi.pickedHandle());
-  editing::drawFlexiDraws(canvas, *draws, scale);
+  designer::drawFlexiDraws(canvas, *draws, scale);
   m_window.view()->showDrawn();
 }
 
 void ViewMouse::moveFlexiHandle(QMouseEvent* event) {
   board::BoardRecord& record = m_window.boards().current()->record;
   const QPointF at = event->position();
-  const editing::FlexiDraws draws = m_flexi.move(record, at.x(), at.y());
-  editing::drawFlexiDraws(m_window.view()->canvas(), draws, m_window.drawing().scale());
+  const designer::FlexiDraws draws = m_flexi.move(record, at.x(), at.y());
+  designer::drawFlexiDraws(m_window.view()->canvas(), draws, m_window.drawing().scale());
   m_window.view()->showDrawn();
 }
 
@@ -206,7 +206,7 @@ void ViewMouse::redrawUnfitted() {
   ViewDrawing& drawing = m_window.drawing();
   m_window.ClearView();
   const int mode = m_window.designMode();
-  if (editing::isPlanMode(mode)) {
+  if (designer::isPlanMode(mode)) {
     drawing.DrawPlanView();
   } else {
     if (mode == 1 || mode == 5 || mode == 7) drawing.DrawRockerLine();
@@ -216,7 +216,7 @@ void ViewMouse::redrawUnfitted() {
 
 void ViewMouse::doubleClicked(QMouseEvent*) {
   if (!drawingMode()) return;
-  editing::ViewScale scale = m_window.drawing().scale();
+  designer::ViewScale scale = m_window.drawing().scale();
   scale.scaleLocked = false;
   m_window.drawing().setScale(scale);
   m_window.RedrawDesign(true);
@@ -229,8 +229,8 @@ void ViewMouse::drawZoomRectangle() {
   const canvas::RasterMode mode = canvas.rasterMode();
   canvas.setRasterMode(canvas::RasterMode::NotXorPen);
   canvas.setPen({kZoomGrey, 1.0, canvas::PenStyle::Solid});
-  const editing::LogicalPoint a = *m_zoomAnchor;
-  const editing::LogicalPoint b = m_zoomCorner;
+  const designer::LogicalPoint a = *m_zoomAnchor;
+  const designer::LogicalPoint b = m_zoomCorner;
   const std::array<canvas::Point, 5> corners{
       {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}, {a.x, a.y}}};
   canvas.polyline(corners);

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "apps/designer/editing/xor_drawing.h"
-#include "core/editing/flexi_drag.h"
-#include "core/editing/station_drag.h"
-#include "core/editing/view_scale.h"
+#include "core/designer/flexi_drag.h"
+#include "core/designer/station_drag.h"
+#include "core/designer/view_scale.h"
 
 class QMouseEvent;
 
@@ -49,10 +49,10 @@ class ViewMouse : public QObject {
   int resizedHeight(double py) const;
 
   Mf& m_window;
-  std::optional<editing::LogicalPoint> m_zoomAnchor;
-  editing::LogicalPoint m_zoomCorner;
-  std::optional<editing::PickedPoint> m_dragged;
-  editing::FlexiDrag m_flexi;
+  std::optional<designer::LogicalPoint> m_zoomAnchor;
+  designer::LogicalPoint m_zoomCorner;
+  std::optional<designer::PickedPoint> m_dragged;
+  designer::FlexiDrag m_flexi;
   CanvasState m_beforeFlexiDrag;  // the canvas's drawing state, back at the release
   bool m_resizingView = false;
 };

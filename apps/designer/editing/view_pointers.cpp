@@ -84,16 +84,16 @@ QCursor resizeBar() {
 
 }  // namespace
 
-const QCursor& pointerCursor(editing::PointerShape shape) {
+const QCursor& pointerCursor(designer::PointerShape shape) {
   static const QCursor kCrossHair = thinCrossHair();
   static const QCursor kHandle = boldCrossHair();
   static const QCursor kResize = resizeBar();
   switch (shape) {
-    case editing::PointerShape::Handle:
+    case designer::PointerShape::Handle:
       return kHandle;
-    case editing::PointerShape::ResizeBar:
+    case designer::PointerShape::ResizeBar:
       return kResize;
-    case editing::PointerShape::CrossHair:
+    case designer::PointerShape::CrossHair:
       break;
   }
   return kCrossHair;

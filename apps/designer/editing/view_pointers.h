@@ -6,10 +6,10 @@
 
 #include <QCursor>
 
-#include "core/editing/view_pointer.h"
+#include "core/designer/view_pointer.h"
 
 namespace kor::designer {
 
-const QCursor& pointerCursor(editing::PointerShape shape);
+const QCursor& pointerCursor(designer::PointerShape shape);
 
 }  // namespace kor::designer

@@ -4,7 +4,7 @@
 // The drawing state of the view's canvas is kept aside while it lasts.
 
 #include "core/canvas/canvas.h"
-#include "core/editing/view_scale.h"
+#include "core/designer/view_scale.h"
 
 namespace kor::designer {
 
@@ -32,7 +32,7 @@ inline void restoreCanvasState(canvas::Canvas& c, const CanvasState& state) {
 // window origin stays the one the board was last drawn with, so that a figure
 // drawn again lands on the same pixels; a cleared view, whose origin is back
 // at (0, 0), takes the board's origin from the scales.
-inline void beginXorDrawing(canvas::Canvas& c, const editing::ViewScale& scale,
+inline void beginXorDrawing(canvas::Canvas& c, const designer::ViewScale& scale,
                             canvas::PenStyle style) {
   c.setRasterMode(canvas::RasterMode::NotXorPen);
   c.setPen({canvas::colors::kBlack, 1.0, style});

@@ -33,7 +33,7 @@ Frm_FoilOpt::Frm_FoilOpt(Mf& window, int tab) : QDialog(&window), m_window(windo
   setWindowTitle("Foil Shape Properties");
   setWindowModality(Qt::ApplicationModal);
   if (const board::BoardList::Slot* slot = m_window.boards().current()) {
-    m_options = editing::loadFoilOptions(slot->record);
+    m_options = designer::loadFoilOptions(slot->record);
   }
 
   m_tabs = new QTabWidget(this);
@@ -52,7 +52,7 @@ Frm_FoilOpt::Frm_FoilOpt(Mf& window, int tab) : QDialog(&window), m_window(windo
     QCheckBox* box = k < 5 ? deckCurves.boxes[at(k)] : rockerCurves.boxes[at(k - 5)];
     m_curves[at(k)] = box;
     connect(box, &QCheckBox::clicked, this, [this, k](bool checked) {
-      editing::clickFoilCurve(m_options, k, checked);
+      designer::clickFoilCurve(m_options, k, checked);
       changed();
     });
   }
@@ -100,7 +100,7 @@ void Frm_FoilOpt::changed() {
 void Frm_FoilOpt::apply() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  editing::applyFoilOptions(m_options, slot->record);
+  designer::applyFoilOptions(m_options, slot->record);
   m_window.curveOptionsChanged();
 }
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/editing/curve_options.h"
+#include "core/designer/curve_options.h"
 
 class QCheckBox;
 class QPushButton;
@@ -31,7 +31,7 @@ class Frm_FoilOpt : public QDialog {
   // Loaded from the current board, showing the given tab.
   explicit Frm_FoilOpt(Mf& window, int tab = kDeckAnglesTab);
 
-  const editing::FoilOptions& options() const { return m_options; }
+  const designer::FoilOptions& options() const { return m_options; }
   QTabWidget* tabs() const { return m_tabs; }
 
   // OK: apply and close. Apply: write into the board and stay open.
@@ -46,7 +46,7 @@ class Frm_FoilOpt : public QDialog {
   void changed();
 
   Mf& m_window;
-  editing::FoilOptions m_options;
+  designer::FoilOptions m_options;
   QTabWidget* m_tabs = nullptr;
   std::array<QCheckBox*, 10> m_curves{};
   std::array<QCheckBox*, 5> m_deckAngles{};

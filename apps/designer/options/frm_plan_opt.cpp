@@ -21,7 +21,7 @@ Frm_PlanOpt::Frm_PlanOpt(Mf& window, int tab) : QDialog(&window), m_window(windo
   setWindowTitle("Plan Shape Properties");
   setWindowModality(Qt::ApplicationModal);
   if (const board::BoardList::Slot* slot = m_window.boards().current()) {
-    m_options = editing::loadPlanOptions(slot->record);
+    m_options = designer::loadPlanOptions(slot->record);
   }
 
   m_tabs = new QTabWidget(this);
@@ -38,7 +38,7 @@ Frm_PlanOpt::Frm_PlanOpt(Mf& window, int tab) : QDialog(&window), m_window(windo
     QCheckBox* box = curves.boxes[at(k)];
     m_curves[at(k)] = box;
     connect(box, &QCheckBox::clicked, this, [this, k](bool checked) {
-      editing::clickPlanCurve(m_options, k, checked);
+      designer::clickPlanCurve(m_options, k, checked);
       showOptions();
     });
   }
@@ -71,7 +71,7 @@ void Frm_PlanOpt::showOptions() {
 void Frm_PlanOpt::apply() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  editing::applyPlanOptions(m_options, slot->record);
+  designer::applyPlanOptions(m_options, slot->record);
   m_window.curveOptionsChanged();
   m_window.placeWingersPanel();
 }

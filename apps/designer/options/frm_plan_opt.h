@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/editing/curve_options.h"
+#include "core/designer/curve_options.h"
 
 class QCheckBox;
 class QPushButton;
@@ -26,7 +26,7 @@ class Frm_PlanOpt : public QDialog {
   // Loaded from the current board, showing the given tab.
   explicit Frm_PlanOpt(Mf& window, int tab = kPlanCurvesTab);
 
-  const editing::PlanOptions& options() const { return m_options; }
+  const designer::PlanOptions& options() const { return m_options; }
   QTabWidget* tabs() const { return m_tabs; }
 
   // OK: apply and close. Apply: write into the board and stay open.
@@ -40,7 +40,7 @@ class Frm_PlanOpt : public QDialog {
   void showOptions();
 
   Mf& m_window;
-  editing::PlanOptions m_options;
+  designer::PlanOptions m_options;
   QTabWidget* m_tabs = nullptr;
   std::array<QCheckBox*, 6> m_curves{};
   QCheckBox* m_varNose = nullptr;

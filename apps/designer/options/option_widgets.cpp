@@ -43,7 +43,7 @@ DialogButtons makeDialogButtons(QDialog& dialog, const QString& namePrefix) {
   return result;
 }
 
-void showOptionBox(QCheckBox* box, const editing::OptionBox& state) {
+void showOptionBox(QCheckBox* box, const designer::OptionBox& state) {
   box->setChecked(state.checked);
   box->setEnabled(state.enabled);
 }

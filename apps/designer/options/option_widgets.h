@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "core/editing/curve_options.h"
+#include "core/designer/curve_options.h"
 
 class QCheckBox;
 class QDialog;
@@ -34,7 +34,7 @@ struct DialogButtons {
 DialogButtons makeDialogButtons(QDialog& dialog, const QString& namePrefix);
 
 // The box shows the state; setting it programmatically emits no click.
-void showOptionBox(QCheckBox* box, const editing::OptionBox& state);
+void showOptionBox(QCheckBox* box, const designer::OptionBox& state);
 
 void centreOnScreen(QWidget& window);
 

@@ -41,7 +41,7 @@ void DesignView::preservePicture() { m_background = m_canvas.image().copy(); }
 
 void DesignView::clearBackground() { m_background = QImage(); }
 
-void DesignView::setPointerShape(editing::PointerShape shape) {
+void DesignView::setPointerShape(designer::PointerShape shape) {
   if (shape == m_pointer) return;
   m_pointer = shape;
   setCursor(pointerCursor(shape));

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "apps/common/image_canvas.h"
-#include "core/editing/view_pointer.h"
+#include "core/designer/view_pointer.h"
 
 namespace kor::designer {
 
@@ -32,8 +32,8 @@ class DesignView : public QWidget {
 
   // The pointer over the view; the cursor is only set again when the shape
   // differs from the one last set.
-  void setPointerShape(editing::PointerShape shape);
-  editing::PointerShape pointerShape() const { return m_pointer; }
+  void setPointerShape(designer::PointerShape shape);
+  designer::PointerShape pointerShape() const { return m_pointer; }
 
   void setBackgroundColor(const QColor& color);
   QColor backgroundColor() const { return m_backgroundColor; }
@@ -57,7 +57,7 @@ class DesignView : public QWidget {
   kor::qt::ImageCanvas m_canvas;
   QImage m_background;
   QColor m_backgroundColor = Qt::white;
-  editing::PointerShape m_pointer = editing::PointerShape::CrossHair;
+  designer::PointerShape m_pointer = designer::PointerShape::CrossHair;
 };
 
 }  // namespace kor::designer

@@ -29,8 +29,8 @@ using namespace kor::designer;
 using kor::board::BoardRecord;
 using kor::board::kFalse;
 using kor::board::kTrue;
-using kor::editing::BoxRef;
-using kor::editing::Panel;
+using kor::designer::BoxRef;
+using kor::designer::Panel;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/board/board_file.h"
-#include "core/editing/rebuild_knots.h"
+#include "core/designer/rebuild_knots.h"
 #include "core/settings/ini_settings_store.h"
 #include "core/shapelib/shape_cache.h"
 #include "core/units/length_format.h"
@@ -87,16 +87,16 @@ class DesignViewTest : public QObject {
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
     // The board's length fills the width less 5 pixels at either end.
-    QCOMPARE(qRound(kor::editing::pixelX(183, s)), picture.width() - 5);
+    QCOMPARE(qRound(kor::designer::pixelX(183, s)), picture.width() - 5);
     // The stern edge and the pointed bow on the centre line.
-    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(0, s), kor::editing::pixelY(5, s)));
-    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(0, s), kor::editing::pixelY(-5, s)));
-    QVERIFY(nonWhiteNear(picture, kor::editing::pixelX(182, s), kor::editing::pixelY(0, s)));
+    QVERIFY(nonWhiteNear(picture, kor::designer::pixelX(0, s), kor::designer::pixelY(5, s)));
+    QVERIFY(nonWhiteNear(picture, kor::designer::pixelX(0, s), kor::designer::pixelY(-5, s)));
+    QVERIFY(nonWhiteNear(picture, kor::designer::pixelX(182, s), kor::designer::pixelY(0, s)));
     // Both halves of the widest station, 20 cm either side of the centre line.
-    const auto runs = blueRuns(picture, qRound(kor::editing::pixelX(90, s)));
+    const auto runs = blueRuns(picture, qRound(kor::designer::pixelX(90, s)));
     QCOMPARE(runs.size(), 2u);
-    QVERIFY(std::abs(runs[0] - kor::editing::pixelY(20, s)) <= 2);
-    QVERIFY(std::abs(runs[1] - kor::editing::pixelY(-20, s)) <= 2);
+    QVERIFY(std::abs(runs[0] - kor::designer::pixelY(20, s)) <= 2);
+    QVERIFY(std::abs(runs[1] - kor::designer::pixelY(-20, s)) <= 2);
     QVERIFY(d.prompter.asked.empty());
   }
 
@@ -107,10 +107,10 @@ class DesignViewTest : public QObject {
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
     // The zero line at 6/7 of the height.
-    QVERIFY(std::abs(kor::editing::pixelY(0, s) - 6.0 * picture.height() / 7) <= 1);
-    const auto runs = blueRuns(picture, qRound(kor::editing::pixelX(90, s)));
+    QVERIFY(std::abs(kor::designer::pixelY(0, s) - 6.0 * picture.height() / 7) <= 1);
+    const auto runs = blueRuns(picture, qRound(kor::designer::pixelX(90, s)));
     QVERIFY(!runs.empty());
-    QVERIFY(std::abs(runs[0] - kor::editing::pixelY(6.2, s)) <= 2);
+    QVERIFY(std::abs(runs[0] - kor::designer::pixelY(6.2, s)) <= 2);
     // No outline left from the plan mode: auto clear is on.
     QCOMPARE(runs.size(), 1u);
   }
@@ -126,9 +126,9 @@ class DesignViewTest : public QObject {
     QCOMPARE(mf.drawing().penCounters().outline, (before + 1) % 5);
     const auto s = mf.drawing().scale();
     // Each half shows the old width and the new one.
-    const auto runs = blueRuns(mf.view()->picture(), qRound(kor::editing::pixelX(90, s)));
+    const auto runs = blueRuns(mf.view()->picture(), qRound(kor::designer::pixelX(90, s)));
     QVERIFY(runs.size() >= 3u);
-    QVERIFY(std::abs(runs.front() - kor::editing::pixelY(20, s)) <= 2);
+    QVERIFY(std::abs(runs.front() - kor::designer::pixelY(20, s)) <= 2);
     for (int i = 0; i < 4; ++i) mf.RedrawDesign(false);
     QCOMPARE(mf.drawing().penCounters().outline, before);
     // Without patterned lines the counter stays.
@@ -138,7 +138,7 @@ class DesignViewTest : public QObject {
     // Clear Screen leaves only the base line and the next drawing.
     mf.ClearView();
     mf.RedrawDesign(false);
-    QCOMPARE(blueRuns(mf.view()->picture(), qRound(kor::editing::pixelX(90, s))).size(), 2u);
+    QCOMPARE(blueRuns(mf.view()->picture(), qRound(kor::designer::pixelX(90, s))).size(), 2u);
   }
 
   void aBoardTooWideForTheViewIsDrawnAfterTheWarning() {
@@ -151,14 +151,14 @@ class DesignViewTest : public QObject {
     QVERIFY(d.prompter.asked[0].text.startsWith("This board it to wide and short"));
     const auto s = mf.drawing().scale();
     QVERIFY(
-        nonWhiteNear(mf.view()->picture(), kor::editing::pixelX(0, s), kor::editing::pixelY(5, s)));
+        nonWhiteNear(mf.view()->picture(), kor::designer::pixelX(0, s), kor::designer::pixelY(5, s)));
   }
 
   void enterInAPanelBoxRecalculatesTheBoard() {
     Designer d;
     Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     const QString volumeBefore = mf.statusPanels().text("QVol");
-    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
     QVERIFY(mid);
     QVERIFY(!mid->text().isEmpty());
     mid->selectAll();
@@ -176,7 +176,7 @@ class DesignViewTest : public QObject {
   void aTailBehindTheMidResetsTheBoardWithTheOrderMessage() {
     Designer d;
     Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
-    QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 1});
+    QLineEdit* tail = mf.parameterPanels().box({kor::designer::Panel::PlanLengths, 1});
     const QString shown = tail->text();
     // Taking the focus selects the whole text, so typing replaces it.
     mf.activateWindow();
@@ -199,7 +199,7 @@ class DesignViewTest : public QObject {
     Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.SetDisplayUnits(0);
     mf.ShowBoardInPanels();
-    QLineEdit* length = mf.parameterPanels().box({kor::editing::Panel::PlanLengths, 4});
+    QLineEdit* length = mf.parameterPanels().box({kor::designer::Panel::PlanLengths, 4});
     QVERIFY(length->text().contains("1.83"));
     auto* up = length->parentWidget()->findChildren<QToolButton*>().at(0);
     QTest::mouseClick(up, Qt::LeftButton);
@@ -216,7 +216,7 @@ class DesignViewTest : public QObject {
     Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mf));
-    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
     auto* up = mid->parentWidget()->findChildren<QToolButton*>().at(4);
     // The panel made active first: activating it recalculates and redraws.
     QTest::mouseClick(mid, Qt::LeftButton);
@@ -237,8 +237,8 @@ class DesignViewTest : public QObject {
     Designer d;
     Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
     mf.SetDisplayUnits(1);
-    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
-    QLineEdit* tail = mf.parameterPanels().box({kor::editing::Panel::Widths, 1});
+    QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
+    QLineEdit* tail = mf.parameterPanels().box({kor::designer::Panel::Widths, 1});
     mid->selectAll();
     QTest::keyClicks(mid, "16in");
     mf.action("Metric")->trigger();
@@ -255,8 +255,8 @@ class DesignViewTest : public QObject {
     mf.SetDisplayUnits(0);
     DesignView* view = mf.view();
     const auto fitted = mf.drawing().scale();
-    const QPoint over(qRound(kor::editing::pixelX(100, fitted)),
-                      qRound(kor::editing::pixelY(10, fitted)));
+    const QPoint over(qRound(kor::designer::pixelX(100, fitted)),
+                      qRound(kor::designer::pixelY(10, fitted)));
     QTest::mouseMove(view, over);
     const QString fromTail = mf.statusPanels().text("FromTail");
     const QString wide = mf.statusPanels().text("Wide");
@@ -267,19 +267,19 @@ class DesignViewTest : public QObject {
 
     // A right-button rectangle from 20 to 60 cm, 30 cm high, fills the view's
     // height: its left side at the left edge, its lower side at the bottom.
-    const QPoint from(qRound(kor::editing::pixelX(20, fitted)),
-                      qRound(kor::editing::pixelY(15, fitted)));
-    const QPoint to(qRound(kor::editing::pixelX(60, fitted)),
-                    qRound(kor::editing::pixelY(-15, fitted)));
+    const QPoint from(qRound(kor::designer::pixelX(20, fitted)),
+                      qRound(kor::designer::pixelY(15, fitted)));
+    const QPoint to(qRound(kor::designer::pixelX(60, fitted)),
+                    qRound(kor::designer::pixelY(-15, fitted)));
     QTest::mousePress(view, Qt::RightButton, {}, from);
     QTest::mouseMove(view, to);
     QTest::mouseRelease(view, Qt::RightButton, {}, to);
     const auto zoomed = mf.drawing().scale();
     QVERIFY(zoomed.scaleLocked);
-    const double left = kor::editing::positionFromTail(from.x(), fitted);
-    const double bottom = kor::editing::signedHeight(to.y(), fitted);
-    QVERIFY(std::abs(kor::editing::pixelX(left, zoomed)) < 1);
-    QVERIFY(std::abs(kor::editing::pixelY(bottom, zoomed) - view->height()) < 1);
+    const double left = kor::designer::positionFromTail(from.x(), fitted);
+    const double bottom = kor::designer::signedHeight(to.y(), fitted);
+    QVERIFY(std::abs(kor::designer::pixelX(left, zoomed)) < 1);
+    QVERIFY(std::abs(kor::designer::pixelY(bottom, zoomed) - view->height()) < 1);
     QVERIFY(std::abs(zoomed.yScale - (view->height() - 10) / 30.0) < 0.1);
     // A recalculation keeps the zoom; a double click fits the board again.
     mf.RedrawDesign(true);
@@ -298,12 +298,12 @@ class DesignViewTest : public QObject {
   void aShiftClickOnEmptySpaceRefillsThePanels() {
     Designer d;
     Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
-    QLineEdit* mid = mf.parameterPanels().box({kor::editing::Panel::Widths, 2});
+    QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
     const QString shown = mid->text();
     mid->selectAll();
     QTest::keyClicks(mid, "45cm");
     const auto s = mf.drawing().scale();
-    const QPoint empty(qRound(kor::editing::pixelX(60, s)), qRound(kor::editing::pixelY(2, s)));
+    const QPoint empty(qRound(kor::designer::pixelX(60, s)), qRound(kor::designer::pixelY(2, s)));
     QTest::mouseClick(mf.view(), Qt::LeftButton, Qt::ShiftModifier, empty);
     QCOMPARE(mid->text(), shown);
     QCOMPARE(mf.boards().current()->record.PlanWidth[2], 40.0f);
@@ -330,9 +330,9 @@ class DesignViewTest : public QObject {
       Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
       DesignView* view = mf.view();
       const auto s = mf.drawing().scale();
-      const QPoint from(qRound(kor::editing::pixelX(90, s)), qRound(kor::editing::pixelY(20, s)));
-      const QPoint to(qRound(kor::editing::pixelX(c.x, s)),
-                      qRound(kor::editing::pixelY(c.halfWidth, s)));
+      const QPoint from(qRound(kor::designer::pixelX(90, s)), qRound(kor::designer::pixelY(20, s)));
+      const QPoint to(qRound(kor::designer::pixelX(c.x, s)),
+                      qRound(kor::designer::pixelY(c.halfWidth, s)));
       QTest::mousePress(view, Qt::LeftButton, c.keys, from);
       QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                        c.keys);
@@ -348,7 +348,7 @@ class DesignViewTest : public QObject {
         QCOMPARE(record.PlanWidth[2], 40.0f);
       }
       // The panels show the board as it now is.
-      QCOMPARE(mf.parameterPanels().box({kor::editing::Panel::Widths, 2})->text(),
+      QCOMPARE(mf.parameterPanels().box({kor::designer::Panel::Widths, 2})->text(),
                QString::fromStdString(kor::units::FormatLength(kor::units::DisplayUnits::Imperial,
                                                                kor::units::LengthKind::Short,
                                                                record.PlanWidth[2])));

@@ -26,7 +26,7 @@
 using namespace kor::designer;
 using kor::board::BoardRecord;
 using kor::board::CurvePoint;
-using kor::editing::PointerShape;
+using kor::designer::PointerShape;
 
 namespace {
 
@@ -50,7 +50,7 @@ BoardRecord& record(Mf& mf) { return mf.boards().current()->record; }
 // The view pixel of a plan point, which holds the full width.
 QPoint planPixel(Mf& mf, double x, double width) {
   const auto& s = mf.drawing().scale();
-  return {qRound(kor::editing::pixelX(x, s)), qRound(kor::editing::pixelY(width / 2, s))};
+  return {qRound(kor::designer::pixelX(x, s)), qRound(kor::designer::pixelY(width / 2, s))};
 }
 QPoint planPixel(Mf& mf, const CurvePoint& p) { return planPixel(mf, p.X, p.Y); }
 
@@ -257,7 +257,7 @@ class FlexiDragTest : public QObject {
     mf.SetDesignMode(kFoilShape, true);
     QCOMPARE(view->height(), height - 60);
     QCOMPARE(view->picture().height(), height - 60);
-    const double zeroLine = kor::editing::pixelY(0, mf.drawing().scale());
+    const double zeroLine = kor::designer::pixelY(0, mf.drawing().scale());
     QVERIFY(std::abs(zeroLine - 6.0 * (height - 60) / 7) <= 1);
   }
 };

@@ -15,7 +15,7 @@
 #include "apps/designer/shell/status_panels.h"
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
-#include "core/editing/rebuild_knots.h"
+#include "core/designer/rebuild_knots.h"
 #include "core/settings/ini_settings_store.h"
 #include "core/shapelib/shape_cache.h"
 #include "core/shapelib/shape_library.h"

@@ -13,7 +13,7 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
-#include "core/editing/view_fit.h"
+#include "core/designer/view_fit.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/apps/designer/test_board.h"
 
@@ -21,7 +21,7 @@ using kor::designer::Mf;
 using kor::designer::PanelId;
 using kor::designer::testing::Designer;
 using kor::designer::testing::makeTestBoard;
-using kor::editing::Panel;
+using kor::designer::Panel;
 
 namespace {
 
@@ -95,9 +95,9 @@ class ParameterPanelsTest : public QObject {
     // The stern curve changed, and the tangent marker sits around the tail
     // point; nothing beyond a tangent's reach of the tail moved.
     QVERIFY(last >= first);
-    QVERIFY2(first <= qRound(kor::editing::pixelX(5, s)), qPrintable(QString::number(first)));
+    QVERIFY2(first <= qRound(kor::designer::pixelX(5, s)), qPrintable(QString::number(first)));
     const double reach = 0.025 * 183 + 1;
-    QVERIFY2(last <= qRound(kor::editing::pixelX(30 + reach, s)),
+    QVERIFY2(last <= qRound(kor::designer::pixelX(30 + reach, s)),
              qPrintable(QString::number(last)));
     // The step never leaves 1.00 going down from 1.00.
     mf.boards().current()->record.TailRoundness = 1.0f;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/board/board_record.h"
-#include "core/editing/rebuild_knots.h"
+#include "core/designer/rebuild_knots.h"
 #include "core/shapelib/shape_cache.h"
 
 namespace kor::designer::testing {
@@ -31,7 +31,7 @@ inline BoardRecord makeTestBoard(const std::string& name) {
   r.FoilThickness = {2, 4.5f, 6.2f, 5.5f, 4, 1.5f};
   // Knots and handles as the designer leaves them, so that opening and
   // recalculating leave the board as it was saved.
-  kor::editing::RebuildKnots(r, r.PlanPosition[3], r.PlanPosition[4], nullptr,
+  kor::designer::RebuildKnots(r, r.PlanPosition[3], r.PlanPosition[4], nullptr,
                              kor::units::DisplayUnits::Metric);
   r.CalcMarker = 3;
   kor::shapelib::compiledShape(r);  // the tail curve coefficient the drawing writes

@@ -1,0 +1,58 @@
+#pragma once
+// "Measure": the board's dimensions at a position the user types.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/board/board_record.h"
+#include "core/result.h"
+#include "core/units/length_format.h"
+
+namespace kor::designer {
+
+// The input box: prompt, title and proposed text.
+struct MeasurePrompt {
+  std::string prompt;
+  std::string title;
+  std::string proposed;  // "12.00in" in imperial units, "30.0cm" in metric
+};
+MeasurePrompt measurePrompt(units::DisplayUnits units);
+
+// The shape at a position x (cm from the tail). A call that fails gives
+// nullopt and its value counts as 0.
+struct BoardProbe {
+  std::function<std::optional<float>(float x)> deck;                    // DECKFUNC
+  std::function<std::optional<float>(float x)> rocker;                  // ROCKERFUNC
+  std::function<std::optional<float>(float x)> halfWidth;               // PLANFUNC
+  std::function<std::optional<board::RailShape>(float x)> railProfile;  // RailProfile
+  std::function<std::optional<float>(float x)> vAngle;                  // V_FUNC, degrees
+};
+
+// The probe over the geometry engine's record functions for `board`, which
+// must outlive it.
+BoardProbe shapeLibraryProbe(board::BoardRecord& board);
+
+struct MeasureOutcome {
+  std::optional<Error> parseError;    // shown first; the position is then 0
+  std::optional<Error> warning;       // the position is off the board: nothing was measured
+  std::optional<std::string> report;  // the information box's text
+};
+
+// The title of the prompt and of the information box.
+inline constexpr std::string_view kDimensionScanTitle = "Dimension Scan";
+
+// Measures the board at the answer's position (a short length). An empty
+// answer does nothing. Off the board (below 0 or beyond the foil length) the
+// warning "This distance is behind or in front of board!" is given. Otherwise
+// the report lists, as short lengths, the width, the thickness (deck - rocker),
+// the rocker lift, the vee lift at the rail tuck (tuck x half width x tan of
+// the V angle), the rail tuck ((1 - tuck) x half width) and the plan shape
+// height, with the position as a long length; lines end in line feed and
+// carriage return.
+MeasureOutcome MeasureBoard(std::string_view answer, const board::BoardRecord& board,
+                            std::string_view boardPath, units::DisplayUnits units,
+                            const BoardProbe& probe);
+
+}  // namespace kor::designer

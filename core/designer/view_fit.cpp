@@ -1,0 +1,121 @@
+#include "core/designer/view_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/text/val.h"
+
+namespace kor::designer {
+
+namespace {
+
+constexpr double kMargin = 5;
+
+std::string errorText(std::string_view what, std::string_view description) {
+  return "The has been an error in trying to " + std::string(what) +
+         ". This error cannot be corrected, you may wish to use UNDO to go back to a board that "
+         "did not cause an error. The error was '" +
+         std::string(description) + "'.";
+}
+
+// The horizontal scale: the length fills the width less both margins;
+// nullopt for a length of 0.
+std::optional<float> lengthScale(const ViewFrame& frame, const board::BoardRecord& board) {
+  const double length =
+      frame.userScaleOn ? frame.userScaleLength : board.PlanPosition[board::kPlanBow];
+  const double scale = (frame.width - 2 * kMargin) / length;
+  if (length == 0 || !std::isfinite(scale)) return std::nullopt;
+  return static_cast<float>(scale);
+}
+
+}  // namespace
+
+Error fitWarning() {
+  return Error{
+      "This board it to wide and short to display fully on autoscale, try setting the scale to a "
+      "fixed value greater than the length of the board",
+      "Warning"};
+}
+
+Error planFitError(std::string_view description) {
+  return Error{errorText("set up the scales for the plan shape", description), "K.O.R. Error"};
+}
+Error foilFitError(std::string_view description) {
+  return Error{errorText("set up the scales for the foil shape", description), "K.O.R. Error"};
+}
+Error planDrawError(std::string_view description, std::string_view stepName) {
+  return Error{errorText("calculate the plan shape", description) + std::string(stepName),
+               "K.O.R. Error"};
+}
+Error deckDrawError(std::string_view description) {
+  return Error{errorText("calculate the deck shape", description), "K.O.R. Error"};
+}
+
+Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
+                              const board::BoardRecord& board) {
+  ViewFit fit{current, frame.height, false};
+  if (current.scaleLocked) return fit;
+  fit.viewHeight = std::min(frame.height, frame.maxHeight);
+  const auto x = lengthScale(frame, board);
+  if (!x) return planFitError("Division by zero");
+  ViewScale& s = fit.scale;
+  s.marginX = static_cast<float>(kMargin);
+  s.originY = static_cast<float>(-(fit.viewHeight / 2));
+  s.xScale = *x;
+  s.yScale = static_cast<float>(s.xScale * frame.pixelAspect);
+  fit.fitWarning = board.PlanWidth[board::kPlanMid] * s.yScale > fit.viewHeight;
+  return fit;
+}
+
+Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
+                              const board::BoardRecord& board, bool expanded) {
+  ViewFit fit{current, frame.height, false};
+  if (current.scaleLocked) return fit;
+  fit.viewHeight = std::min(frame.height, frame.maxHeight);
+  const auto x = lengthScale(frame, board);
+  if (!x) return foilFitError("Division by zero");
+  ViewScale& s = fit.scale;
+  s.marginX = static_cast<float>(kMargin);
+  // The zero line near the bottom; the whole-pixel product divided with its fraction.
+  const double h = fit.viewHeight;
+  s.originY = static_cast<float>(expanded ? -static_cast<double>(text::roundHalfEven(19 * h)) / 20
+                                          : -static_cast<double>(text::roundHalfEven(6 * h)) / 7);
+  s.xScale = *x;
+  s.yScale = static_cast<float>(s.xScale * frame.pixelAspect);
+  const double bowDeck =
+      static_cast<double>(board.FoilLift[board::kFoilBow]) + board.FoilThickness[board::kFoilBow];
+  if (expanded && bowDeck > 0) s.yScale = static_cast<float>((-s.originY - 10) / bowDeck);
+  return fit;
+}
+
+bool zoomAllowed(int designMode) {
+  return isPlanMode(designMode) || (isFoilMode(designMode) && designMode != kExpandedFoilView);
+}
+
+std::optional<ViewScale> zoomToRectangle(const ViewScale& current, LogicalPoint anchor,
+                                         LogicalPoint release, double viewWidth, double viewHeight,
+                                         double pixelAspect) {
+  if (std::fabs(release.x - anchor.x) < kMinZoomPixels ||
+      std::fabs(release.y - anchor.y) < kMinZoomPixels)
+    return std::nullopt;
+  const LogicalPoint a{anchor.x / current.xScale, anchor.y / current.yScale};
+  const LogicalPoint b{release.x / current.xScale, release.y / current.yScale};
+  const double w = std::fabs(b.x - a.x);
+  const double h = std::fabs(b.y - a.y);
+  if (w == 0 || h == 0) return std::nullopt;
+
+  ViewScale s = current;
+  s.xScale = static_cast<float>((viewWidth - 2 * kMargin) / w);
+  s.yScale = static_cast<float>(s.xScale * pixelAspect);
+  if (h * s.yScale > viewHeight - 2 * kMargin) {
+    s.yScale = static_cast<float>((viewHeight - 2 * kMargin) / h);
+    s.xScale = static_cast<float>(s.yScale / pixelAspect);
+  }
+  s.marginX = static_cast<float>(-std::min(a.x, b.x) * s.xScale);
+  s.originY = static_cast<float>(std::max(a.y, b.y) * s.yScale - viewHeight);
+  s.scaleLocked = true;
+  return s;
+}
+
+}  // namespace kor::designer

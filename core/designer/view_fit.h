@@ -1,0 +1,72 @@
+#pragma once
+// Fitting the design view's scales to the board, and zooming to a rectangle.
+
+#include <optional>
+#include <string_view>
+
+#include "core/board/board_record.h"
+#include "core/designer/view_scale.h"
+#include "core/result.h"
+
+namespace kor::designer {
+
+// The view as the fit sees it, in device pixels.
+struct ViewFrame {
+  double width = 0;
+  double height = 0;
+  double maxHeight = 0;       // a fit never leaves the view taller than this
+  double pixelAspect = 1;     // twips per pixel in x / twips per pixel in y
+  bool userScaleOn = false;   // false: "Auto Scale"
+  float userScaleLength = 0;  // cm shown across the view with a user scale
+};
+
+struct ViewFit {
+  ViewScale scale;
+  double viewHeight = 0;    // the view's height after the fit
+  bool fitWarning = false;  // the mid width does not fit the view height
+};
+
+// Plan modes: the plan length (or the user scale length) fills the view's
+// width less 10 pixels, 5 pixels of margin at the tail; the centre line runs
+// through the middle. A locked scale is kept as it is. The error is the
+// fitting error message (a board of length 0).
+Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
+                              const board::BoardRecord& board);
+
+// Foil modes: as the plan along the board; the zero line at 6/7 of the view
+// height, or at 19/20 in the Expanded Foil View, where the vertical scale also
+// stretches the bow's deck height to 10 pixels below the top (the normal
+// vertical scale when that height is 0 or less). Never a fit warning.
+Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
+                              const board::BoardRecord& board, bool expanded);
+
+// "This board it to wide and short ...", titled "Warning".
+Error fitWarning();
+
+// Error boxes of the fitting and drawing steps; description is the failure's.
+Error planFitError(std::string_view description);
+Error foilFitError(std::string_view description);
+// Drawing the plan: the step's name ("Drawing Plan Shape") follows the text.
+Error planDrawError(std::string_view description, std::string_view stepName);
+Error deckDrawError(std::string_view description);
+
+// --- Zoom --------------------------------------------------------------------
+
+// The right button zooms in every plan or foil mode except the Expanded Foil
+// View.
+bool zoomAllowed(int designMode);
+
+// A rectangle narrower or lower than this many pixels is a click, not a zoom.
+inline constexpr double kMinZoomPixels = 3;
+
+// The scales that show the rectangle from anchor to release (logical pixels
+// under the current scale) across the view: its wider proportion fills the
+// view's width less 10 pixels, a relatively taller one the height less 10, the
+// pixel aspect kept; its left side at the left edge and its lower side at the
+// bottom edge. The result is locked. nullopt for a rectangle under
+// kMinZoomPixels either way.
+std::optional<ViewScale> zoomToRectangle(const ViewScale& current, LogicalPoint anchor,
+                                         LogicalPoint release, double viewWidth, double viewHeight,
+                                         double pixelAspect);
+
+}  // namespace kor::designer

@@ -1,0 +1,133 @@
+#include "core/designer/view_fit.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/designer/test_board.h"
+
+namespace kor::designer {
+namespace {
+
+using testing::testBoard;
+
+constexpr ViewFrame kFrame{1600, 600, 600, 1, false, 0};
+
+TEST(FitPlanTest, LengthFillsTheWidthAndTheCentreLineRunsThroughTheMiddle) {
+  const auto board = testBoard();
+  const auto fit = fitPlanScales({}, kFrame, board);
+  ASSERT_TRUE(fit.ok());
+  EXPECT_FLOAT_EQ(fit->scale.xScale, 1590 / 239.7f);
+  EXPECT_EQ(fit->scale.yScale, fit->scale.xScale);
+  EXPECT_EQ(fit->scale.marginX, 5);
+  EXPECT_EQ(fit->scale.originY, -300);
+  EXPECT_NEAR(pixelX(board.PlanPosition[4], fit->scale), 1595, 1e-3);
+  EXPECT_FALSE(fit->fitWarning);
+}
+
+TEST(FitPlanTest, UserScaleIgnoresTheBoardLength) {
+  ViewFrame frame = kFrame;
+  frame.userScaleOn = true;
+  frame.userScaleLength = 8 * 30.48f;
+  const auto fit = fitPlanScales({}, frame, testBoard());
+  EXPECT_FLOAT_EQ(fit->scale.xScale, 1590 / 243.84f);
+}
+
+TEST(FitPlanTest, WideShortBoardGivesTheWarningAndTheViewShrinks) {
+  ViewFrame frame = kFrame;
+  frame.height = 500;
+  frame.maxHeight = 300;  // 53.91 cm of mid width need 357 pixels
+  frame.pixelAspect = 1;
+  const auto fit = fitPlanScales({}, frame, testBoard());
+  ASSERT_TRUE(fit.ok());
+  EXPECT_EQ(fit->viewHeight, 300);
+  EXPECT_EQ(fit->scale.originY, -150);
+  EXPECT_TRUE(fit->fitWarning);
+  EXPECT_EQ(fitWarning().title, "Warning");
+}
+
+TEST(FitPlanTest, LockedScaleStays) {
+  ViewScale locked{3, 4, -100, -700, true};
+  const auto fit = fitPlanScales(locked, kFrame, testBoard());
+  EXPECT_EQ(fit->scale, locked);
+  EXPECT_FALSE(fit->fitWarning);
+}
+
+TEST(FitPlanTest, BoardOfNoLengthIsAFittingError) {
+  auto board = testBoard();
+  board.PlanPosition[4] = 0;
+  const auto fit = fitPlanScales({}, kFrame, board);
+  ASSERT_FALSE(fit.ok());
+  EXPECT_EQ(fit.error().message,
+            "The has been an error in trying to set up the scales for the plan shape. This error "
+            "cannot be corrected, you may wish to use UNDO to go back to a board that did not "
+            "cause an error. The error was 'Division by zero'.");
+}
+
+TEST(FitFoilTest, ZeroLineNearTheBottom) {
+  ViewFrame frame = kFrame;
+  frame.pixelAspect = 1.25;
+  const auto fit = fitFoilScales({}, frame, testBoard(), false);
+  ASSERT_TRUE(fit.ok());
+  EXPECT_FLOAT_EQ(fit->scale.originY, -3600.0f / 7);
+  EXPECT_FLOAT_EQ(fit->scale.yScale, fit->scale.xScale * 1.25f);
+}
+
+TEST(FitFoilTest, ExpandedViewStretchesTheBowToTheTop) {
+  const auto board = testBoard();
+  const auto fit = fitFoilScales({}, kFrame, board, true);
+  ASSERT_TRUE(fit.ok());
+  EXPECT_EQ(fit->scale.originY, -570);  // 19/20 of the height
+  const double bowDeck = board.FoilLift[5] + board.FoilThickness[5];
+  EXPECT_NEAR(pixelY(bowDeck, fit->scale), 10, 1e-3);
+}
+
+TEST(FitFoilTest, ExpandedViewOfAFlatBowKeepsTheNormalScale) {
+  auto board = testBoard();
+  board.FoilLift[5] = 0;
+  board.FoilThickness[5] = 0;
+  const auto fit = fitFoilScales({}, kFrame, board, true);
+  ASSERT_TRUE(fit.ok());
+  EXPECT_EQ(fit->scale.yScale, fit->scale.xScale);
+}
+
+// --- Zoom --------------------------------------------------------------------
+
+TEST(ZoomTest, WideRectangleFillsTheWidth) {
+  const ViewScale before{2, 2, 5, -300, false};
+  const auto zoom = zoomToRectangle(before, {100, -100}, {500, -50}, 1600, 600, 1);
+  ASSERT_TRUE(zoom.has_value());
+  EXPECT_FLOAT_EQ(zoom->xScale, 1590.0f / 200);
+  EXPECT_EQ(zoom->yScale, zoom->xScale);
+  EXPECT_TRUE(zoom->scaleLocked);
+  // The rectangle's left side at the left edge, its lower side at the bottom.
+  EXPECT_NEAR(positionFromTail(0, *zoom), 50, 1e-4);
+  EXPECT_NEAR(signedHeight(600, *zoom), 25, 1e-4);
+}
+
+TEST(ZoomTest, TallRectangleFillsTheHeightAndKeepsThePixelAspect) {
+  const ViewScale before{2, 2.5f, 5, -300, false};
+  const auto zoom = zoomToRectangle(before, {100, -250}, {140, 50}, 1600, 600, 1.25);
+  ASSERT_TRUE(zoom.has_value());
+  EXPECT_FLOAT_EQ(zoom->yScale, 590.0f / 120);  // 300 logical pixels at 2.5 per cm
+  EXPECT_FLOAT_EQ(zoom->yScale / zoom->xScale, 1.25f);
+  EXPECT_NEAR(positionFromTail(0, *zoom), 50, 1e-4);
+  EXPECT_NEAR(signedHeight(600, *zoom), -20, 1e-4);
+}
+
+TEST(ZoomTest, ClicksAndSlivers) {
+  const ViewScale before{2, 2, 5, -300, false};
+  EXPECT_FALSE(zoomToRectangle(before, {100, -100}, {100, -100}, 1600, 600, 1));
+  EXPECT_FALSE(zoomToRectangle(before, {100, -100}, {102, -40}, 1600, 600, 1));
+  EXPECT_FALSE(zoomToRectangle(before, {100, -100}, {300, -98}, 1600, 600, 1));
+  EXPECT_TRUE(zoomToRectangle(before, {100, -100}, {103, -97}, 1600, 600, 1));
+}
+
+TEST(ZoomTest, ExpandedFoilViewDoesNotZoom) {
+  EXPECT_TRUE(zoomAllowed(0));
+  EXPECT_TRUE(zoomAllowed(7));
+  EXPECT_FALSE(zoomAllowed(8));
+  EXPECT_FALSE(zoomAllowed(2));
+  EXPECT_FALSE(zoomAllowed(3));
+}
+
+}  // namespace
+}  // namespace kor::designer
