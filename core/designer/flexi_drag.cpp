@@ -4,19 +4,16 @@
 #include <cmath>
 
 #include "core/shapelib/draw_bezier.h"
-#include "core/shapelib/knot_layout.h"
 
 namespace kor::designer {
 
 namespace {
 
-constexpr int kPointCount = 41;
-
-bool validPoint(int index) { return index >= 0 && index < kPointCount; }
+bool validPoint(int index) { return index >= 0 && index < board::kPointCount; }
 
 // A stored point in drawing units: plan points hold full widths.
 HandlePoint drawingPoint(const board::CurvePoint& p, int index) {
-  const double divisor = shapelib::isPlanPoint(index) ? 2.0 : 1.0;
+  const double divisor = board::isPlanPoint(index) ? 2.0 : 1.0;
   return {p.X, p.Y / divisor};
 }
 
@@ -57,8 +54,7 @@ int searchFlexiHandle(const board::BoardRecord& board, int selectedSegment, doub
 
 HandlePoint FlexiDrag::pointerPoint(int handle, double px, double py) const {
   const double height = signedHeight(py, m_scale);
-  return {positionFromTail(px, m_scale),
-          shapelib::isPlanPoint(handle) ? std::fabs(height) : height};
+  return {positionFromTail(px, m_scale), board::isPlanPoint(handle) ? std::fabs(height) : height};
 }
 
 std::optional<HandlePoint> FlexiDrag::lastDrawn(int handle) const {
@@ -179,7 +175,7 @@ bool FlexiDrag::release(board::BoardRecord& board, double px, double py) {
   if (!m_dragging) return false;
   m_dragging = false;
   const HandlePoint at = pointerPoint(m_picked, px, py);
-  const double y = shapelib::isPlanPoint(m_picked) ? 2 * at.y : at.y;
+  const double y = board::isPlanPoint(m_picked) ? 2 * at.y : at.y;
   board.BezierHandle[static_cast<std::size_t>(m_picked)] = {static_cast<float>(at.x),
                                                             static_cast<float>(y)};
   return true;
