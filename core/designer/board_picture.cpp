@@ -196,7 +196,8 @@ void drawSegmentControls(canvas::Canvas& canvas, const board::BoardRecord& board
   canvas.setFill(true);
   const double divisor = isPlanMode(mode) ? 2 : 1;
   shapelib::PointPair points{-1, -1};
-  shapelib::bez_numbers(group, board.FlexiSegment[0], board.HasWingers, board.WingerCount, points);
+  shapelib::bez_numbers(group, board.FlexiSegment[board::kSegSternTail], board.HasWingers,
+                        board.WingerCount, points);
   const auto device = [&](const board::CurvePoint& p) {
     return shapelib::PointPair{
         static_cast<std::int32_t>(std::lround(p.X * scale.xScale)),

@@ -20,9 +20,10 @@ inline bool planAngleEnabled(const board::BoardRecord& board, int box) {
     case 0:
       return isFlexiSegment(board, board::kSegSternTail);
     case 1:
-      return board::isSet(board.PlanAngleVariable[3]) || isFlexiSegment(board, board::kSegNoseBow);
+      return board::isSet(board.PlanAngleVariable[board::kPlanNose]) ||
+             isFlexiSegment(board, board::kSegNoseBow);
     case 2:
-      return board::isSet(board.PlanAngleVariable[4]);
+      return board::isSet(board.PlanAngleVariable[board::kPlanBow]);
     default:
       return false;
   }

@@ -57,8 +57,8 @@ PlanOptions loadPlanOptions(const BoardRecord& board) {
   for (int k = 0; k < kPlanSegments; ++k) {
     o.PCurves[at(k)].checked = board::isFlexiSegment(board, k);
   }
-  o.VarNoseAng.checked = board::isSet(board.PlanAngleVariable[3]);
-  o.VarBowAng.checked = board::isSet(board.PlanAngleVariable[4]);
+  o.VarNoseAng.checked = board::isSet(board.PlanAngleVariable[board::kPlanNose]);
+  o.VarBowAng.checked = board::isSet(board.PlanAngleVariable[board::kPlanBow]);
   enablePlanBoxes(o);
   return o;
 }
@@ -75,8 +75,8 @@ void applyPlanOptions(const PlanOptions& o, BoardRecord& board) {
   for (int k = 0; k < kPlanSegments; ++k) {
     board.FlexiSegment[at(k)] = board::flag(o.PCurves[at(k)].checked);
   }
-  board.PlanAngleVariable[3] = board::flag(o.VarNoseAng.checked);
-  board.PlanAngleVariable[4] = board::flag(o.VarBowAng.checked);
+  board.PlanAngleVariable[board::kPlanNose] = board::flag(o.VarNoseAng.checked);
+  board.PlanAngleVariable[board::kPlanBow] = board::flag(o.VarBowAng.checked);
   const bool winger1 = o.PCurves[at(kPlanWinger1)].checked;
   board.HasWingers = board::flag(winger1);
   board.WingerCount = winger1 && o.PCurves[at(kPlanWinger2)].checked ? 2 : 1;

@@ -35,8 +35,8 @@ shapelib::PointPair logicalPixels(HandlePoint p, const ViewScale& s) {
 
 shapelib::PointPair flexiSegmentEnds(const board::BoardRecord& board, int selectedSegment) {
   shapelib::PointPair ends{-1, -1};
-  shapelib::bezEnds(selectedSegment, board.FlexiSegment[0], board.HasWingers, board.WingerCount,
-                    ends);
+  shapelib::bezEnds(selectedSegment, board.FlexiSegment[board::kSegSternTail], board.HasWingers,
+                    board.WingerCount, ends);
   return ends;
 }
 
@@ -104,9 +104,10 @@ std::optional<FlexiDraws> FlexiDrag::press(const board::BoardRecord& board, int 
     return std::nullopt;
   }
   shapelib::PointPair points{-1, -1};
-  m_kind = shapelib::bez_numbers(m_picked, board.FlexiSegment[0], board.HasWingers,
-                                 board.WingerCount, points);
-  m_pair = LinkedHandles(m_picked, board.FlexiSegment[0], board.HasWingers, board.WingerCount);
+  m_kind = shapelib::bez_numbers(m_picked, board.FlexiSegment[board::kSegSternTail],
+                                 board.HasWingers, board.WingerCount, points);
+  m_pair = LinkedHandles(m_picked, board.FlexiSegment[board::kSegSternTail], board.HasWingers,
+                         board.WingerCount);
   if (m_kind != shapelib::kHandleDouble || !validPoint(m_pair.handle) ||
       !validPoint(m_pair.partner)) {
     m_pair = {};

@@ -255,19 +255,19 @@ void BoardShape::compilePlan(const BoardRecord& record) {
     // The curve into the tail is a flexi or winger curve: the typed tail
     // angle joins it to the curve beyond.
     tail.slopeFixed = true;
-    tail.slope = clean.slopeOfAngle(record.PlanAngle[1]);
+    tail.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanTail]);
   }
   auto& mid = stations[tailStation + 1];
   mid.slopeFixed = true;  // the wide point
   mid.slope = 0.0;
   auto& nose = stations[tailStation + 2];
-  nose.slopeFixed = isSet(record.PlanAngleVariable[3]) ||
+  nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) ||
                     isFlexiSegment(record, board::kSegMidNose) ||
                     isFlexiSegment(record, board::kSegNoseBow);
-  nose.slope = clean.slopeOfAngle(record.PlanAngle[3]);
+  nose.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
-  bow.slopeFixed = isSet(record.PlanAngleVariable[4]);
-  bow.slope = clean.slopeOfAngle(record.PlanAngle[4]);
+  bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
+  bow.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanBow]);
 
   std::array<double, 7> slopes{};
   m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
