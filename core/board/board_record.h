@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/board/board_indices.h"
+
 namespace kor::board {
 
 using Integer = std::int16_t;
@@ -26,18 +28,6 @@ constexpr Integer flag(bool on) { return on ? kTrue : kFalse; }
 
 constexpr std::string_view kSignatureV41 = "K.O.R. Version 4.1";
 constexpr std::string_view kSignatureV40 = "K.O.R. Version 4.0";
-
-// Plan stations.
-enum PlanStation : int { kPlanStern = 0, kPlanTail = 1, kPlanMid = 2, kPlanNose = 3, kPlanBow = 4 };
-// Foil stations.
-enum FoilStation : int {
-  kFoilStern = 0,
-  kFoilTail = 1,
-  kFoilMid = 2,
-  kFoilEntry = 3,
-  kFoilNose = 4,
-  kFoilBow = 5
-};
 
 struct CurvePoint {
   Single X = 0;
@@ -170,5 +160,14 @@ std::string designerName(const BoardRecord& record);
 
 // A record of this layout: VersionSignature is "K.O.R. Version 4.1".
 bool hasCurrentSignature(const BoardRecord& record);
+
+// Segment s (a CurveSegment) is a flexi curve.
+inline bool isFlexiSegment(const BoardRecord& record, int s) {
+  return isFlexi(record.FlexiSegment[static_cast<std::size_t>(s)]);
+}
+// The winger segments that are on: 0, 1 or 2.
+inline int wingersInUse(const BoardRecord& record) {
+  return wingersInUse(record.HasWingers, record.WingerCount);
+}
 
 }  // namespace kor::board

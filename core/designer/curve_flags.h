@@ -5,37 +5,33 @@
 // elliptical one. The panels enable exactly these boxes, and the checks look
 // only at the values in use.
 
-#include <cstdlib>
-
 #include "core/board/board_record.h"
 
 namespace kor::designer {
 
-// Segment s is a flexi curve; files hold -1 or 1 for set.
-inline bool isFlexiSegment(const board::BoardRecord& board, int s) {
-  return std::abs(static_cast<int>(board.FlexiSegment[static_cast<std::size_t>(s)])) == 1;
-}
-
-inline bool hasWingers(const board::BoardRecord& board) { return board::isSet(board.HasWingers); }
+inline bool hasWingers(const board::BoardRecord& board) { return board::wingersInUse(board) > 0; }
 inline bool hasTwoWingers(const board::BoardRecord& board) {
-  return hasWingers(board) && board.WingerCount == 2;
+  return board::wingersInUse(board) == 2;
 }
 
 // Plan angle boxes: 0 tail, 1 nose, 2 bow.
 inline bool planAngleEnabled(const board::BoardRecord& board, int box) {
   switch (box) {
     case 0:
-      return isFlexiSegment(board, 0);
+      return isFlexiSegment(board, board::kSegSternTail);
     case 1:
-      return board::isSet(board.PlanAngleVariable[3]) || isFlexiSegment(board, 5);
+      return board::isSet(board.PlanAngleVariable[board::kPlanNose]) ||
+             isFlexiSegment(board, board::kSegNoseBow);
     case 2:
-      return board::isSet(board.PlanAngleVariable[4]);
+      return board::isSet(board.PlanAngleVariable[board::kPlanBow]);
     default:
       return false;
   }
 }
 
-inline bool roundnessEnabled(const board::BoardRecord& board) { return !isFlexiSegment(board, 0); }
+inline bool roundnessEnabled(const board::BoardRecord& board) {
+  return !isFlexiSegment(board, board::kSegSternTail);
+}
 
 // Foil angles at station 0..5. The mid station's deck angle is always typed;
 // it has no kick angle.

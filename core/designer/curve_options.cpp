@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-constexpr int kPlanSegments = 6;
-constexpr int kFoilLineSegments = 5;
-constexpr int kFirstDeckSegment = 6;
-constexpr int kFirstRockerSegment = 11;
+constexpr int kPlanSegments = board::kPlanSegmentCount;
+constexpr int kFoilLineSegments = board::kFoilLineSegmentCount;
+constexpr int kFirstDeckSegment = board::kSegDeckFirst;
+constexpr int kFirstRockerSegment = board::kSegRockerFirst;
 // FoilAngleVariable: kick angles at 0..5, deck angles at 6..11.
 constexpr int kFirstDeckAngleFlag = 6;
 
@@ -55,10 +55,10 @@ void enablePlanBoxes(PlanOptions& o) {
 PlanOptions loadPlanOptions(const BoardRecord& board) {
   PlanOptions o;
   for (int k = 0; k < kPlanSegments; ++k) {
-    o.PCurves[at(k)].checked = board::isSet(board.FlexiSegment[at(k)]);
+    o.PCurves[at(k)].checked = board::isFlexiSegment(board, k);
   }
-  o.VarNoseAng.checked = board::isSet(board.PlanAngleVariable[3]);
-  o.VarBowAng.checked = board::isSet(board.PlanAngleVariable[4]);
+  o.VarNoseAng.checked = board::isSet(board.PlanAngleVariable[board::kPlanNose]);
+  o.VarBowAng.checked = board::isSet(board.PlanAngleVariable[board::kPlanBow]);
   enablePlanBoxes(o);
   return o;
 }
@@ -75,8 +75,8 @@ void applyPlanOptions(const PlanOptions& o, BoardRecord& board) {
   for (int k = 0; k < kPlanSegments; ++k) {
     board.FlexiSegment[at(k)] = board::flag(o.PCurves[at(k)].checked);
   }
-  board.PlanAngleVariable[3] = board::flag(o.VarNoseAng.checked);
-  board.PlanAngleVariable[4] = board::flag(o.VarBowAng.checked);
+  board.PlanAngleVariable[board::kPlanNose] = board::flag(o.VarNoseAng.checked);
+  board.PlanAngleVariable[board::kPlanBow] = board::flag(o.VarBowAng.checked);
   const bool winger1 = o.PCurves[at(kPlanWinger1)].checked;
   board.HasWingers = board::flag(winger1);
   board.WingerCount = winger1 && o.PCurves[at(kPlanWinger2)].checked ? 2 : 1;
@@ -85,7 +85,7 @@ void applyPlanOptions(const PlanOptions& o, BoardRecord& board) {
 FoilOptions loadFoilOptions(const BoardRecord& board) {
   FoilOptions o;
   for (int k = 0; k < 2 * kFoilLineSegments; ++k) {
-    o.FL[at(k)].checked = board::isSet(board.FlexiSegment[at(kFirstDeckSegment + k)]);
+    o.FL[at(k)].checked = board::isFlexiSegment(board, kFirstDeckSegment + k);
   }
   for (int box = 0; box < 5; ++box) {
     const int station = kAngleBoxStation[at(box)];

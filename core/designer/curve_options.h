@@ -28,12 +28,12 @@ struct PlanOptions {
   bool operator==(const PlanOptions&) const = default;
 };
 
-inline constexpr int kPlanSternTail = 0;
-inline constexpr int kPlanWinger1 = 1;
-inline constexpr int kPlanWinger2 = 2;
-inline constexpr int kPlanTailMid = 3;
-inline constexpr int kPlanMidNose = 4;
-inline constexpr int kPlanNoseBow = 5;
+inline constexpr int kPlanSternTail = board::kSegSternTail;
+inline constexpr int kPlanWinger1 = board::kSegWinger1;
+inline constexpr int kPlanWinger2 = board::kSegWinger2;
+inline constexpr int kPlanTailMid = board::kSegTailMid;
+inline constexpr int kPlanMidNose = board::kSegMidNose;
+inline constexpr int kPlanNoseBow = board::kSegNoseBow;
 
 // The plan window's boxes from the board, enabled as the click rules leave
 // them.

@@ -4,19 +4,16 @@
 #include <cmath>
 
 #include "core/shapelib/draw_bezier.h"
-#include "core/shapelib/knot_layout.h"
 
 namespace kor::designer {
 
 namespace {
 
-constexpr int kPointCount = 41;
-
-bool validPoint(int index) { return index >= 0 && index < kPointCount; }
+bool validPoint(int index) { return index >= 0 && index < board::kPointCount; }
 
 // A stored point in drawing units: plan points hold full widths.
 HandlePoint drawingPoint(const board::CurvePoint& p, int index) {
-  const double divisor = shapelib::isPlanPoint(index) ? 2.0 : 1.0;
+  const double divisor = board::isPlanPoint(index) ? 2.0 : 1.0;
   return {p.X, p.Y / divisor};
 }
 
@@ -38,8 +35,8 @@ shapelib::PointPair logicalPixels(HandlePoint p, const ViewScale& s) {
 
 shapelib::PointPair flexiSegmentEnds(const board::BoardRecord& board, int selectedSegment) {
   shapelib::PointPair ends{-1, -1};
-  shapelib::bezEnds(selectedSegment, board.FlexiSegment[0], board.HasWingers, board.WingerCount,
-                    ends);
+  shapelib::bezEnds(selectedSegment, board.FlexiSegment[board::kSegSternTail], board.HasWingers,
+                    board.WingerCount, ends);
   return ends;
 }
 
@@ -57,8 +54,7 @@ int searchFlexiHandle(const board::BoardRecord& board, int selectedSegment, doub
 
 HandlePoint FlexiDrag::pointerPoint(int handle, double px, double py) const {
   const double height = signedHeight(py, m_scale);
-  return {positionFromTail(px, m_scale),
-          shapelib::isPlanPoint(handle) ? std::fabs(height) : height};
+  return {positionFromTail(px, m_scale), board::isPlanPoint(handle) ? std::fabs(height) : height};
 }
 
 std::optional<HandlePoint> FlexiDrag::lastDrawn(int handle) const {
@@ -108,9 +104,10 @@ std::optional<FlexiDraws> FlexiDrag::press(const board::BoardRecord& board, int 
     return std::nullopt;
   }
   shapelib::PointPair points{-1, -1};
-  m_kind = shapelib::bez_numbers(m_picked, board.FlexiSegment[0], board.HasWingers,
-                                 board.WingerCount, points);
-  m_pair = LinkedHandles(m_picked, board.FlexiSegment[0], board.HasWingers, board.WingerCount);
+  m_kind = shapelib::bez_numbers(m_picked, board.FlexiSegment[board::kSegSternTail],
+                                 board.HasWingers, board.WingerCount, points);
+  m_pair = LinkedHandles(m_picked, board.FlexiSegment[board::kSegSternTail], board.HasWingers,
+                         board.WingerCount);
   if (m_kind != shapelib::kHandleDouble || !validPoint(m_pair.handle) ||
       !validPoint(m_pair.partner)) {
     m_pair = {};
@@ -179,7 +176,7 @@ bool FlexiDrag::release(board::BoardRecord& board, double px, double py) {
   if (!m_dragging) return false;
   m_dragging = false;
   const HandlePoint at = pointerPoint(m_picked, px, py);
-  const double y = shapelib::isPlanPoint(m_picked) ? 2 * at.y : at.y;
+  const double y = board::isPlanPoint(m_picked) ? 2 * at.y : at.y;
   board.BezierHandle[static_cast<std::size_t>(m_picked)] = {static_cast<float>(at.x),
                                                             static_cast<float>(y)};
   return true;

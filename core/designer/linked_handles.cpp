@@ -8,7 +8,7 @@ namespace kor::designer {
 LinkedPair LinkedHandles(int handle, board::Integer flag, board::Integer winger1,
                          board::Integer wingerCount) {
   if (handle >= 6 || !board::isSet(winger1)) return {};
-  const bool sternFlexi = std::abs(static_cast<int>(flag)) == 1;
+  const bool sternFlexi = board::isFlexi(flag);
   if (sternFlexi && wingerCount == 1 && handle == 1) return {2, 5};
   if (sternFlexi && wingerCount == 2 && handle == 1) return {2, 3};
   if (sternFlexi && handle == 2) return {1, 0};

@@ -96,8 +96,9 @@ std::vector<Error> setMidPointDisplay(PanelValues& values, const BoardRecord& bo
 
 void setEntryPointDisplay(PanelValues& values, const BoardRecord& board,
                           const PanelOptions& options, units::EntryPointDisplay newDisplay) {
-  values.FoilLengths.RLength[3].fill(units::FormatEntryBox(
-      options.units, newDisplay, board.FoilPosition[3], board.FoilPosition[board::kFoilBow]));
+  values.FoilLengths.RLength[3].fill(units::FormatEntryBox(options.units, newDisplay,
+                                                           board.FoilPosition[board::kFoilEntry],
+                                                           board.FoilPosition[board::kFoilBow]));
 }
 
 void fillPlanLengthBox(PanelValues& values, const BoardRecord& board, const PanelOptions& options) {

@@ -5,6 +5,7 @@
 
 #include "core/designer/box_reading.h"
 #include "core/designer/curve_flags.h"
+#include "core/shapelib/knot_layout.h"
 
 namespace kor::designer {
 
@@ -13,45 +14,13 @@ using board::CurvePoint;
 
 namespace {
 
-constexpr int kDeckFirstKnot = 12;
-constexpr int kRockerFirstKnot = 22;
+constexpr int kPlanSternPoint = board::planStationPoints(board::kPlanStern)[0];
+constexpr int kTailEnd = board::planStationPoints(board::kPlanTail)[0];
+constexpr int kNoseBowStart = board::planStationPoints(board::kPlanNose)[1];
+constexpr int kPlanBowPoint = board::planStationPoints(board::kPlanBow)[0];
 
 CurvePoint& knot(BoardRecord& b, int i) { return b.BezierKnot[static_cast<std::size_t>(i)]; }
 CurvePoint& handle(BoardRecord& b, int i) { return b.BezierHandle[static_cast<std::size_t>(i)]; }
-
-// Sets the knot pair of an inner station, or the single knot of an end one.
-void setStationKnots(BoardRecord& b, int first, int last, int station, int lastStation,
-                     CurvePoint p) {
-  if (station == 0) {
-    knot(b, first) = p;
-  } else if (station == lastStation) {
-    knot(b, last) = p;
-  } else {
-    // The inner stations' pairs follow the first knot: station k at 2k - 1 and 2k.
-    knot(b, first + 2 * station - 1) = p;
-    knot(b, first + 2 * station) = p;
-  }
-}
-
-void stationKnots(BoardRecord& b) {
-  // Plan: stern 0, then the pairs 5/6, 7/8, 9/10 after the winger knots, bow 11.
-  knot(b, 0) = {b.PlanPosition[0], b.PlanWidth[0]};
-  for (int k = 1; k <= 3; ++k) {
-    const CurvePoint p{b.PlanPosition[static_cast<std::size_t>(k)],
-                       b.PlanWidth[static_cast<std::size_t>(k)]};
-    knot(b, 2 * k + 3) = p;
-    knot(b, 2 * k + 4) = p;
-  }
-  knot(b, 11) = {b.PlanPosition[4], b.PlanWidth[4]};
-
-  for (int k = 0; k <= 5; ++k) {
-    const auto s = static_cast<std::size_t>(k);
-    const float x = b.FoilPosition[s];
-    const float lift = b.FoilLift[s];
-    setStationKnots(b, kDeckFirstKnot, kDeckFirstKnot + 9, k, 5, {x, lift + b.FoilThickness[s]});
-    setStationKnots(b, kRockerFirstKnot, kRockerFirstKnot + 9, k, 5, {x, lift});
-  }
-}
 
 struct WingerPoint {
   float position = 0;
@@ -81,37 +50,35 @@ void wingerKnots(BoardRecord& b, WingersPanel& panel, units::DisplayUnits units,
 
   WingerPoint w1;
   WingerPoint w2;
-  w1.position = wingerBox(panel.wing[1], knot(b, 1).X, errors);
+  w1.position = wingerBox(panel.wing[1], knot(b, board::kWinger1Point).X, errors);
   if (w1.position == 0) {
     w1 = defaults(0.7);
     w2 = defaults(0.85);
     fillWinger(panel, 0, w1, units);
     fillWinger(panel, 2, w2, units);
   } else {
-    w1.width = wingerBox(panel.wing[0], knot(b, 1).Y, errors);
-    w2.position = wingerBox(panel.wing[3], knot(b, 3).X, errors);
+    w1.width = wingerBox(panel.wing[0], knot(b, board::kWinger1Point).Y, errors);
+    w2.position = wingerBox(panel.wing[3], knot(b, board::kWinger2Point).X, errors);
     if (w2.position == 0) {
       w2 = defaults(0.85);
       fillWinger(panel, 2, w2, units);
     } else {
-      w2.width = wingerBox(panel.wing[2], knot(b, 3).Y, errors);
+      w2.width = wingerBox(panel.wing[2], knot(b, board::kWinger2Point).Y, errors);
     }
   }
-  knot(b, 1) = knot(b, 2) = {w1.position, w1.width};
-  knot(b, 3) = knot(b, 4) = {w2.position, w2.width};
+  knot(b, board::kWinger1Point) = knot(b, board::kWinger1PointCopy) = {w1.position, w1.width};
+  knot(b, board::kWinger2Point) = knot(b, board::kWinger2PointCopy) = {w2.position, w2.width};
 }
 
 }  // namespace
 
-bool isConstrainedHandle(int i) {
-  return (i >= 5 && i <= 10) || (i >= 13 && i <= 20) || (i >= 23 && i <= 30);
-}
+bool isConstrainedHandle(int i) { return board::isInnerStationPoint(i); }
 
 std::vector<Error> RebuildKnots(BoardRecord& b, float oldNose, float oldLength,
                                 WingersPanel* wingers, units::DisplayUnits units,
                                 const KnotRebuild& rebuild) {
   std::vector<Error> errors;
-  stationKnots(b);
+  shapelib::placeStationKnots(b);
   if (wingers != nullptr && hasWingers(b)) wingerKnots(b, *wingers, units, errors);
 
   // A handle whose y is 0 was never placed.
@@ -119,20 +86,22 @@ std::vector<Error> RebuildKnots(BoardRecord& b, float oldNose, float oldLength,
 
   if (rebuild.resetHandles) {
     const float foilLength = b.FoilPosition[board::kFoilBow];
-    for (int i = 0; i < 41; ++i) {
+    for (int i = 0; i < board::kPointCount; ++i) {
       handle(b, i).X = knot(b, i).X + rebuild.offsets[static_cast<std::size_t>(i)] * foilLength;
     }
   } else {
     // The nose and bow handles go with their stations before they are
     // constrained, so that they end on the tangent at the station's new place.
-    if (placed(10)) handle(b, 10).X += b.PlanPosition[board::kPlanNose] - oldNose;
-    if (placed(11)) handle(b, 11).X += b.PlanPosition[board::kPlanBow] - oldLength;
+    if (placed(kNoseBowStart))
+      handle(b, kNoseBowStart).X += b.PlanPosition[board::kPlanNose] - oldNose;
+    if (placed(kPlanBowPoint))
+      handle(b, kPlanBowPoint).X += b.PlanPosition[board::kPlanBow] - oldLength;
   }
 
   // Only placed handles are constrained: one never placed would be put on the
   // tangent at x 0, far from its station, instead of on its knot.
   if (rebuild.constrainHandle) {
-    for (int i = 0; i < 41; ++i) {
+    for (int i = 0; i < board::kPointCount; ++i) {
       if (isConstrainedHandle(i) && placed(i)) rebuild.constrainHandle(handle(b, i).X, i, b);
     }
   }
@@ -144,11 +113,23 @@ std::vector<Error> RebuildKnots(BoardRecord& b, float oldNose, float oldLength,
     h.X = x.value_or(knot(b, i).X);
     if (takeY) h.Y = knot(b, i).Y;
   };
-  unset(0, std::nullopt, b.PlanWidth[board::kPlanStern] >= 0);
-  for (int i : {1, 2, 3, 4, 5, 10}) unset(i, std::nullopt, true);
-  unset(11, std::nullopt, b.PlanWidth[board::kPlanBow] >= 0);
-  unset(12, 0.0f, true);
-  for (int i : {13, 20, 21, 30, 31}) unset(i, std::nullopt, true);
+  // The plan's stern, winger and tail-end points, its nose-bow start and bow;
+  // the deck's stern (at x 0), tail end, nose-bow start and bow; the rocker's
+  // nose-bow start and bow.
+  unset(kPlanSternPoint, std::nullopt, b.PlanWidth[board::kPlanStern] >= 0);
+  for (int i : {board::kWinger1Point, board::kWinger1PointCopy, board::kWinger2Point,
+                board::kWinger2PointCopy, kTailEnd, kNoseBowStart}) {
+    unset(i, std::nullopt, true);
+  }
+  unset(kPlanBowPoint, std::nullopt, b.PlanWidth[board::kPlanBow] >= 0);
+  unset(board::deckStationPoints(board::kFoilStern)[0], 0.0f, true);
+  for (int i :
+       {board::deckStationPoints(board::kFoilTail)[0],
+        board::deckStationPoints(board::kFoilNose)[1], board::deckStationPoints(board::kFoilBow)[0],
+        board::rockerStationPoints(board::kFoilNose)[1],
+        board::rockerStationPoints(board::kFoilBow)[0]}) {
+    unset(i, std::nullopt, true);
+  }
   return errors;
 }
 

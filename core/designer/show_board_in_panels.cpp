@@ -48,10 +48,10 @@ PanelValues ShowBoardInPanels(const BoardRecord& board, const PanelOptions& opti
   auto& wing = v.Wingers.wing;
   if (hasWingers(board)) {
     const bool second = hasTwoWingers(board);
-    wing[0] = filled(shortLength(board.BezierKnot[1].Y));
-    wing[1] = filled(shortLength(board.BezierKnot[1].X));
-    wing[2] = filled(shortLength(board.BezierKnot[3].Y), second);
-    wing[3] = filled(shortLength(board.BezierKnot[3].X), second);
+    wing[0] = filled(shortLength(board.BezierKnot[board::kWinger1Point].Y));
+    wing[1] = filled(shortLength(board.BezierKnot[board::kWinger1Point].X));
+    wing[2] = filled(shortLength(board.BezierKnot[board::kWinger2Point].Y), second);
+    wing[3] = filled(shortLength(board.BezierKnot[board::kWinger2Point].X), second);
   } else {
     for (auto& box : wing) box = noBox();
   }

@@ -26,10 +26,12 @@ std::optional<PickedPoint> pickPoint(const BoardRecord& b, double px, double py,
         return PickedPoint{PickedPoint::Kind::PlanStation, i, false};
       }
     }
-    if (hasWingers(b) && under(px, py, b.BezierKnot[1].X, b.BezierKnot[1].Y / 2.0, s)) {
+    if (hasWingers(b) && under(px, py, b.BezierKnot[board::kWinger1Point].X,
+                               b.BezierKnot[board::kWinger1Point].Y / 2.0, s)) {
       return PickedPoint{PickedPoint::Kind::Winger1, 0, false};
     }
-    if (hasTwoWingers(b) && under(px, py, b.BezierKnot[3].X, b.BezierKnot[3].Y / 2.0, s)) {
+    if (hasTwoWingers(b) && under(px, py, b.BezierKnot[board::kWinger2Point].X,
+                                  b.BezierKnot[board::kWinger2Point].Y / 2.0, s)) {
       return PickedPoint{PickedPoint::Kind::Winger2, 0, false};
     }
     return std::nullopt;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/shapelib/knot_layout.h"
 #include "core/shapelib/quadrature.h"
 #include "core/shapelib/station_curve.h"
 
@@ -12,7 +11,9 @@ namespace kor::shapelib {
 namespace {
 
 using board::BoardRecord;
+using board::isFlexiSegment;
 using board::isSet;
+using board::segmentPoints;
 
 // Lengths beyond 100 m mean nothing for a board; capping them keeps every
 // product finite.
@@ -98,13 +99,12 @@ void BoardShape::compileFoil(const BoardRecord& record) {
   }
   if (!orderStations(m_foilX)) clean.add(kIssueFoilOrder);
 
-  const auto build = [&](int firstSegment, int firstPoint, bool deck,
-                         std::array<double, 6>& slopes) {
+  const auto build = [&](int firstSegment, bool deck, std::array<double, 6>& slopes) {
     std::array<CurveStation, 6> stations{};
     std::array<CurvePiece, 5> pieces{};
     for (int k = 0; k < 6; ++k) {
-      const bool flexiBefore = k > 0 && isSet(record.FlexiSegment[firstSegment + k - 1]);
-      const bool flexiAfter = k < 5 && isSet(record.FlexiSegment[firstSegment + k]);
+      const bool flexiBefore = k > 0 && isFlexiSegment(record, firstSegment + k - 1);
+      const bool flexiAfter = k < 5 && isFlexiSegment(record, firstSegment + k);
       auto& st = stations[k];
       st.x = m_foilX[k];
       st.y = deck ? lift[k] + thick[k] : lift[k];
@@ -123,20 +123,21 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       }
     }
     for (int j = 0; j < 5; ++j) {
-      if (!isSet(record.FlexiSegment[firstSegment + j])) continue;
+      if (!isFlexiSegment(record, firstSegment + j)) continue;
       const auto handle = [&](int index, const CurveStation& fallback) {
         const auto& h = record.BezierHandle[index];
         if (!handleSet(h)) return Point2{fallback.x, fallback.y};
         return Point2{clean.length(h.X), clean.length(h.Y)};
       };
       pieces[j].kind = PieceKind::Bezier;
-      pieces[j].handle0 = handle(firstPoint + 2 * j, stations[j]);
-      pieces[j].handle1 = handle(firstPoint + 2 * j + 1, stations[j + 1]);
+      const board::PointPair points = segmentPoints(firstSegment + j, 0);
+      pieces[j].handle0 = handle(points[0], stations[j]);
+      pieces[j].handle1 = handle(points[1], stations[j + 1]);
     }
     return buildStationCurve(stations, pieces, slopes);
   };
-  m_deck = build(kSegDeckFirst, kDeckPointFirst, true, m_deckSlope);
-  m_rocker = build(kSegRockerFirst, kRockerPointFirst, false, m_rockerSlope);
+  m_deck = build(board::kSegDeckFirst, true, m_deckSlope);
+  m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope);
   m_issues |= clean.issues();
 }
 
@@ -173,8 +174,9 @@ void BoardShape::compilePlan(const BoardRecord& record) {
     if (!handleSet(h)) return Point2{fx, fy};
     return Point2{clean.length(h.X), 0.5 * clean.length(h.Y)};
   };
-  const bool wingers = isSet(record.HasWingers);
-  const bool twoWingers = wingers && record.WingerCount == 2;
+  const int wingerCount = board::wingersInUse(record);
+  const bool wingers = wingerCount > 0;
+  const bool twoWingers = wingerCount == 2;
   addStation(m_planX[0], half[0]);
   std::array<Point2, 2> winger{};
   if (wingers) {
@@ -183,7 +185,7 @@ void BoardShape::compilePlan(const BoardRecord& record) {
     // width. Placed points are kept between the stern and the tail.
     const double tailX = m_planX[1], tailY = half[1];
     for (int w = 0; w < (twoWingers ? 2 : 1); ++w) {
-      const auto& knot = record.BezierKnot[w == 0 ? 1 : 3];
+      const auto& knot = record.BezierKnot[w == 0 ? board::kWinger1Point : board::kWinger2Point];
       double x = clean.length(knot.X);
       double y = 0.5 * clean.length(knot.Y);
       if (!(x > 0.0)) {
@@ -212,12 +214,12 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   }
 
   // Stern curve: elliptical unless it is a flexi curve.
-  const bool sternFlexi = isSet(record.FlexiSegment[kSegSternTail]);
-  const int sternEnd = wingers ? 1 : 5;
+  const bool sternFlexi = isFlexiSegment(record, board::kSegSternTail);
   if (sternFlexi) {
+    const board::PointPair points = segmentPoints(board::kSegSternTail, wingerCount);
     pieces[0].kind = PieceKind::Bezier;
-    pieces[0].handle0 = handle(0, stations[0].x, stations[0].y);
-    pieces[0].handle1 = handle(sternEnd, stations[1].x, stations[1].y);
+    pieces[0].handle0 = handle(points[0], stations[0].x, stations[0].y);
+    pieces[0].handle1 = handle(points[1], stations[1].x, stations[1].y);
   } else {
     pieces[0].kind = PieceKind::Power;
     pieces[0].exponent = exponent;
@@ -230,23 +232,22 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   }
   // Winger segments are always curves of their handles.
   if (wingers) {
-    pieces[1].kind = PieceKind::Bezier;
-    pieces[1].handle0 = handle(2, stations[1].x, stations[1].y);
-    pieces[1].handle1 = handle(twoWingers ? 3 : 5, stations[2].x, stations[2].y);
-    if (twoWingers) {
-      pieces[2].kind = PieceKind::Bezier;
-      pieces[2].handle0 = handle(4, stations[2].x, stations[2].y);
-      pieces[2].handle1 = handle(5, stations[3].x, stations[3].y);
+    for (int w = 0; w < wingerCount; ++w) {
+      const board::PointPair points = segmentPoints(board::kSegWinger1 + w, wingerCount);
+      pieces[1 + w].kind = PieceKind::Bezier;
+      pieces[1 + w].handle0 = handle(points[0], stations[1 + w].x, stations[1 + w].y);
+      pieces[1 + w].handle1 = handle(points[1], stations[2 + w].x, stations[2 + w].y);
     }
   }
   // Tail to mid, mid to nose, nose to bow.
   for (int j = 0; j < 3; ++j) {
-    const int segment = kSegTailMid + j;
-    if (!isSet(record.FlexiSegment[segment])) continue;
+    const int segment = board::kSegTailMid + j;
+    if (!isFlexiSegment(record, segment)) continue;
     const int piece = tailStation + j;
+    const board::PointPair points = segmentPoints(segment, wingerCount);
     pieces[piece].kind = PieceKind::Bezier;
-    pieces[piece].handle0 = handle(6 + 2 * j, stations[piece].x, stations[piece].y);
-    pieces[piece].handle1 = handle(7 + 2 * j, stations[piece + 1].x, stations[piece + 1].y);
+    pieces[piece].handle0 = handle(points[0], stations[piece].x, stations[piece].y);
+    pieces[piece].handle1 = handle(points[1], stations[piece + 1].x, stations[piece + 1].y);
   }
 
   auto& tail = stations[tailStation];
@@ -254,18 +255,19 @@ void BoardShape::compilePlan(const BoardRecord& record) {
     // The curve into the tail is a flexi or winger curve: the typed tail
     // angle joins it to the curve beyond.
     tail.slopeFixed = true;
-    tail.slope = clean.slopeOfAngle(record.PlanAngle[1]);
+    tail.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanTail]);
   }
   auto& mid = stations[tailStation + 1];
   mid.slopeFixed = true;  // the wide point
   mid.slope = 0.0;
   auto& nose = stations[tailStation + 2];
-  nose.slopeFixed = isSet(record.PlanAngleVariable[3]) || isSet(record.FlexiSegment[kSegMidNose]) ||
-                    isSet(record.FlexiSegment[kSegNoseBow]);
-  nose.slope = clean.slopeOfAngle(record.PlanAngle[3]);
+  nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) ||
+                    isFlexiSegment(record, board::kSegMidNose) ||
+                    isFlexiSegment(record, board::kSegNoseBow);
+  nose.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
-  bow.slopeFixed = isSet(record.PlanAngleVariable[4]);
-  bow.slope = clean.slopeOfAngle(record.PlanAngle[4]);
+  bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
+  bow.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanBow]);
 
   std::array<double, 7> slopes{};
   m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
@@ -405,10 +407,11 @@ HalfSection BoardShape::section(double x) const {
 double BoardShape::sectionArea(double x) const { return 2.0 * section(x).area(); }
 
 std::optional<double> BoardShape::handleConstraintSlope(int handle) const {
-  if (handle >= 5 && handle <= 10) return m_planSlope[1 + (handle - 5) / 2];
-  if (handle >= 13 && handle <= 20) return m_deckSlope[1 + (handle - 13) / 2];
-  if (handle >= 23 && handle <= 30) return m_rockerSlope[1 + (handle - 23) / 2];
-  return std::nullopt;
+  if (!board::isInnerStationPoint(handle)) return std::nullopt;
+  const int station = board::stationOfPoint(handle);
+  if (board::isPlanPoint(handle)) return planStationSlope(station);
+  return handle < board::kRockerPointFirst ? deckStationSlope(station)
+                                           : rockerStationSlope(station);
 }
 
 Status BoardShape::status() const {

@@ -2,33 +2,32 @@
 
 namespace kor::shapelib {
 
-void placeKnots(board::BoardRecord& record) {
+using board::CurvePoint;
+
+void placeStationKnots(board::BoardRecord& record) {
   auto& knots = record.BezierKnot;
-  const auto plan = [&](int station) {
-    return board::CurvePoint{record.PlanPosition[station], record.PlanWidth[station]};
+  const auto place = [&](board::PointPair points, CurvePoint p) {
+    for (const int i : points) knots[static_cast<std::size_t>(i)] = p;
   };
-  knots[0] = plan(0);
-  knots[5] = knots[6] = plan(1);
-  knots[7] = knots[8] = plan(2);
-  knots[9] = knots[10] = plan(3);
-  knots[11] = plan(4);
-  if (board::isSet(record.HasWingers)) {
-    knots[2] = knots[1];
-    knots[4] = knots[3];
+  for (int station = 0; station < board::kPlanStationCount; ++station) {
+    const auto s = static_cast<std::size_t>(station);
+    place(board::planStationPoints(station), {record.PlanPosition[s], record.PlanWidth[s]});
   }
-  for (int station = 0; station < 6; ++station) {
-    const float x = record.FoilPosition[station];
-    const float lift = record.FoilLift[station];
-    const float deck = lift + record.FoilThickness[station];
-    // Station k is the end of segment k - 1 and the start of segment k.
-    if (station > 0) {
-      knots[kDeckPointFirst + 2 * station - 1] = {x, deck};
-      knots[kRockerPointFirst + 2 * station - 1] = {x, lift};
-    }
-    if (station < 5) {
-      knots[kDeckPointFirst + 2 * station] = {x, deck};
-      knots[kRockerPointFirst + 2 * station] = {x, lift};
-    }
+  for (int station = 0; station < board::kFoilStationCount; ++station) {
+    const auto s = static_cast<std::size_t>(station);
+    const float x = record.FoilPosition[s];
+    const float lift = record.FoilLift[s];
+    place(board::deckStationPoints(station), {x, lift + record.FoilThickness[s]});
+    place(board::rockerStationPoints(station), {x, lift});
+  }
+}
+
+void placeKnots(board::BoardRecord& record) {
+  placeStationKnots(record);
+  if (board::isSet(record.HasWingers)) {
+    auto& knots = record.BezierKnot;
+    knots[board::kWinger1PointCopy] = knots[board::kWinger1Point];
+    knots[board::kWinger2PointCopy] = knots[board::kWinger2Point];
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/board/board_file.h"
 #include "core/canvas/svg_canvas.h"
+#include "core/designer/board_picture.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/draw_picture.h"
 #include "core/units/length_parse.h"
@@ -34,11 +35,41 @@ int usage(std::ostream& err) {
   return kExitUsage;
 }
 
+enum class PictureKind { Plan, Foil, Rail };
+
+struct PictureRequest {
+  PictureKind kind = PictureKind::Plan;
+  double railX = 0.0;  // Rail: the section's position from the stern, cm
+  bool flatAreas = false;
+  bool analysis = false;
+  units::DisplayUnits units = units::DisplayUnits::Metric;
+};
+
+// The plan and foil pictures are the design view's in its plan or foil mode
+// (with flat areas: "Plan + Flat Areas" or "Foil + Rails + V"), with rulers,
+// point markers and antialiasing on.
+std::optional<Error> drawPicture(canvas::Canvas& canvas, board::BoardRecord& record,
+                                 const shapelib::BoardShape& shape, const PictureRequest& request) {
+  if (request.kind == PictureKind::Rail) {
+    shapelib::drawSectionPicture(canvas, shape, request.railX, request.units, true);
+    return std::nullopt;
+  }
+  const bool plan = request.kind == PictureKind::Plan;
+  const int mode = plan ? (request.flatAreas ? 4 : 0) : (request.flatAreas ? 5 : 1);
+  designer::PictureOptions options;
+  options.rulers = true;
+  options.markers = true;
+  options.analysis = request.analysis;
+  options.units = static_cast<int>(request.units);
+  options.antialias = true;
+  return designer::composeBoardPicture(canvas, record, mode, options);
+}
+
 }  // namespace
 
 int runDrawCommand(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
-  shapelib::PictureOptions options;
-  std::optional<shapelib::PictureKind> kind;
+  PictureRequest options;
+  std::optional<PictureKind> kind;
   std::string railText;
   int width = 1600, height = 600;
   std::vector<std::string> files;
@@ -47,10 +78,10 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& /*out*/, 
     const bool hasValue = i + 1 < args.size();
     if (arg == "--plan" || arg == "--foil") {
       if (kind) return usage(err);
-      kind = arg == "--plan" ? shapelib::PictureKind::Plan : shapelib::PictureKind::Foil;
+      kind = arg == "--plan" ? PictureKind::Plan : PictureKind::Foil;
     } else if (arg == "--rail" && hasValue) {
       if (kind) return usage(err);
-      kind = shapelib::PictureKind::Rail;
+      kind = PictureKind::Rail;
       railText = args[++i];
     } else if ((arg == "--width" || arg == "--height") && hasValue) {
       const auto value = side(args[++i]);
@@ -76,13 +107,13 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& /*out*/, 
   options.kind = *kind;
 
   const std::filesystem::path in(files[0]), outPath(files[1]);
-  const auto record = board::LoadBoardFile(in);
+  auto record = board::LoadBoardFile(in);
   if (!record) {
     err << "kor: " << in.string() << ": " << record.error().message << "\n";
     return kExitFailed;
   }
   const shapelib::BoardShape shape(*record);
-  if (*kind == shapelib::PictureKind::Rail) {
+  if (*kind == PictureKind::Rail) {
     const auto x = units::readLength(railText, units::ParseContext::Short);
     if (!x) {
       err << "kor draw: --rail " << railText << ": " << x.error().message << "\n";
@@ -96,7 +127,10 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& /*out*/, 
   }
 
   canvas::SvgCanvas canvas(width, height);
-  shapelib::drawBoardPicture(canvas, shape, options);
+  if (const auto error = drawPicture(canvas, *record, shape, options)) {
+    err << "kor: " << in.string() << ": " << error->message << "\n";
+    return kExitFailed;
+  }
   std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
   const std::string svg = canvas.svg();
   file.write(svg.data(), static_cast<std::streamsize>(svg.size()));

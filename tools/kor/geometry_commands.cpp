@@ -11,6 +11,7 @@
 #include "core/board/board_file.h"
 #include "core/board/board_json.h"
 #include "core/shapelib/board_shape.h"
+#include "core/shapelib/rocker_length.h"
 #include "core/shapelib/shape3d.h"
 #include "core/shapelib/volume_library.h"
 #include "core/view3d/board_mesh.h"
@@ -166,7 +167,7 @@ int runVolumeCommand(const std::vector<std::string>& args, std::ostream& out, st
                      static_cast<float>(shape.foilLength()), xs, total, deck, planing, kSamples - 1,
                      areas);
   const float stringer = shapelib::StringVol(*record);
-  const double rockerLength = shape.rockerLength(shape.stern(), shape.foilLength());
+  const double rockerLength = shapelib::rockerLineLength(*record).value_or(std::nan(""));
 
   if (a->json) {
     out << "{\n  \"quickVolume\": " << json(quick) << ",\n  \"volume\": " << json(volume)

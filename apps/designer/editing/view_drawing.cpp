@@ -2,24 +2,15 @@
 
 #include <QAction>
 #include <QSlider>
-#include <cmath>
-#include <exception>
 
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/shell_rules.h"
 #include "core/designer/panel_steps.h"
-#include "core/designer/view_fit.h"
-#include "core/shapelib/curve_control.h"
-#include "core/shapelib/draw_bezier.h"
 #include "core/shapelib/draw_curves.h"
-#include "core/shapelib/draw_flat_areas.h"
-#include "core/shapelib/rulers.h"
 
 namespace kor::designer {
 namespace {
-
-constexpr board::Integer flag(bool on) { return on ? board::kTrue : board::kFalse; }
 
 bool checked(Mf& window, const char* key) {
   const QAction* action = window.action(QString::fromLatin1(key));
@@ -31,8 +22,6 @@ void showError(Mf& window, const Error& error) {
                             QString::fromStdString(error.message), QMessageBox::Ok,
                             kor::qt::Icon::Critical);
 }
-
-long whole(double v) { return std::lround(v); }
 
 }  // namespace
 
@@ -115,76 +104,47 @@ bool ViewDrawing::FitFoilView() {
   beginFit("Fitting Foil Shape");
   const int mode = m_window.designMode();
   const designer::ViewFrame frame = viewFrame();
-  const auto fit =
-      designer::fitFoilScales(m_scale, frame, slot->record, mode == designer::kExpandedFoilView);
+  const designer::ModeCurves curves = designer::modeCurves(mode);
+  const auto fit = designer::fitFoilScales(m_scale, frame, slot->record, curves.expanded);
   if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
-  if (mode == 1 || mode == 5 || mode == 7 || mode == 8) DrawRockerLine();
-  if (mode == 1 || mode == 5 || mode == 6 || mode == 8) DrawDeckLine();
+  if (curves.rocker) DrawRockerLine();
+  if (curves.deck) DrawDeckLine();
   return true;
 }
 
-void ViewDrawing::drawFrame() {
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  if (checked(m_window, "Rulers")) {
-    shapelib::PlotRulers(canvas, m_scale.xScale, m_window.displayUnits(),
-                         m_scale.yScale / m_scale.xScale, whole(-m_scale.marginX),
-                         whole(m_scale.originY), canvas.width(), canvas.height(), 0);
-  } else {
-    setWindowOrigin();
+designer::PictureOptions ViewDrawing::pictureOptions() const {
+  designer::PictureOptions options;
+  options.rulers = checked(m_window, "Rulers");
+  options.datumLines = checked(m_window, "Datum");
+  options.markers = checked(m_window, "Markers");
+  options.patternedLines = checked(m_window, "Pattern");
+  options.analysis = m_window.curveAnalysis();
+  options.analysisScale = analysisScale();
+  options.units = m_window.displayUnits();
+  options.antialias = antialiased();
+  if (options.datumLines) {
+    const settings::DesignerPreferences prefs = m_window.currentPreferences();
+    options.planDatumFromTail = prefs.planDatumFromTail;
+    options.planDatumFromNose = prefs.planDatumFromNose;
+    options.foilDatumAboveZero = prefs.foilDatumAboveZero;
   }
-  const board::BoardRecord& record = m_window.boards().current()->record;
-  const canvas::Pen pen = canvas.pen();
-  canvas.setPen({canvas::colors::kBaseLine, 1.0, canvas::PenStyle::Solid});
-  canvas.line({0, 0}, {record.PlanPosition[board::kPlanBow] * m_scale.xScale, 0});
-  canvas.setPen(pen);
+  options.selectedSegment = m_window.selectedSegment();
+  return options;
 }
 
-void ViewDrawing::showDrawError(const std::string& description, const std::string& stepName,
-                                bool plan) {
-  showError(m_window, plan ? designer::planDrawError(description, stepName)
-                           : designer::deckDrawError(description));
-}
-
-void ViewDrawing::DrawPlanView() {
+void ViewDrawing::drawCurves(CurveDrawer draw) {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  board::BoardRecord& record = slot->record;
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const bool antialias = antialiased();
-  canvas.setAntialias(antialias);
-  std::string step = checked(m_window, "Rulers") ? "Plotting Rulers" : "Setting Window Origin";
-  try {
-    drawFrame();
-    if (checked(m_window, "Datum")) {
-      const settings::DesignerPreferences prefs = m_window.currentPreferences();
-      canvas.setPen({canvas::colors::kGrey, 1.0, canvas::PenStyle::Solid});
-      const double top = -m_scale.originY - canvas.height();
-      const double bottom = -m_scale.originY + canvas.height();
-      for (double x :
-           {static_cast<double>(prefs.planDatumFromTail),
-            static_cast<double>(record.PlanPosition[board::kPlanBow]) - prefs.planDatumFromNose}) {
-        canvas.line({x * m_scale.xScale, top}, {x * m_scale.xScale, bottom});
-      }
-    }
-    canvas.setPen({canvas::colors::kBlack, 1.0,
-                   designer::nextPenStyle(m_pens.outline, checked(m_window, "Pattern"))});
-    step = "Showing Bezier Controls";
-    if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
-    step = "Drawing Plan Bevels";
-    if (m_window.designMode() == kPlanFlatAreas) {
-      shapelib::PLANBev(canvas, record, m_scale.xScale, m_scale.yScale, board::kTrue);
-    }
-    step = "Drawing Plan Shape";
-    shapelib::PLANDRAW(canvas, record, m_scale.xScale, m_scale.yScale, board::kTrue,
-                       flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
-                       analysisScale(), 0, m_window.displayUnits(), flag(antialias));
-  } catch (const std::exception& e) {
-    showDrawError(e.what(), step, true);
+  if (const auto error = draw(m_window.view()->canvas(), slot->record, m_window.designMode(),
+                              m_scale, pictureOptions(), m_pens)) {
+    showError(m_window, *error);
   }
   m_window.view()->showDrawn();
   m_window.SetStatus({});
 }
+
+void ViewDrawing::DrawPlanView() { drawCurves(designer::drawPlanView); }
 
 // The curve-analysis scale: the "Analysis Curve Scale" slider's value divided
 // by 10, so 100 with the slider at its start value of 1000.
@@ -193,115 +153,19 @@ double ViewDrawing::analysisScale() const {
   return gradient ? gradient->value() / 10.0 : 100.0;
 }
 
-void ViewDrawing::DrawRockerLine() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  board::BoardRecord& record = slot->record;
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const bool antialias = antialiased();
-  const int mode = m_window.designMode();
-  canvas.setAntialias(antialias);
-  try {
-    drawFrame();
-    if ((mode == 1 || mode == 5) && checked(m_window, "Datum")) {
-      const settings::DesignerPreferences prefs = m_window.currentPreferences();
-      canvas.setPen({canvas::colors::kGrey, 1.0, canvas::PenStyle::Solid});
-      const double y = -prefs.foilDatumAboveZero * m_scale.yScale;
-      canvas.line({0, y}, {record.PlanPosition[board::kPlanBow] * m_scale.xScale, y});
-    }
-    canvas.setPen({canvas::colors::kBlack, 1.0,
-                   designer::nextPenStyle(m_pens.rocker, checked(m_window, "Pattern"))});
-    if (mode == 5 || mode == 8) shapelib::FOILBev(canvas, record, m_scale.xScale, m_scale.yScale);
-    if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
-    shapelib::ROCKERDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
-                         flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
-                         analysisScale(), 0, flag(antialias));
-    if (!m_window.curveAnalysis()) {
-      if (record.VStart != record.VMaxPosition) DrawVMarker(record.VStart, 0);
-      DrawVMarker(record.VMaxPosition, 1);
-      DrawVMarker(record.VEnd, 2);
-    }
-  } catch (const std::exception& e) {
-    showDrawError(e.what(), {}, false);
-  }
-  m_window.view()->showDrawn();
-  m_window.SetStatus({});
-}
+void ViewDrawing::DrawRockerLine() { drawCurves(designer::drawRockerLine); }
 
-void ViewDrawing::DrawDeckLine() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  board::BoardRecord& record = slot->record;
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const bool antialias = antialiased();
-  canvas.setAntialias(antialias);
-  setWindowOrigin();
-  try {
-    if (m_window.designMode() == kDeckLineOnly) {
-      // The rocker has not been drawn: the deck brings its own frame.
-      drawFrame();
-      canvas.setPen({canvas::colors::kBlack, 1.0,
-                     designer::nextPenStyle(m_pens.deck, checked(m_window, "Pattern"))});
-      if (m_window.selectedSegment() >= 0) ShowBezierControls(m_window.selectedSegment());
-    }
-    shapelib::DECKDRAW(canvas, record, m_scale.xScale, m_scale.yScale,
-                       flag(checked(m_window, "Markers")), flag(m_window.curveAnalysis()),
-                       analysisScale(), 0, m_window.displayUnits(), flag(antialias));
-  } catch (const std::exception& e) {
-    showDrawError(e.what(), {}, false);
-  }
-  m_window.view()->showDrawn();
-  m_window.SetStatus({});
-}
+void ViewDrawing::DrawDeckLine() { drawCurves(designer::drawDeckLine); }
 
 void ViewDrawing::DrawVMarker(double x, int kind) {
-  static const char* const kLabels[] = {"V Start", "V Max.", "V End"};
-  if (kind < 0 || kind > 2) return;
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const canvas::Pen pen = canvas.pen();
-  const canvas::Font font = canvas.font();
-  canvas.setPen({canvas::colors::kBlack, 1.0, canvas::PenStyle::Solid});
-  canvas::Font plain = font;
-  plain.italic = false;
-  plain.bold = false;
-  plain.pointSize = 8.25;
-  canvas.setFont(plain);
-  const double px = std::round(x * m_scale.xScale);
-  canvas.line({px - 3, 4}, {px, 1});
-  canvas.line({px + 3, 4}, {px, 1});
-  canvas.line({px, 1}, {px, 10});
-  const double half = canvas.textWidth(kLabels[kind]) / 2;
-  canvas.text({px - half >= 0 ? px - half : px, 10}, kLabels[kind]);
-  plain.italic = true;
-  canvas.setFont(plain);
-  canvas.setPen(pen);
+  designer::drawVMarker(m_window.view()->canvas(), x, kind, m_scale);
 }
 
 void ViewDrawing::ShowBezierControls(int group) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  const board::BoardRecord& record = slot->record;
-  kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const canvas::Pen pen = canvas.pen();
-  const bool fillTransparent = canvas.fillTransparent();
-  const canvas::Color fill = canvas.fillColor();
-  canvas.setFill(true);
-  const double divisor = designer::isPlanMode(m_window.designMode()) ? 2 : 1;
-  shapelib::PointPair points{-1, -1};
-  shapelib::bez_numbers(group, record.FlexiSegment[0], record.HasWingers, record.WingerCount,
-                        points);
-  const auto device = [&](const board::CurvePoint& p) {
-    return shapelib::PointPair{
-        static_cast<std::int32_t>(std::lround(p.X * m_scale.xScale)),
-        static_cast<std::int32_t>(std::lround(-(p.Y / divisor) * m_scale.yScale))};
-  };
-  for (int index : points) {
-    if (index < 0 || index >= static_cast<int>(record.BezierKnot.size())) continue;
-    const auto i = static_cast<std::size_t>(index);
-    shapelib::bez_control(canvas, device(record.BezierKnot[i]), device(record.BezierHandle[i]));
-  }
-  canvas.setPen(pen);
-  canvas.setFill(fillTransparent, fill);
+  designer::drawSegmentControls(m_window.view()->canvas(), slot->record, group,
+                                m_window.designMode(), m_scale);
 }
 
 void ViewDrawing::drawSpinnerMarker(const designer::SpinnerMarker& marker) {

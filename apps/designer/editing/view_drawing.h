@@ -5,8 +5,9 @@
 // picture until the view is cleared, so with auto clear off earlier versions
 // of a curve stay visible (in other pen styles when patterned lines are on).
 
-#include <string>
+#include <optional>
 
+#include "core/designer/board_picture.h"
 #include "core/designer/marker_memory.h"
 #include "core/designer/pen_counters.h"
 #include "core/designer/spinner_markers.h"
@@ -57,9 +58,15 @@ class ViewDrawing {
   designer::MarkerMemory& markers() { return m_markers; }
 
  private:
-  // Rulers (which also set the window origin) or the origin alone, then the
-  // base line.
-  void drawFrame();
+  // One of the core's drawing steps on the view with the current board, mode,
+  // scales and display options; a failed step shows its box.
+  using CurveDrawer = std::optional<Error> (*)(canvas::Canvas&, board::BoardRecord&, int,
+                                               const designer::ViewScale&,
+                                               const designer::PictureOptions&,
+                                               designer::PenCounters&);
+  void drawCurves(CurveDrawer draw);
+  // The display options from the tool bar switches and the preferences.
+  designer::PictureOptions pictureOptions() const;
   double analysisScale() const;
   // The "Antialias" switch, unless a station drag suspends it.
   bool antialiased() const;
@@ -72,7 +79,6 @@ class ViewDrawing {
   // gives false.
   bool takeFit(const Result<designer::ViewFit>& fit, const designer::ViewFrame& frame);
   void setWindowOrigin();
-  void showDrawError(const std::string& description, const std::string& stepName, bool plan);
 
   Mf& m_window;
   designer::ViewScale m_scale;

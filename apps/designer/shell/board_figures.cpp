@@ -1,9 +1,8 @@
 #include "apps/designer/shell/board_figures.h"
 
 #include <cmath>
-#include <vector>
 
-#include "core/shapelib/shape_library.h"
+#include "core/shapelib/rocker_length.h"
 #include "core/shapelib/volume_library.h"
 
 namespace kor::designer {
@@ -20,15 +19,7 @@ std::optional<double> quickVolumeLitres(const board::BoardRecord& record) {
 }
 
 std::optional<double> rockerLineLength(const board::BoardRecord& record) {
-  const float foilLength = record.FoilPosition[board::kFoilBow];
-  if (!std::isfinite(foilLength) || foilLength <= 0.1f || foilLength > 10000.0f) {
-    return std::nullopt;
-  }
-  board::BoardRecord copy = record;
-  std::vector<float> table(static_cast<std::size_t>(std::floor(foilLength * 10 + 10)) + 1);
-  const float length = shapelib::Get2DCoord(copy, table, foilLength - 0.1f);
-  if (!std::isfinite(length)) return std::nullopt;
-  return length;
+  return shapelib::rockerLineLength(record);
 }
 
 }  // namespace kor::designer

@@ -60,26 +60,21 @@ bool segmentInMode(int segment, int mode) {
 
 bool segmentButtonEnabled(int segment, int mode, const BoardRecord& record) {
   if (segment < 0 || segment >= kSegmentCount) return false;
-  if (std::abs(record.FlexiSegment[static_cast<std::size_t>(segment)]) != 1) return false;
+  if (!board::isFlexiSegment(record, segment)) return false;
   if (!segmentInMode(segment, mode)) return false;
-  if (segment == 1) return board::isSet(record.HasWingers);
-  if (segment == 2) return board::isSet(record.HasWingers) && record.WingerCount == 2;
-  return true;
+  return board::segmentInUse(segment, board::wingersInUse(record));
 }
 
 std::optional<std::array<int, 2>> segmentResetPoints(int segment, const BoardRecord& record) {
   if (segment < 0 || segment >= kSegmentCount) return std::nullopt;
-  if (segment <= 1) {
-    // The plan's first segments end at the tail (point 5) when the wingers
-    // that would split them are off.
-    if (record.HasWingers == 0) {
-      if (segment == 0) return std::array{0, 5};
-      return std::nullopt;
-    }
-    if (record.WingerCount == 1) return segment == 0 ? std::array{0, 1} : std::array{2, 5};
-    if (record.WingerCount != 2) return std::nullopt;
+  if (segment == board::kSegSternTail || segment == board::kSegWinger1) {
+    // Wingers that are on but neither one nor two leave the plan's first
+    // segments undefined; without wingers there is no winger segment.
+    const bool wingers = board::isSet(record.HasWingers);
+    if (wingers && record.WingerCount != 1 && record.WingerCount != 2) return std::nullopt;
+    if (segment == board::kSegWinger1 && !wingers) return std::nullopt;
   }
-  return std::array{2 * segment, 2 * segment + 1};
+  return board::segmentPoints(segment, board::wingersInUse(record));
 }
 
 bool resetFlexiSegment(BoardRecord& record, int segment) {

@@ -57,7 +57,7 @@ constexpr bool isWindowMode(int mode) { return mode == kViewer3D || mode == kSha
 bool recalculatesPlanLength(int mode, int previousMode, bool scaleMode3D, bool fromButton);
 
 // Flexi-curve segments: keys of their ToolbarBez buttons, in segment order.
-inline constexpr int kSegmentCount = 16;
+inline constexpr int kSegmentCount = board::kSegmentCount;
 extern const std::array<std::string_view, kSegmentCount> kSegmentKeys;
 
 // A segment button is enabled when its segment is a flexi curve (±1), belongs

@@ -50,10 +50,8 @@ void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 void constrainAll(board::BoardRecord& r) {
   // Handles a quarter of the way along their segments, on their constraints.
-  const bool wingers = board::isSet(r.HasWingers);
-  for (int s = 0; s < kSegmentCount; ++s) {
-    if ((s == kSegWinger1 && !wingers) || (s == kSegWinger2 && !(wingers && r.WingerCount == 2)))
-      continue;
+  for (int s = 0; s < board::kSegmentCount; ++s) {
+    if (!board::segmentInUse(s, board::wingersInUse(r))) continue;
     PointPair ends;
     bezEnds(2 * s, r.FlexiSegment[0], r.HasWingers, r.WingerCount, ends);
     const int a = ends[0], b = ends[1];
@@ -84,12 +82,12 @@ std::vector<Variant> variants() {
        }},
       {"FlexiSternTail",
        [](board::BoardRecord& r) {
-         r.FlexiSegment[kSegSternTail] = board::kTrue;
+         r.FlexiSegment[board::kSegSternTail] = board::kTrue;
          constrainAll(r);
        }},
       {"OneWinger",
        [](board::BoardRecord& r) {
-         r.HasWingers = r.FlexiSegment[kSegWinger1] = board::kTrue;
+         r.HasWingers = r.FlexiSegment[board::kSegWinger1] = board::kTrue;
          r.WingerCount = 1;
          r.BezierKnot[1] = {18.0f, 30.0f};
          placeKnots(r);
@@ -97,7 +95,8 @@ std::vector<Variant> variants() {
        }},
       {"TwoWingers",
        [](board::BoardRecord& r) {
-         r.HasWingers = r.FlexiSegment[kSegWinger1] = r.FlexiSegment[kSegWinger2] = board::kTrue;
+         r.HasWingers = r.FlexiSegment[board::kSegWinger1] = r.FlexiSegment[board::kSegWinger2] =
+             board::kTrue;
          r.WingerCount = 2;
          r.BezierKnot[1] = {15.0f, 28.0f};
          r.BezierKnot[3] = {24.0f, 33.0f};
@@ -106,9 +105,9 @@ std::vector<Variant> variants() {
        }},
       {"FlexiFoilAndNose",
        [](board::BoardRecord& r) {
-         r.FlexiSegment[kSegMidNose] = board::kTrue;
-         r.FlexiSegment[kSegDeckFirst + 2] = board::kTrue;    // deck mid-entry
-         r.FlexiSegment[kSegRockerFirst + 3] = board::kTrue;  // rocker entry-nose
+         r.FlexiSegment[board::kSegMidNose] = board::kTrue;
+         r.FlexiSegment[board::kSegDeckFirst + 2] = board::kTrue;    // deck mid-entry
+         r.FlexiSegment[board::kSegRockerFirst + 3] = board::kTrue;  // rocker entry-nose
          constrainAll(r);
        }},
   };
@@ -152,7 +151,7 @@ TEST_P(CurveProperties, HoldsTypedAnglesAndIsSmoothAtInnerStations) {
   const bool tailTyped = board::isSet(r.FlexiSegment[0]) || board::isSet(r.HasWingers);
   if (tailTyped) typed.push_back({&shape.planCurve(), r.PlanPosition[1], r.PlanAngle[1], "tail"});
   typed.push_back({&shape.planCurve(), r.PlanPosition[2], 0.0, "mid"});
-  if (board::isSet(r.PlanAngleVariable[3]) || board::isSet(r.FlexiSegment[kSegMidNose]))
+  if (board::isSet(r.PlanAngleVariable[3]) || board::isSet(r.FlexiSegment[board::kSegMidNose]))
     typed.push_back({&shape.planCurve(), r.PlanPosition[3], r.PlanAngle[3], "nose"});
   if (board::isSet(r.PlanAngleVariable[4]))
     typed.push_back({&shape.planCurve(), r.PlanPosition[4], r.PlanAngle[4], "bow"});
@@ -221,6 +220,28 @@ TEST_P(CurveProperties, NeverOvershootsOrGoesNegative) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, CurveProperties, ::testing::ValuesIn(variants()),
                          [](const auto& p) { return p.param.name; });
+
+// Only -1 or 1 in FlexiSegment makes a segment a flexi curve: a flexi
+// mid-nose outline and rocker nose-bow line with handles a quarter along their
+// segments differ from the standard curves, any other flag value draws those.
+TEST(FlexiFlags, OnlyMinusOneOrOneShapeBySegmentHandles) {
+  board::BoardRecord base = testing::shortboard();
+  placeKnots(base);
+  constrainAll(base);
+  const BoardShape standard(base);
+  const double planX =
+      0.5 * (base.PlanPosition[board::kPlanMid] + base.PlanPosition[board::kPlanNose]);
+  const double foilX =
+      0.5 * (base.FoilPosition[board::kFoilNose] + base.FoilPosition[board::kFoilBow]);
+  for (const board::Integer flag : {-1, 1, 0, 2, -2}) {
+    board::BoardRecord r = base;
+    r.FlexiSegment[board::kSegMidNose] = r.FlexiSegment[board::kSegRockerNoseBow] = flag;
+    const BoardShape shape(r);
+    const bool flexi = flag == 1 || flag == -1;
+    EXPECT_EQ(std::abs(shape.halfWidth(planX) - standard.halfWidth(planX)) > 1e-4, flexi) << flag;
+    EXPECT_EQ(std::abs(shape.rocker(foilX) - standard.rocker(foilX)) > 1e-4, flexi) << flag;
+  }
+}
 
 TEST(FreeSlopes, AreChosenForEvenCurvature) {
   // With no angle typed at the entry and nose, the deck and rocker bend the

@@ -15,9 +15,9 @@ using testing::kDegree;
 
 TEST(FlexiSegment, WithHandlesOnItsKnotsIsTheStraightLine) {
   auto record = testing::shortboard();  // every handle on its knot
-  record.FlexiSegment[kSegMidNose] = board::kTrue;
-  record.FlexiSegment[kSegDeckFirst + 3] = board::kTrue;    // deck entry-nose
-  record.FlexiSegment[kSegRockerFirst + 4] = board::kTrue;  // rocker nose-bow
+  record.FlexiSegment[board::kSegMidNose] = board::kTrue;
+  record.FlexiSegment[board::kSegDeckFirst + 3] = board::kTrue;    // deck entry-nose
+  record.FlexiSegment[board::kSegRockerFirst + 4] = board::kTrue;  // rocker nose-bow
   // Handles never placed count as on their knots.
   record.BezierHandle[18] = record.BezierHandle[19] = {0.0f, 0.0f};
   const BoardShape shape(record);
@@ -41,8 +41,8 @@ TEST(FlexiSegment, WithHandlesOnItsKnotsIsTheStraightLine) {
 
 TEST(FlexiSegment, MovingAHandleChangesOnlyItsSegment) {
   auto record = testing::shortboard();
-  record.FlexiSegment[kSegMidNose] = board::kTrue;
-  record.FlexiSegment[kSegRockerFirst + 1] = board::kTrue;  // rocker tail-mid
+  record.FlexiSegment[board::kSegMidNose] = board::kTrue;
+  record.FlexiSegment[board::kSegRockerFirst + 1] = board::kTrue;  // rocker tail-mid
   fixed_bez(110.0f, 8, record);
   fixed_bez(135.0f, 9, record);
   fixed_bez(45.0f, 24, record);

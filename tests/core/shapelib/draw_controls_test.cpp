@@ -69,7 +69,7 @@ TEST(BezierCurve, FollowsItsHandlesAndSurvivesABadStep) {
 // line between its stations.
 TEST(BezierCurve, FlexiOutlineSegmentWithHandlesOnItsKnotsIsStraight) {
   auto record = testing::shortboard();
-  record.FlexiSegment[kSegTailMid] = board::kTrue;
+  record.FlexiSegment[board::kSegTailMid] = board::kTrue;
   testing::handlesOnKnots(record);
   RecordingCanvas canvas;
   PLANDRAW(canvas, record, 8, 8, board::kFalse, 0, 0, 100, 0, 0, 0);

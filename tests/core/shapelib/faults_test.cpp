@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                               r.PlanWidth[2] = kNaN;
                               r.FoilLift[5] = std::numeric_limits<float>::infinity();
                               r.BezierHandle[8].X = kNaN;
-                              r.FlexiSegment[kSegMidNose] = board::kTrue;
+                              r.FlexiSegment[board::kSegMidNose] = board::kTrue;
                               r.SectionRails[2].A[1] = kNaN;
                               r.VMaxAngle = kNaN;
                             },
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                             ""},
                       Fault{"HandlesBeyondTheirSegment",
                             [](auto& r) {
-                              r.FlexiSegment[kSegTailMid] = board::kTrue;
+                              r.FlexiSegment[board::kSegTailMid] = board::kTrue;
                               r.BezierHandle[6] = {150.0f, 60.0f};
                               r.BezierHandle[7] = {10.0f, 0.0f};
                             },
