@@ -18,6 +18,7 @@
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
 #include "apps/designer/shell/shell_rules.h"
+#include "apps/designer/shell/window_shortcuts.h"
 #include "core/designer/curve_options.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/panel_steps.h"
@@ -212,6 +213,10 @@ bool ParameterPanels::eventFilter(QObject* watched, QEvent* event) {
     QApplication::beep();
     return true;
   }
+  if (auto* edit = qobject_cast<QLineEdit*>(watched);
+      edit && yieldsToWindowShortcut(*edit, *event)) {
+    return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
       // After the focus change is complete, which would otherwise place the cursor.
@@ -319,7 +324,7 @@ void ParameterPanels::displayUnitsChanged(int newUnits) {
   if (!slot) return;
   showErrors(m_window,
              designer::convertPanelUnits(m_values, slot->record, options(),
-                                        static_cast<units::DisplayUnits>(newUnits)),
+                                         static_cast<units::DisplayUnits>(newUnits)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
 }
@@ -329,7 +334,7 @@ void ParameterPanels::midPointDisplayChanged(int display) {
   if (!slot) return;
   showErrors(m_window,
              designer::setMidPointDisplay(m_values, slot->record, options(),
-                                         static_cast<units::MidPointDisplay>(display)),
+                                          static_cast<units::MidPointDisplay>(display)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
 }
@@ -338,7 +343,7 @@ void ParameterPanels::entryPointDisplayChanged(int display) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   designer::setEntryPointDisplay(m_values, slot->record, options(),
-                                static_cast<units::EntryPointDisplay>(display));
+                                 static_cast<units::EntryPointDisplay>(display));
   refreshTexts();
 }
 

@@ -13,15 +13,16 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
+#include "apps/designer/shell/status_panels.h"
 #include "core/designer/view_fit.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/apps/designer/test_board.h"
 
 using kor::designer::Mf;
+using kor::designer::Panel;
 using kor::designer::PanelId;
 using kor::designer::testing::Designer;
 using kor::designer::testing::makeTestBoard;
-using kor::designer::Panel;
 
 namespace {
 
@@ -104,6 +105,43 @@ class ParameterPanelsTest : public QObject {
     mf.ShowBoardInPanels();
     QTest::mouseClick(spinnerButton(mf, PanelId::kPlanRoundness, Qt::DownArrow), Qt::LeftButton);
     QCOMPARE(mf.boards().current()->record.TailRoundness, 1.0f);
+  }
+
+  void undoAndRedoKeysInABoxReachTheBoard() {
+    Designer d;
+    Mf& mf = d.start(makeTestBoard("Panels"));
+    mf.SetDisplayUnits(0);
+    auto& status = mf.statusPanels();
+    const QString firstVolume = status.text("QVol");
+    QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
+    mf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mf));
+    mid->setFocus();
+    QTRY_VERIFY(mid->hasFocus());
+    typeOver(mid, "45cm");
+    QTest::keyClick(mid, Qt::Key_Return);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    const QString widerVolume = status.text("QVol");
+    QVERIFY(widerVolume != firstVolume);
+    QVERIFY(!mf.action("Redo")->isEnabled());
+
+    // Ctrl+Z in the box undoes the board, not the box's typing.
+    QTest::keyClick(mid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 40.0f);
+    QCOMPARE(mid->text(), QString("40.00cm"));
+    QCOMPARE(status.text("QVol"), firstVolume);
+    QVERIFY(mf.action("Redo")->isEnabled());
+    // Ctrl+A is Redo, not the box's select all.
+    QTest::keyClick(mid, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QCOMPARE(status.text("QVol"), widerVolume);
+    QVERIFY(!mf.action("Redo")->isEnabled());
+    // With Redo disabled the key does nothing, in the box either.
+    mid->setCursorPosition(0);
+    QTest::keyClick(mid, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!mid->hasSelectedText());
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QVERIFY(d.prompter.asked.empty());
   }
 
   void keysWithNoBoardAreSwallowed() {
