@@ -144,6 +144,22 @@ class ParameterPanelsTest : public QObject {
     QVERIFY(d.prompter.asked.empty());
   }
 
+  void anUnreadableBoxShowsItsValueAgainAfterTheMessage() {
+    Designer d;
+    Mf& mf = d.start(makeTestBoard("Panels"));
+    mf.SetDisplayUnits(0);
+    QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
+    typeOver(mid, "abc");
+    QTest::keyClick(mid, Qt::Key_Return);
+    QCOMPARE(d.prompter.asked.size(), std::size_t{1});
+    QCOMPARE(d.prompter.asked[0].title, QString("K.O.R. Error"));
+    QCOMPARE(mid->text(), QString("40.00cm"));
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 40.0f);
+    // The next recalculation reads the board's value without a message.
+    mf.action("Calculate")->trigger();
+    QCOMPARE(d.prompter.asked.size(), std::size_t{1});
+  }
+
   void keysWithNoBoardAreSwallowed() {
     Designer d;
     Mf& mf = d.start(makeTestBoard("Panels"));
