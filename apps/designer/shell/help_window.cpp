@@ -66,6 +66,7 @@ HelpWindow::HelpWindow(QWidget* owner, ExternalOpener openExternal)
   m_browser->setObjectName("HelpPages");
   m_browser->setOpenLinks(false);
   m_browser->document()->setDefaultStyleSheet(kViewerStyle);
+  m_browser->document()->setDocumentMargin(10);
   m_back->setEnabled(false);
   m_forward->setEnabled(false);
   connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
