@@ -21,6 +21,7 @@ const QColor kArrowDisabled(0xa0, 0xaa, 0xb4);
 
 SpinnerButton::SpinnerButton(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent) {
   setArrowType(arrow);
+  setAccessibleName(arrow == Qt::UpArrow ? "Step up" : "Step down");
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::NoFocus);
