@@ -1,5 +1,7 @@
 #include "apps/common/prompter.h"
 
+#include "apps/common/line_breaks.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 
@@ -47,14 +49,15 @@ T popFront(std::vector<T>& queue, T fallback) {
 QMessageBox::StandardButton DialogPrompter::message(const QString& title, const QString& text,
                                                     QMessageBox::StandardButtons buttons,
                                                     Icon icon) {
-  QMessageBox box(toQtIcon(icon), title, text, buttons, m_parent);
+  QMessageBox box(toQtIcon(icon), title, withSingleLineBreaks(text), buttons, m_parent);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 std::optional<QString> DialogPrompter::input(const QString& title, const QString& prompt,
                                              const QString& proposal) {
   bool ok = false;
-  QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, proposal, &ok);
+  QString text = QInputDialog::getText(m_parent, title, withSingleLineBreaks(prompt),
+                                       QLineEdit::Normal, proposal, &ok);
   if (!ok) return std::nullopt;
   return text;
 }

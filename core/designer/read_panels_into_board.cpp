@@ -11,10 +11,6 @@ using units::ParseContext;
 
 namespace {
 
-void setIf(float& field, std::optional<float> value) {
-  if (value) field = *value;
-}
-
 // A box that shows a station's distance from the bow (nose, entry relative to
 // the bow). Untouched, it keeps showing the same distance, so the station moves
 // with the bow when the length changes and stays exactly put otherwise.
@@ -68,59 +64,84 @@ ReadPanelsResult ReadPanelsIntoBoard(PanelValues& values, const BoardRecord& cur
   const auto plainLength = [&](const PanelBox& box, float exact) {
     return readLengthBox(box, exact, ParseContext::Short, 0, 0, errors);
   };
+  // A box that cannot be read leaves its field as it was and shows that value
+  // again afterwards, so the next recalculation does not repeat the message.
+  std::vector<BoxRef> unread;
+  const auto take = [&](float& field, std::optional<float> value, BoxRef box) {
+    if (value) {
+      field = *value;
+    } else {
+      unread.push_back(box);
+    }
+  };
 
   const float oldNose = old.PlanPosition[board::kPlanNose];
   const float oldLength = old.PlanPosition[board::kPlanBow];
 
-  setIf(b.PlanPosition[4],
-        readLengthBox(length[4], old.PlanPosition[4], ParseContext::Long, 0, 0, errors));
+  take(b.PlanPosition[4],
+       readLengthBox(length[4], old.PlanPosition[4], ParseContext::Long, 0, 0, errors),
+       {Panel::PlanLengths, 4});
   if (board::isSet(b.ScaleMode3D)) {
     rlength[5].text = length[4].text;
     rlength[5].edited = length[4].edited;
+    // A plan length that could not be read is shown again in both boxes.
+    if (!unread.empty()) unread.push_back({Panel::FoilLengths, 5});
     b.FoilPosition[5] = b.PlanPosition[4];
   } else {
-    setIf(b.FoilPosition[5],
-          readLengthBox(rlength[5], old.FoilPosition[5], ParseContext::Long, 0, 0, errors));
+    take(b.FoilPosition[5],
+         readLengthBox(rlength[5], old.FoilPosition[5], ParseContext::Long, 0, 0, errors),
+         {Panel::FoilLengths, 5});
   }
   const float planLength = b.PlanPosition[4];
   const float foilLength = b.FoilPosition[5];
 
-  setIf(b.PlanPosition[0], plainLength(length[0], old.PlanPosition[0]));
+  take(b.PlanPosition[0], plainLength(length[0], old.PlanPosition[0]), {Panel::PlanLengths, 0});
   b.FoilPosition[0] = b.PlanPosition[0];
 
-  setIf(b.PlanPosition[1], plainLength(length[1], old.PlanPosition[1]));
-  setIf(b.FoilPosition[1], plainLength(rlength[1], old.FoilPosition[1]));
+  take(b.PlanPosition[1], plainLength(length[1], old.PlanPosition[1]), {Panel::PlanLengths, 1});
+  take(b.FoilPosition[1], plainLength(rlength[1], old.FoilPosition[1]), {Panel::FoilLengths, 1});
 
-  setIf(b.PlanPosition[2],
-        readMidBox(length[2], units::MidStation::Plan, options.midDisplay, old.PlanPosition[2],
-                   old.PlanPosition[4], planLength, errors));
-  setIf(b.FoilPosition[2],
-        readMidBox(rlength[2], units::MidStation::Foil, options.midDisplay, old.FoilPosition[2],
-                   old.FoilPosition[5], foilLength, errors));
+  take(b.PlanPosition[2],
+       readMidBox(length[2], units::MidStation::Plan, options.midDisplay, old.PlanPosition[2],
+                  old.PlanPosition[4], planLength, errors),
+       {Panel::PlanLengths, 2});
+  take(b.FoilPosition[2],
+       readMidBox(rlength[2], units::MidStation::Foil, options.midDisplay, old.FoilPosition[2],
+                  old.FoilPosition[5], foilLength, errors),
+       {Panel::FoilLengths, 2});
 
-  setIf(b.PlanPosition[3],
-        readFromBowBox(length[3], old.PlanPosition[3], old.PlanPosition[4], planLength, errors));
+  take(b.PlanPosition[3],
+       readFromBowBox(length[3], old.PlanPosition[3], old.PlanPosition[4], planLength, errors),
+       {Panel::PlanLengths, 3});
   if (options.entryDisplay == units::EntryPointDisplay::RelativeToBow) {
-    setIf(b.FoilPosition[3],
-          readFromBowBox(rlength[3], old.FoilPosition[3], old.FoilPosition[5], foilLength, errors));
+    take(b.FoilPosition[3],
+         readFromBowBox(rlength[3], old.FoilPosition[3], old.FoilPosition[5], foilLength, errors),
+         {Panel::FoilLengths, 3});
   } else {
-    setIf(b.FoilPosition[3], plainLength(rlength[3], old.FoilPosition[3]));
+    take(b.FoilPosition[3], plainLength(rlength[3], old.FoilPosition[3]), {Panel::FoilLengths, 3});
   }
-  setIf(b.FoilPosition[4],
-        readFromBowBox(rlength[4], old.FoilPosition[4], old.FoilPosition[5], foilLength, errors));
+  take(b.FoilPosition[4],
+       readFromBowBox(rlength[4], old.FoilPosition[4], old.FoilPosition[5], foilLength, errors),
+       {Panel::FoilLengths, 4});
 
   for (std::size_t k = 0; k <= 5; ++k) {
     if (k == board::kFoilMid) continue;
-    setIf(b.KickAngle[k], readAngleBox(values.KickAngles.angle[k], old.KickAngle[k], errors));
-    setIf(b.FoilLift[k], plainLength(values.Lifts.Lift[k], old.FoilLift[k]));
+    const int i = static_cast<int>(k);
+    take(b.KickAngle[k], readAngleBox(values.KickAngles.angle[k], old.KickAngle[k], errors),
+         {Panel::KickAngles, i});
+    take(b.FoilLift[k], plainLength(values.Lifts.Lift[k], old.FoilLift[k]), {Panel::Lifts, i});
   }
   for (std::size_t k = 0; k <= 5; ++k) {
-    setIf(b.DeckAngle[k], readAngleBox(values.DeckAngles.angle[k], old.DeckAngle[k], errors));
-    setIf(b.FoilThickness[k], plainLength(values.Thickness.thick[k], old.FoilThickness[k]));
+    const int i = static_cast<int>(k);
+    take(b.DeckAngle[k], readAngleBox(values.DeckAngles.angle[k], old.DeckAngle[k], errors),
+         {Panel::DeckAngles, i});
+    take(b.FoilThickness[k], plainLength(values.Thickness.thick[k], old.FoilThickness[k]),
+         {Panel::Thickness, i});
   }
 
   for (std::size_t k = 0; k <= 4; ++k) {
-    setIf(b.PlanWidth[k], plainLength(values.Widths.PWidth[k], old.PlanWidth[k]));
+    take(b.PlanWidth[k], plainLength(values.Widths.PWidth[k], old.PlanWidth[k]),
+         {Panel::Widths, static_cast<int>(k)});
   }
 
   b.PlanAngle[0] = 0;
@@ -128,15 +149,22 @@ ReadPanelsResult ReadPanelsIntoBoard(PanelValues& values, const BoardRecord& cur
   const std::size_t planAngleField[3] = {1, 3, 4};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::size_t f = planAngleField[i];
-    setIf(b.PlanAngle[f], readAngleBox(values.PlanAngles.angle[i], old.PlanAngle[f], errors));
+    take(b.PlanAngle[f], readAngleBox(values.PlanAngles.angle[i], old.PlanAngle[f], errors),
+         {Panel::PlanAngles, static_cast<int>(i)});
   }
 
-  setIf(b.TailRoundness, readNumberBox(values.PlanRound.Round, old.TailRoundness, errors));
+  take(b.TailRoundness, readNumberBox(values.PlanRound.Round, old.TailRoundness, errors),
+       {Panel::PlanRound, 0});
 
   auto knotErrors = RebuildKnots(b, oldNose, oldLength, &values.Wingers, options.units, rebuild);
   errors.insert(errors.end(), knotErrors.begin(), knotErrors.end());
 
   b.CalcMarker = 3;
+
+  if (!unread.empty()) {
+    const PanelValues shown = ShowBoardInPanels(b, options);
+    for (const BoxRef& ref : unread) findBox(values, ref)->fill(findBox(shown, ref)->text);
+  }
 
   result.failedCheck = CheckBoard(b);
   if (result.failedCheck) result.failure = resetWarning(*result.failedCheck);

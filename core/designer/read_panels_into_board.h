@@ -18,7 +18,7 @@ namespace kor::designer {
 struct ReadPanelsResult {
   board::BoardRecord board;       // the board as read, rebuilt and marked calculated
   std::vector<Error> readErrors;  // boxes that could not be read, in reading order; each kept
-                                  // its field's previous value
+                                  // its field's previous value and shows it again
   std::optional<BoardCheck> failedCheck;  // the last check that failed
   std::optional<Error> failure;           // its warning (resetWarning); the board must be reset
 
@@ -34,8 +34,9 @@ struct ReadPanelsResult {
 // position shown relative to a board length (nose, mid, entry from the bow)
 // keeps its shown distance when that length changes. In 3D scale mode the foil
 // length box takes the plan length box's text and the foil length equals the
-// plan length. `values` changes only there and where winger defaults are
-// filled in.
+// plan length. `values` changes only there, where winger defaults are filled
+// in, and in the boxes that could not be read: they show their fields' kept
+// values again.
 ReadPanelsResult ReadPanelsIntoBoard(PanelValues& values, const board::BoardRecord& current,
                                      const PanelOptions& options, const KnotRebuild& rebuild = {});
 

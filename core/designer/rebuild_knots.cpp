@@ -34,9 +34,13 @@ void fillWinger(WingersPanel& panel, int first, WingerPoint p, units::DisplayUni
       units::FormatLength(units, units::LengthKind::Short, p.position));
 }
 
-// A winger box, or the knot's value when it cannot be read.
-float wingerBox(const PanelBox& box, float exact, std::vector<Error>& errors) {
-  return readLengthBox(box, exact, units::ParseContext::Short, 0, 0, errors).value_or(exact);
+// A winger box, or the knot's value when it cannot be read; the box then
+// shows that value again.
+float wingerBox(PanelBox& box, float exact, units::DisplayUnits units, std::vector<Error>& errors) {
+  const auto value = readLengthBox(box, exact, units::ParseContext::Short, 0, 0, errors);
+  if (value) return *value;
+  box.fill(units::FormatLength(units, units::LengthKind::Short, exact));
+  return exact;
 }
 
 void wingerKnots(BoardRecord& b, WingersPanel& panel, units::DisplayUnits units,
@@ -50,20 +54,20 @@ void wingerKnots(BoardRecord& b, WingersPanel& panel, units::DisplayUnits units,
 
   WingerPoint w1;
   WingerPoint w2;
-  w1.position = wingerBox(panel.wing[1], knot(b, board::kWinger1Point).X, errors);
+  w1.position = wingerBox(panel.wing[1], knot(b, board::kWinger1Point).X, units, errors);
   if (w1.position == 0) {
     w1 = defaults(0.7);
     w2 = defaults(0.85);
     fillWinger(panel, 0, w1, units);
     fillWinger(panel, 2, w2, units);
   } else {
-    w1.width = wingerBox(panel.wing[0], knot(b, board::kWinger1Point).Y, errors);
-    w2.position = wingerBox(panel.wing[3], knot(b, board::kWinger2Point).X, errors);
+    w1.width = wingerBox(panel.wing[0], knot(b, board::kWinger1Point).Y, units, errors);
+    w2.position = wingerBox(panel.wing[3], knot(b, board::kWinger2Point).X, units, errors);
     if (w2.position == 0) {
       w2 = defaults(0.85);
       fillWinger(panel, 2, w2, units);
     } else {
-      w2.width = wingerBox(panel.wing[2], knot(b, board::kWinger2Point).Y, errors);
+      w2.width = wingerBox(panel.wing[2], knot(b, board::kWinger2Point).Y, units, errors);
     }
   }
   knot(b, board::kWinger1Point) = knot(b, board::kWinger1PointCopy) = {w1.position, w1.width};

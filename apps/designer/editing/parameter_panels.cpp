@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,10 +15,12 @@
 
 #include <algorithm>
 
+#include "apps/designer/editing/spinner_button.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
 #include "apps/designer/shell/shell_rules.h"
+#include "apps/designer/shell/window_shortcuts.h"
 #include "core/designer/curve_options.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/panel_steps.h"
@@ -133,6 +136,17 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
   grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(1);
   int line = 0;
+  if (panel == Panel::Wingers) {
+    // Each winger has two boxes, its width and its position: the columns say
+    // which is which.
+    const char* const columns[] = {"Width", "Position"};
+    for (int c = 0; c < 2; ++c) {
+      auto* label = new QLabel(columns[c], content);
+      label->setObjectName(QString("WingersColumn_%1").arg(c));
+      grid->addWidget(label, line, 2 + 2 * c, Qt::AlignHCenter | Qt::AlignBottom);
+    }
+    ++line;
+  }
   for (const Row& row : rows) {
     auto* swatch = new QLabel(content);
     swatch->setFixedSize(9, 9);
@@ -145,10 +159,12 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
     int column = 2;
     for (int index : row.boxes) {
       const BoxRef ref{panel, index};
-      Binding binding{ref, new QLineEdit(content), new QToolButton(content),
-                      new QToolButton(content)};
-      binding.edit->setObjectName(
-          QString("%1_%2").arg(panelObjectName(windowOf(panel))).arg(index));
+      Binding binding{ref, new QLineEdit(content), new SpinnerButton(Qt::UpArrow, content),
+                      new SpinnerButton(Qt::DownArrow, content)};
+      const QString name = QString("%1_%2").arg(panelObjectName(windowOf(panel))).arg(index);
+      binding.edit->setObjectName(name);
+      binding.up->setObjectName(name + "_up");
+      binding.down->setObjectName(name + "_down");
       binding.edit->setFixedSize(boxWidth(*binding.edit), 18);
       binding.edit->setAlignment(Qt::AlignRight);
       binding.edit->installEventFilter(this);
@@ -162,10 +178,7 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
       });
       auto* spinner = new QVBoxLayout;
       spinner->setSpacing(0);
-      for (auto [button, direction, arrow] :
-           {std::tuple{binding.up, 1, Qt::UpArrow}, std::tuple{binding.down, -1, Qt::DownArrow}}) {
-        button->setArrowType(arrow);
-        button->setFixedSize(14, 9);
+      for (auto [button, direction] : {std::pair{binding.up, 1}, std::pair{binding.down, -1}}) {
         button->setAutoRepeat(true);
         connect(button, &QToolButton::clicked, this, [this, ref, d = direction] { step(ref, d); });
         spinner->addWidget(button);
@@ -212,10 +225,38 @@ bool ParameterPanels::eventFilter(QObject* watched, QEvent* event) {
     QApplication::beep();
     return true;
   }
+  if (auto* edit = qobject_cast<QLineEdit*>(watched);
+      edit && yieldsToWindowShortcut(*edit, *event)) {
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    // Up and Down in a box step it as its spinner does.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool up = key->key() == Qt::Key_Up;
+    if ((up || key->key() == Qt::Key_Down) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      for (const Binding& b : m_bindings) {
+        if (b.edit != watched) continue;
+        step(b.ref, up ? 1 : -1);
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-      // After the focus change is complete, which would otherwise place the cursor.
-      QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+      // After the focus change is complete, which would otherwise place the
+      // cursor; not when the focus has moved on meanwhile.
+      QTimer::singleShot(0, edit, [edit] {
+        if (edit->hasFocus()) edit->selectAll();
+      });
+    }
+  }
+  if (event->type() == QEvent::FocusOut) {
+    // Only the box with the focus shows a selection, also when the focus goes
+    // to another panel; a context menu keeps it.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      edit->deselect();
     }
   }
   return QObject::eventFilter(watched, event);
@@ -319,7 +360,7 @@ void ParameterPanels::displayUnitsChanged(int newUnits) {
   if (!slot) return;
   showErrors(m_window,
              designer::convertPanelUnits(m_values, slot->record, options(),
-                                        static_cast<units::DisplayUnits>(newUnits)),
+                                         static_cast<units::DisplayUnits>(newUnits)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
 }
@@ -329,7 +370,7 @@ void ParameterPanels::midPointDisplayChanged(int display) {
   if (!slot) return;
   showErrors(m_window,
              designer::setMidPointDisplay(m_values, slot->record, options(),
-                                         static_cast<units::MidPointDisplay>(display)),
+                                          static_cast<units::MidPointDisplay>(display)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
 }
@@ -338,7 +379,7 @@ void ParameterPanels::entryPointDisplayChanged(int display) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   designer::setEntryPointDisplay(m_values, slot->record, options(),
-                                static_cast<units::EntryPointDisplay>(display));
+                                 static_cast<units::EntryPointDisplay>(display));
   refreshTexts();
 }
 

@@ -50,9 +50,11 @@ class ParameterPanels : public QObject {
   void midPointDisplayChanged(int display);
   void entryPointDisplayChanged(int display);
 
-  // A box taking the focus selects its whole text, ready to be typed over; a
-  // press into a panel that is not active recalculates; with no board
-  // loaded a key in a box beeps and is swallowed.
+  // A box taking the focus selects its whole text, ready to be typed over,
+  // and drops the selection when it loses the focus; a press into a panel
+  // that is not active recalculates; with no board loaded a key in a box
+  // beeps and is swallowed; the window's shortcuts (Ctrl+Z undo, Ctrl+A redo)
+  // come before the box's own keys; Up and Down step a box as its spinner.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   const designer::PanelValues& values() const { return m_values; }

@@ -29,6 +29,7 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
+#include "apps/designer/shell/help_window.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/panel_layout.h"
 #include "apps/designer/shell/pointer_safe_prompter.h"
@@ -671,7 +672,7 @@ void Mf::ClockTick(double secondsOfDay) {
 void Mf::showHelpContents() {
   const QString page = m_context.programFolder + "/help/index.html";
   if (!QFileInfo::exists(page)) return;
-  m_context.openUrl(QUrl::fromLocalFile(page));
+  HelpWindow::showPage(this, page, m_context.openUrl);
 }
 
 void Mf::showAbout() {

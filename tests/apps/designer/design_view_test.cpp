@@ -221,6 +221,9 @@ class DesignViewTest : public QObject {
     // The panel made active first: activating it recalculates and redraws.
     QTest::mouseClick(mid, Qt::LeftButton);
     QTest::qWait(50);
+    // What the activation left to paint (late on a busy machine) is painted
+    // before the count starts.
+    mf.view()->repaint();
     PaintAreas painted(mf.view());
     QTest::mouseClick(up, Qt::LeftButton);
     QTRY_VERIFY(!painted.areas.isEmpty());

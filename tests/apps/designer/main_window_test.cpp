@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "apps/common/prompter.h"
 #include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/help_window.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/board/board_file.h"
@@ -596,17 +599,61 @@ class MainWindowTest : public QObject {
     QCOMPARE(mf.boards().current()->history.EntryCount(), entries);
   }
 
-  void helpOpensTheContentsPageWhenItExists() {
+  // The help pages open in the program's own help window, which follows
+  // their links; a link leaving the pages goes to the desktop.
+  void helpShowsTheContentsPageWhenItExists() {
     Designer d;
     Mf& mf = d.start();
     mf.action("Contents")->trigger();  // no help pages in this program folder
-    QVERIFY(d.opened.isEmpty());
+    QVERIFY(!mf.findChild<HelpWindow*>());
     QVERIFY(QDir().mkpath(d.path("help")));
-    QFile page(d.path("help/index.html"));
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.close();
+    const auto writePage = [&](const QString& name, const QString& html) {
+      QFile page(d.path("help/" + name));
+      QVERIFY(page.open(QIODevice::WriteOnly));
+      page.write(html.toUtf8());
+    };
+    writePage("index.html",
+              "<html><head><title>Contents</title></head><body><h1>Contents</h1>"
+              "<a href=\"modes.html\">Design modes</a> <a href=\"https://example.com/\">web</a>"
+              "</body></html>");
+    writePage(
+        "modes.html",
+        "<html><head><title>Design modes</title></head><body><p>Plan Shape</p></body></html>");
     mf.action("Contents")->trigger();
-    QCOMPARE(d.opened, QList<QUrl>{QUrl::fromLocalFile(d.path("help/index.html"))});
+    auto* help = mf.findChild<HelpWindow*>();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->page(), QUrl::fromLocalFile(d.path("help/index.html")));
+    QCOMPARE(help->windowTitle(), QString("Contents"));
+    QVERIFY(help->browser()->toPlainText().contains("Design modes"));
+
+    // The page's link opens the other page in the window, and Back returns.
+    const auto clickLink = [&](const QString& text) {
+      QTextBrowser* browser = help->browser();
+      const QTextCursor found = browser->document()->find(text);
+      QVERIFY(!found.isNull());
+      QTextCursor at(browser->document());
+      at.setPosition(found.selectionStart() + 1);
+      const QPoint point = browser->cursorRect(at).center();
+      QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, point);
+    };
+    clickLink("Design modes");
+    QTRY_COMPARE(help->page(), QUrl::fromLocalFile(d.path("help/modes.html")));
+    QCOMPARE(help->windowTitle(), QString("Design modes"));
+    QVERIFY(help->browser()->toPlainText().contains("Plan Shape"));
+    auto* back = help->findChild<QToolButton*>("HelpBack");
+    QVERIFY(back && back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(help->page(), QUrl::fromLocalFile(d.path("help/index.html")));
+
+    clickLink("web");
+    QTRY_COMPARE(d.opened, QList<QUrl>{QUrl("https://example.com/")});
+    QCOMPARE(help->page(), QUrl::fromLocalFile(d.path("help/index.html")));
+
+    // Contents again brings the one window back.
+    help->close();
+    mf.action("Contents")->trigger();
+    QCOMPARE(mf.findChildren<HelpWindow*>().size(), 1);
+    QVERIFY(help->isVisible());
     QVERIFY(d.prompter.asked.empty());
   }
 

@@ -3,6 +3,7 @@
 // redraws the tail curve in place with a tangent marker; keys typed with no
 // board loaded are swallowed.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QToolButton>
@@ -13,15 +14,16 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
+#include "apps/designer/shell/status_panels.h"
 #include "core/designer/view_fit.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/apps/designer/test_board.h"
 
 using kor::designer::Mf;
+using kor::designer::Panel;
 using kor::designer::PanelId;
 using kor::designer::testing::Designer;
 using kor::designer::testing::makeTestBoard;
-using kor::designer::Panel;
 
 namespace {
 
@@ -104,6 +106,175 @@ class ParameterPanelsTest : public QObject {
     mf.ShowBoardInPanels();
     QTest::mouseClick(spinnerButton(mf, PanelId::kPlanRoundness, Qt::DownArrow), Qt::LeftButton);
     QCOMPARE(mf.boards().current()->record.TailRoundness, 1.0f);
+  }
+
+  void undoAndRedoKeysInABoxReachTheBoard() {
+    Designer d;
+    Mf& mf = d.start(makeTestBoard("Panels"));
+    mf.SetDisplayUnits(0);
+    auto& status = mf.statusPanels();
+    const QString firstVolume = status.text("QVol");
+    QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
+    mf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mf));
+    mid->setFocus();
+    QTRY_VERIFY(mid->hasFocus());
+    typeOver(mid, "45cm");
+    QTest::keyClick(mid, Qt::Key_Return);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    const QString widerVolume = status.text("QVol");
+    QVERIFY(widerVolume != firstVolume);
+    QVERIFY(!mf.action("Redo")->isEnabled());
+
+    // Ctrl+Z in the box undoes the board, not the box's typing.
+    QTest::keyClick(mid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 40.0f);
+    QCOMPARE(mid->text(), QString("40.00cm"));
+    QCOMPARE(status.text("QVol"), firstVolume);
+    QVERIFY(mf.action("Redo")->isEnabled());
+    // Ctrl+A is Redo, not the box's select all.
+    QTest::keyClick(mid, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QCOMPARE(status.text("QVol"), widerVolume);
+    QVERIFY(!mf.action("Redo")->isEnabled());
+    // With Redo disabled the key does nothing, in the box either.
+    mid->setCursorPosition(0);
+    QTest::keyClick(mid, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!mid->hasSelectedText());
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QVERIFY(d.prompter.asked.empty());
+  }
+
+  void anUnreadableBoxShowsItsValueAgainAfterTheMessage() {
+    Designer d;
+    Mf& mf = d.start(makeTestBoard("Panels"));
+    mf.SetDisplayUnits(0);
+    QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
+    typeOver(mid, "abc");
+    QTest::keyClick(mid, Qt::Key_Return);
+    QCOMPARE(d.prompter.asked.size(), std::size_t{1});
+    QCOMPARE(d.prompter.asked[0].title, QString("K.O.R. Error"));
+    QCOMPARE(mid->text(), QString("40.00cm"));
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 40.0f);
+    // The next recalculation reads the board's value without a message.
+    mf.action("Calculate")->trigger();
+    QCOMPARE(d.prompter.asked.size(), std::size_t{1});
+  }
+
+  // The spinners draw their arrows: dark when they can be clicked, pointing
+  // the way they step, and grey when the box is disabled.
+  void spinnersShowTheirArrows() {
+    Designer d;
+    Mf& mf = d.start(makeTestBoard("Panels"));
+    const auto arrowRows = [](QToolButton* button, bool dark) {
+      const QImage image = button->grab().toImage();
+      std::vector<int> rows;
+      for (int y = 0; y < image.height(); ++y) {
+        int n = 0;
+        for (int x = 1; x + 1 < image.width(); ++x) {
+          const int grey = qGray(image.pixel(x, y));
+          if (dark ? grey < 110 : grey > 140 && grey < 200) ++n;
+        }
+        if (n) rows.push_back(n);
+      }
+      return rows;
+    };
+    auto* up = mf.findChild<QToolButton*>("Widths_2_up");
+    auto* down = mf.findChild<QToolButton*>("Widths_2_down");
+    QVERIFY(up && down && up->isEnabled());
+    QCOMPARE(up->height() + down->height(), mf.parameterPanels().box({Panel::Widths, 2})->height());
+    QCOMPARE(arrowRows(up, true), (std::vector<int>{1, 3, 5, 7}));
+    QCOMPARE(arrowRows(down, true), (std::vector<int>{7, 5, 3, 1}));
+    auto* disabled = mf.findChild<QToolButton*>("PlanAngles_0_up");
+    QVERIFY(disabled && !disabled->isEnabled());
+    QVERIFY(arrowRows(disabled, true).empty());
+    QCOMPARE(arrowRows(disabled, false), (std::vector<int>{1, 3, 5, 7}));
+  }
+
+  void arrowKeysInABoxStepAsItsSpinnerDoes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("mid width") << "Widths_2";
+    QTest::newRow("plan mid") << "PlanLengths_2";
+    QTest::newRow("board length") << "PlanLengths_4";
+    QTest::newRow("entry thickness") << "Thickness_3";
+    QTest::newRow("roundness") << "PlanRound_0";
+  }
+  void arrowKeysInABoxStepAsItsSpinnerDoes() {
+    QFETCH(QString, box);
+    for (const auto& [key, button] :
+         {std::pair{Qt::Key_Up, QString("_up")}, std::pair{Qt::Key_Down, QString("_down")}}) {
+      Designer clicked;
+      Mf& a = clicked.start(makeTestBoard("Panels"));
+      auto* spinner = a.findChild<QToolButton*>(box + button);
+      QVERIFY(spinner && spinner->isEnabled());
+      QTest::mouseClick(spinner, Qt::LeftButton);
+
+      Designer typed;
+      Mf& b = typed.start(makeTestBoard("Panels"));
+      auto* edit = b.findChild<QLineEdit*>(box);
+      const QString before = edit->text();
+      edit->setFocus();
+      QTest::keyClick(edit, key);
+      QVERIFY(edit->text() != before);
+      QCOMPARE(edit->text(), a.findChild<QLineEdit*>(box)->text());
+      QVERIFY(b.boards().current()->record == a.boards().current()->record);
+      QCOMPARE(b.view()->picture(), a.view()->picture());
+    }
+  }
+
+  // The Wingers panel's two boxes a winger have their column captions above
+  // them: the width first, then the position.
+  void wingerColumnsAreLabelled() {
+    Designer d;
+    kor::board::BoardRecord board = makeTestBoard("Panels");
+    board.HasWingers = kor::board::kTrue;
+    Mf& mf = d.start(board);
+    kor::designer::PanelWindow* wingers = mf.panel(PanelId::kWingers);
+    QVERIFY(wingers->isVisible());
+    const struct {
+      const char* caption;
+      int box;
+    } columns[] = {{"Width", 0}, {"Position", 1}};
+    for (const auto& column : columns) {
+      QLabel* label = nullptr;
+      for (QLabel* l : wingers->findChildren<QLabel*>()) {
+        if (l->text() == column.caption) label = l;
+      }
+      QVERIFY2(label && label->isVisible(), column.caption);
+      for (int index : {column.box, column.box + 2}) {
+        const QLineEdit* box = mf.parameterPanels().box({Panel::Wingers, index});
+        const QRect under = box->geometry();
+        const QRect above = label->geometry();
+        QVERIFY2(above.bottom() < under.top(), column.caption);
+        QVERIFY2(under.left() <= above.center().x() && above.center().x() <= under.right(),
+                 column.caption);
+      }
+    }
+  }
+
+  // A box taking the focus selects its text; the one losing it shows no
+  // selection any more, within a panel and across panels.
+  void onlyTheFocusedBoxShowsASelection() {
+    Designer d;
+    Mf& mf = d.start(makeTestBoard("Panels"));
+    mf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mf));
+    const auto selected = [&] {
+      QStringList names;
+      for (QLineEdit* box : mf.findChildren<QLineEdit*>()) {
+        if (box->hasSelectedText()) names << box->objectName();
+      }
+      return names;
+    };
+    for (const char* name : {"Widths_2", "Widths_3", "Thickness_1", "PlanLengths_1"}) {
+      auto* box = mf.findChild<QLineEdit*>(name);
+      QTest::mouseClick(box, Qt::LeftButton);
+      QTRY_COMPARE(selected(), QStringList{name});
+    }
+    // The focus moving on before the selection is made leaves none behind.
+    mf.findChild<QLineEdit*>("Widths_0")->setFocus();
+    mf.findChild<QLineEdit*>("Thickness_2")->setFocus();
+    QTRY_COMPARE(selected(), QStringList{"Thickness_2"});
   }
 
   void keysWithNoBoardAreSwallowed() {

@@ -185,6 +185,40 @@ TEST(ReadPanelsIntoBoardTest, UnreadableBoxKeepsItsValueAndGivesTheMessage) {
             "corrected, the error was 'Overflow'.");
 }
 
+// A box that cannot be read shows its field's kept value again, in its own
+// form, so that the next recalculation does not repeat the message.
+TEST(ReadPanelsIntoBoardTest, UnreadableBoxShowsItsKeptValueAgain) {
+  BoardRecord board3D = testBoardWithWingers(2);
+  board3D.ScaleMode3D = board::kTrue;
+  board3D.FoilPosition[5] = board3D.PlanPosition[4];
+  RebuildKnots(board3D, board3D.PlanPosition[3], board3D.PlanPosition[4], nullptr,
+               units::DisplayUnits::Metric);
+  const BoxRef boxes[] = {
+      {Panel::PlanLengths, 4},  // the board length, also the foil length's box in 3D
+      {Panel::PlanLengths, 2},  // the mid, as a percentage or from the middle
+      {Panel::PlanLengths, 3},  // the nose, from the bow
+      {Panel::FoilLengths, 3},  // the entry, from the stern or the bow
+      {Panel::Widths, 1},      {Panel::Lifts, 4},   {Panel::Thickness, 0},
+      {Panel::Wingers, 1},     {Panel::Wingers, 2},
+  };
+  for (const BoardRecord& board : {testBoardWithWingers(2), board3D}) {
+    for (const PanelOptions& options : {kMetric, kImperial}) {
+      for (const BoxRef& ref : boxes) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(ref.panel) << "/" << ref.index);
+        PanelValues values = ShowBoardInPanels(board, options);
+        const PanelValues shown = values;
+        type(values, ref, "abc");
+        const auto result = ReadPanelsIntoBoard(values, board, options);
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.readErrors.size(), 1u);
+        EXPECT_TRUE(result.board == board);
+        EXPECT_EQ(values, shown);
+        EXPECT_TRUE(ReadPanelsIntoBoard(values, board, options).readErrors.empty());
+      }
+    }
+  }
+}
+
 TEST(ReadPanelsIntoBoardTest, TypedValuesEnterTheBoardInTheirUnits) {
   const BoardRecord board = testBoard();
   PanelValues values = ShowBoardInPanels(board, kImperial);
