@@ -31,6 +31,12 @@ bool yieldsToWindowShortcut(const QWidget& box, QEvent& event) {
     // Plain typing (function keys aside) always belongs to the box.
     if (key.key() < Qt::Key_F1 || key.key() > Qt::Key_F35) return false;
   }
+  // The clipboard keys stay with the box even where a menu shares them
+  // (Ctrl+C is also Close): copying a typed number must not close the board.
+  if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) ||
+      key.matches(QKeySequence::Paste)) {
+    return false;
+  }
   const QKeyCombination combination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
   if (!isWindowShortcut(box, QKeySequence(combination))) return false;
   // Refusing the claim lets the shortcut run; a press is taken here, so it

@@ -2,7 +2,8 @@
 // The designer's menu shortcuts come before a text box's own key handling:
 // Ctrl+Z and Ctrl+A are Undo and Redo of the board, not of the box's text,
 // wherever the focus is. A line edit normally claims the shortcuts it knows
-// (undo, redo, select all, copy, paste) for itself.
+// (undo, redo, select all, copy, paste) for itself; only the clipboard keys
+// stay with the box.
 
 class QEvent;
 class QWidget;

@@ -3,6 +3,8 @@
 // redraws the tail curve in place with a tangent marker; keys typed with no
 // board loaded are swallowed.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -142,6 +144,11 @@ class ParameterPanelsTest : public QObject {
     QTest::keyClick(mid, Qt::Key_A, Qt::ControlModifier);
     QVERIFY(!mid->hasSelectedText());
     QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    // Ctrl+C copies the box's text; it does not run Close.
+    mid->selectAll();
+    QTest::keyClick(mid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), mid->text());
+    QCOMPARE(mf.boards().LastIndex(), 0);
     QVERIFY(d.prompter.asked.empty());
   }
 
