@@ -20,9 +20,10 @@ std::string boardToJson(const BoardRecord& record);
 
 // A record from its JSON form. Every field must be there with its full number
 // of elements and nothing else; Integers must be whole numbers in their range,
-// Singles numbers in the float range or null (read as NaN). Texts are stored
-// as setText stores them (cut to the field width, padded). Errors have the
-// title "JSON Error" and name the field, as "BezierKnot[3].X".
+// Singles numbers in the float range or null (read as NaN; "-0" reads as 0, as
+// JSON readers take it for the integer 0). Texts are stored as setText and
+// setDesignerName store them (cut to the field width, padded). Errors have
+// the title "JSON Error" and name the field, as "BezierKnot[3].X".
 Result<BoardRecord> boardFromJson(std::string_view json);
 
 // The pieces, for other JSON writers of board data.

@@ -9,9 +9,10 @@
 //   v.libraryGap(n);   // n zero bytes of alignment, in the library form only
 //
 // The same table drives the encoder, the decoder and a compile-time check of
-// every offset and of the total size; the names drive the JSON form. Integers are 16-bit and
-// Singles 32-bit little-endian; Singles are copied as bit patterns so that any value, NaN payloads
-// included, survives a round trip. Text is raw single bytes.
+// every offset and of the total size; the names drive the JSON form. Integers
+// are 16-bit and Singles 32-bit little-endian; Singles are copied as bit
+// patterns so that any value, NaN payloads included, survives a round trip.
+// Text is raw single bytes.
 
 #include <array>
 #include <bit>
