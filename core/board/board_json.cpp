@@ -265,7 +265,8 @@ std::string boardToJson(const BoardRecord& record) {
 }
 
 Result<BoardRecord> boardFromJson(std::string_view jsonText) {
-  auto document = text::parseJsonDocument(jsonText);
+  auto document =
+      text::parseJsonDocument(jsonText, text::kJsonMaxDepth, text::JsonFractions::Single);
   if (!document) return document.error();
   if (!document->is_object()) return Error{"The board must be one JSON object.", "JSON Error"};
   BoardRecord record;

@@ -1,6 +1,7 @@
 #include "core/text/json_document.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,14 +42,20 @@ std::string descriptionOf(const std::string& what) {
 // object already holds and nesting deeper than the limit.
 class StrictBuilder : public nlohmann::json_sax<json> {
  public:
-  StrictBuilder(std::string_view document, int maxDepth)
-      : m_document(document), m_maxDepth(maxDepth) {}
+  StrictBuilder(std::string_view document, int maxDepth, JsonFractions fractions)
+      : m_document(document), m_maxDepth(maxDepth), m_fractions(fractions) {}
 
   bool null() override { return add(nullptr); }
   bool boolean(bool value) override { return add(value); }
   bool number_integer(number_integer_t value) override { return add(value); }
   bool number_unsigned(number_unsigned_t value) override { return add(value); }
-  bool number_float(number_float_t value, const string_t& /*asWritten*/) override {
+  bool number_float(number_float_t value, const string_t& asWritten) override {
+    if (m_fractions == JsonFractions::Single) {
+      // Out of the float range the double stays, for the reader to refuse.
+      float single = 0;
+      const char* end = asWritten.data() + asWritten.size();
+      if (std::from_chars(asWritten.data(), end, single).ec == std::errc()) value = single;
+    }
     return add(value);
   }
   bool string(string_t& value) override { return add(std::move(value)); }
@@ -119,6 +126,7 @@ class StrictBuilder : public nlohmann::json_sax<json> {
 
   std::string_view m_document;
   int m_maxDepth;
+  JsonFractions m_fractions;
   json m_root;
   std::vector<json*> m_open;  // the open arrays and objects, innermost last
   json* m_slot = nullptr;     // the member the last key named
@@ -127,8 +135,8 @@ class StrictBuilder : public nlohmann::json_sax<json> {
 
 }  // namespace
 
-Result<json> parseJsonDocument(std::string_view document, int maxDepth) {
-  StrictBuilder builder(document, maxDepth);
+Result<json> parseJsonDocument(std::string_view document, int maxDepth, JsonFractions fractions) {
+  StrictBuilder builder(document, maxDepth, fractions);
   try {
     const bool parsed = json::sax_parse(document.begin(), document.end(), &builder);
     return std::move(builder).result(parsed);

@@ -15,8 +15,15 @@ namespace kor::text {
 
 constexpr int kJsonMaxDepth = 64;
 
+// How numbers with a fraction or an exponent are read. Single: to the nearest
+// float (held exactly in the double), for documents of single-precision
+// values; going through the nearest double first would round some of them
+// twice and miss the float they were written from.
+enum class JsonFractions { Double, Single };
+
 // The one value of `document`. Errors have the title "JSON Error"; syntax
 // errors read "JSON error at line L, column C: ..." (columns count bytes).
-Result<nlohmann::json> parseJsonDocument(std::string_view document, int maxDepth = kJsonMaxDepth);
+Result<nlohmann::json> parseJsonDocument(std::string_view document, int maxDepth = kJsonMaxDepth,
+                                         JsonFractions fractions = JsonFractions::Double);
 
 }  // namespace kor::text

@@ -195,6 +195,7 @@ TEST(BoardJsonTest, ReadsBackEveryFieldTextsAndExtremeSingles) {
   r.PlanPosition[10] = std::numeric_limits<float>::max();
   r.PlanWidth[0] = std::numeric_limits<float>::denorm_min();
   r.PlanAngle[3] = -1.0f / 3.0f;
+  r.FoilLift[0] = 7.038531e-26f;  // through the nearest double it would round twice
   r.FlexiSegment[15] = -1;
   r.BezierHandle[40] = {1e-7f, -182.88f};
   r.SectionRails[4].B[3] = 0.1f;
