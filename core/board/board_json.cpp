@@ -1,129 +1,215 @@
 #include "core/board/board_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "core/board/board_record_fields.h"
+#include "core/text/json_document.h"
 
 namespace kor::board {
 namespace {
 
-// Writes "key": value lines of one object, two spaces deep per level.
-class ObjectWriter {
+using nlohmann::json;
+
+// The field that holds its text up to a NUL rather than to its padding.
+constexpr std::string_view kDesignerName = "DesignerName";
+
+template <class T>
+constexpr bool kIsText = false;
+template <std::size_t N>
+constexpr bool kIsText<FixedText<N>> = true;
+
+// ---- Writing -------------------------------------------------------------
+
+template <class T>
+std::string valueText(const T& value);
+
+// An element record as an inline object: {"X": 1, "Y": 2}.
+class InlineObjectWriter {
  public:
-  explicit ObjectWriter(std::string& out) : m_out(out) { m_out += "{\n"; }
-
-  void field(std::string_view key, const std::string& value) {
-    m_out += m_first ? "" : ",\n";
-    m_first = false;
-    m_out += "  ";
-    m_out += jsonString(key);
-    m_out += ": ";
-    m_out += value;
+  template <class T>
+  void member(const T& value, std::string_view name) {
+    m_text += m_text.size() > 1 ? ", " : "";
+    m_text += jsonString(name);
+    m_text += ": ";
+    m_text += valueText(value);
   }
-
-  void finish() { m_out += "\n}\n"; }
+  std::string finish() { return m_text + "}"; }
 
  private:
-  std::string& m_out;
-  bool m_first = true;
+  std::string m_text = "{";
 };
 
-std::string number(Single v) { return jsonSingle(v); }
-std::string number(Integer v) { return std::to_string(v); }
-
-template <class T, std::size_t N>
-std::string numbers(const std::array<T, N>& values) {
-  std::string s = "[";
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i != 0) s += ", ";
-    s += number(values[i]);
+template <class T>
+std::string valueText(const T& value) {
+  if constexpr (std::is_same_v<T, Integer>) {
+    return std::to_string(value);
+  } else if constexpr (std::is_same_v<T, Single>) {
+    return jsonSingle(value);
+  } else if constexpr (kIsText<T>) {
+    return jsonString(getText(value));
+  } else if constexpr (codec::IsStdArray<T>::value) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i != 0) s += ", ";
+      s += valueText(value[i]);
+    }
+    return s + "]";
+  } else {
+    InlineObjectWriter object;
+    codec::visitElement(object, value);
+    return object.finish();
   }
-  return s + "]";
 }
 
-// An inline object from (name, value text) pairs.
-std::string inlineObject(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
-  std::string s = "{";
-  bool first = true;
-  for (const auto& [key, value] : fields) {
-    if (!first) s += ", ";
-    first = false;
-    s += jsonString(key);
-    s += ": ";
-    s += value;
+// The top-level object, one "key": value line per field of the table.
+class RecordWriter {
+ public:
+  explicit RecordWriter(const BoardRecord& record) : m_record(record) {}
+
+  template <class T>
+  void operator()(const T& field, std::string_view name, std::size_t /*fileOffset*/,
+                  std::size_t /*libraryOffset*/) {
+    m_out += m_out.empty() ? "{\n" : ",\n";
+    m_out += "  ";
+    m_out += jsonString(name);
+    m_out += ": ";
+    m_out += name == kDesignerName ? jsonString(designerName(m_record)) : valueText(field);
   }
-  return s + "}";
-}
+  void libraryGap(std::size_t /*bytes*/) {}
+  void unused(std::size_t /*bytes*/) {}
 
-std::string json(const CurvePoint& p) {
-  return inlineObject({{"X", number(p.X)}, {"Y", number(p.Y)}});
-}
+  std::string finish() { return m_out + "\n}\n"; }
 
-std::string json(const RailShape& r) {
-  return inlineObject({{"A", numbers(r.A)}, {"B", numbers(r.B)}});
-}
+ private:
+  const BoardRecord& m_record;
+  std::string m_out;
+};
 
-std::string json(const PatchEntry& p) {
-  return inlineObject({{"FromPos", number(p.FromPos)},
-                       {"ToPos", number(p.ToPos)},
-                       {"OnBottom", number(p.OnBottom)},
-                       {"Weight", number(p.Weight)}});
-}
+// ---- Reading -------------------------------------------------------------
 
-std::string json(const ThrusterFitting& f) {
-  return inlineObject({{"BoxLength", number(f.BoxLength)},
-                       {"BoxWidth", number(f.BoxWidth)},
-                       {"BoxDepth", number(f.BoxDepth)},
-                       {"FromTail", number(f.FromTail)},
-                       {"FromStringer", number(f.FromStringer)},
-                       {"ToeInAngle", number(f.ToeInAngle)},
-                       {"Weight", number(f.Weight)},
-                       {"InUse", number(f.InUse)},
-                       {"FinType", number(f.FinType)}});
-}
-
-std::string json(const BoxFitting& f) {
-  return inlineObject({{"BoxLength", number(f.BoxLength)},
-                       {"BoxWidth", number(f.BoxWidth)},
-                       {"BoxDepth", number(f.BoxDepth)},
-                       {"FromTail", number(f.FromTail)},
-                       {"Weight", number(f.Weight)},
-                       {"InUse", number(f.InUse)},
-                       {"FinType", number(f.FinType)}});
-}
-
-std::string json(const BackStrapFitting& f) {
-  return inlineObject({{"StrapLength", number(f.StrapLength)},
-                       {"StrapWidth", number(f.StrapWidth)},
-                       {"FromTail", number(f.FromTail)},
-                       {"Weight", number(f.Weight)},
-                       {"InUse", number(f.InUse)}});
-}
-
-std::string json(const FrontStrapFitting& f) {
-  return inlineObject({{"StrapLength", number(f.StrapLength)},
-                       {"StrapWidth", number(f.StrapWidth)},
-                       {"FromTail", number(f.FromTail)},
-                       {"FromStringer", number(f.FromStringer)},
-                       {"Angle", number(f.Angle)},
-                       {"Weight", number(f.Weight)},
-                       {"InUse", number(f.InUse)}});
-}
-
-template <class T, std::size_t N>
-std::string records(const std::array<T, N>& values) {
-  std::string s = "[";
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i != 0) s += ", ";
-    s += json(values[i]);
+// A JSON whole number in the range of an Integer.
+std::optional<Integer> integerOf(const json& value) {
+  constexpr auto kMin = std::numeric_limits<Integer>::min();
+  constexpr auto kMax = std::numeric_limits<Integer>::max();
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<std::uint64_t>();
+    if (n <= static_cast<std::uint64_t>(kMax)) return static_cast<Integer>(n);
+  } else if (value.is_number_integer()) {
+    const auto n = value.get<std::int64_t>();
+    if (n >= kMin && n <= kMax) return static_cast<Integer>(n);
   }
-  return s + "]";
+  return std::nullopt;
 }
 
-template <std::size_t N>
-std::string text(const FixedText<N>& field) {
-  return jsonString(getText(field));
-}
+// Reads the members of one JSON object into a record's fields; the first
+// error is kept and stops the rest.
+class ObjectReader {
+ public:
+  // `record` is the record being read for the top-level object, else null.
+  ObjectReader(const json& object, std::string path, std::optional<Error>& error,
+               BoardRecord* record = nullptr)
+      : m_object(object), m_path(std::move(path)), m_error(error), m_record(record) {}
+
+  template <class T>
+  void operator()(T& field, std::string_view name, std::size_t /*fileOffset*/,
+                  std::size_t /*libraryOffset*/) {
+    member(field, name);
+  }
+  void libraryGap(std::size_t /*bytes*/) {}
+  void unused(std::size_t /*bytes*/) {}
+
+  template <class T>
+  void member(T& field, std::string_view name) {
+    if (m_error) return;
+    m_names.emplace_back(name);
+    const std::string path = m_path + std::string(name);
+    const auto found = m_object.find(std::string(name));
+    if (found == m_object.end()) {
+      fail(path, "is missing.");
+    } else if (m_record && name == kDesignerName) {
+      if (found->is_string()) {
+        setDesignerName(*m_record, found->get<std::string>());
+      } else {
+        fail(path, "must be a text.");
+      }
+    } else {
+      read(*found, field, path);
+    }
+  }
+
+  // After the visit: a key that names no field is an error, not ignored.
+  void refuseUnknownKeys() {
+    if (m_error) return;
+    for (const auto& [key, value] : m_object.items()) {
+      if (std::find(m_names.begin(), m_names.end(), key) == m_names.end()) {
+        fail(m_path + key, "is not a field of the board record.");
+        return;
+      }
+    }
+  }
+
+ private:
+  void fail(const std::string& path, std::string_view what) {
+    if (!m_error) m_error = Error{"\"" + path + "\" " + std::string(what), "JSON Error"};
+  }
+
+  template <class T>
+  void read(const json& value, T& field, const std::string& path) {
+    if constexpr (std::is_same_v<T, Integer>) {
+      if (const auto n = integerOf(value)) {
+        field = *n;
+      } else {
+        fail(path, "must be a whole number from -32768 to 32767.");
+      }
+    } else if constexpr (std::is_same_v<T, Single>) {
+      // Below the midpoint between the largest float and infinity, a double
+      // rounds to a finite float.
+      constexpr double kBeyondFloat = 0x1.ffffffp127;
+      if (value.is_null()) {
+        field = std::numeric_limits<Single>::quiet_NaN();
+      } else if (value.is_number() && std::abs(value.get<double>()) < kBeyondFloat) {
+        field = static_cast<Single>(value.get<double>());
+      } else {
+        fail(path, "must be a number in the range of a Single, or null.");
+      }
+    } else if constexpr (kIsText<T>) {
+      if (value.is_string()) {
+        setText(field, value.get<std::string>());
+      } else {
+        fail(path, "must be a text.");
+      }
+    } else if constexpr (codec::IsStdArray<T>::value) {
+      if (!value.is_array() || value.size() != field.size()) {
+        fail(path, "must be a list of " + std::to_string(field.size()) + " elements.");
+        return;
+      }
+      for (std::size_t i = 0; i < field.size() && !m_error; ++i) {
+        read(value[i], field[i], path + "[" + std::to_string(i) + "]");
+      }
+    } else {
+      if (!value.is_object()) {
+        fail(path, "must be an object.");
+        return;
+      }
+      ObjectReader element(value, path + ".", m_error);
+      codec::visitElement(element, field);
+      element.refuseUnknownKeys();
+    }
+  }
+
+  const json& m_object;
+  std::string m_path;  // the names around this object, as "BezierKnot[3]."
+  std::optional<Error>& m_error;
+  BoardRecord* m_record;
+  std::vector<std::string> m_names;  // the fields visited so far
+};
 
 }  // namespace
 
@@ -172,58 +258,24 @@ std::string jsonString(std::string_view utf8) {
   return s + "\"";
 }
 
-std::string boardToJson(const BoardRecord& r) {
-  std::string out;
-  ObjectWriter o(out);
-  o.field("VersionSignature", text(r.VersionSignature));
-  o.field("CalcMarker", number(r.CalcMarker));
-  o.field("BoardName", text(r.BoardName));
-  o.field("DesignerName", jsonString(designerName(r)));
-  o.field("ScaleMode3D", number(r.ScaleMode3D));
-  o.field("AnglesConverted", number(r.AnglesConverted));
-  o.field("PlanPosition", numbers(r.PlanPosition));
-  o.field("PlanWidth", numbers(r.PlanWidth));
-  o.field("PlanAngle", numbers(r.PlanAngle));
-  o.field("TailRoundness", number(r.TailRoundness));
-  o.field("TailCurveFactor", number(r.TailCurveFactor));
-  o.field("PlanAngleVariable", numbers(r.PlanAngleVariable));
-  o.field("HasWingers", number(r.HasWingers));
-  o.field("WingerCount", number(r.WingerCount));
-  o.field("FoilAngleVariable", numbers(r.FoilAngleVariable));
-  o.field("FlexiSegment", numbers(r.FlexiSegment));
-  o.field("KickAngle", numbers(r.KickAngle));
-  o.field("DeckAngle", numbers(r.DeckAngle));
-  o.field("FoilThickness", numbers(r.FoilThickness));
-  o.field("FoilPosition", numbers(r.FoilPosition));
-  o.field("FoilLift", numbers(r.FoilLift));
-  o.field("BezierKnot", records(r.BezierKnot));
-  o.field("BezierHandle", records(r.BezierHandle));
-  o.field("SectionRails", records(r.SectionRails));
-  o.field("VMaxAngle", number(r.VMaxAngle));
-  o.field("VStart", number(r.VStart));
-  o.field("VMaxPosition", number(r.VMaxPosition));
-  o.field("VEnd", number(r.VEnd));
-  o.field("VSmoothing", number(r.VSmoothing));
-  o.field("CoreFoamDensity", number(r.CoreFoamDensity));
-  o.field("StringerThickness", number(r.StringerThickness));
-  o.field("StringerDensity", number(r.StringerDensity));
-  o.field("DeckSandwichDensity", number(r.DeckSandwichDensity));
-  o.field("DeckSandwichThickness", number(r.DeckSandwichThickness));
-  o.field("BottomSandwichDensity", number(r.BottomSandwichDensity));
-  o.field("BottomSandwichThickness", number(r.BottomSandwichThickness));
-  o.field("ExtraWeight", number(r.ExtraWeight));
-  o.field("DeckGlassWeight", number(r.DeckGlassWeight));
-  o.field("BottomGlassWeight", number(r.BottomGlassWeight));
-  o.field("Patches", records(r.Patches));
-  o.field("Thrusters", json(r.Thrusters));
-  o.field("FinBox", json(r.FinBox));
-  o.field("DeckBox", json(r.DeckBox));
-  o.field("BackStrap", json(r.BackStrap));
-  o.field("FrontStraps", json(r.FrontStraps));
-  o.field("CommentText", text(r.CommentText));
-  o.field("PerformanceRatings", numbers(r.PerformanceRatings));
-  o.finish();
-  return out;
+std::string boardToJson(const BoardRecord& record) {
+  RecordWriter writer(record);
+  codec::visitBoardRecord(writer, record);
+  return writer.finish();
+}
+
+Result<BoardRecord> boardFromJson(std::string_view jsonText) {
+  auto document =
+      text::parseJsonDocument(jsonText, text::kJsonMaxDepth, text::JsonFractions::Single);
+  if (!document) return document.error();
+  if (!document->is_object()) return Error{"The board must be one JSON object.", "JSON Error"};
+  BoardRecord record;
+  std::optional<Error> error;
+  ObjectReader reader(*document, "", error, &record);
+  codec::visitBoardRecord(reader, record);
+  reader.refuseUnknownKeys();
+  if (error) return *error;
+  return record;
 }
 
 }  // namespace kor::board

@@ -13,46 +13,46 @@ namespace {
 // are the same). Unused blocks are skipped on reading and zero on writing.
 template <class V, codec::RecordOf<BoardRecordV40> R>
 constexpr void visitBoardRecordV40(V& v, R& r) {
-  v(r.BoardName, 0, 0);
-  v(r.DesignerName, 30, 30);
-  v(r.PlanAngle, 80, 80);
-  v(r.TailRoundness, 92, 92);
-  v(r.TailCurveFactor, 96, 96);
-  v(r.TailCurveKind, 100, 100);
+  v(r.BoardName, "BoardName", 0, 0);
+  v(r.DesignerName, "DesignerName", 30, 30);
+  v(r.PlanAngle, "PlanAngle", 80, 80);
+  v(r.TailRoundness, "TailRoundness", 92, 92);
+  v(r.TailCurveFactor, "TailCurveFactor", 96, 96);
+  v(r.TailCurveKind, "TailCurveKind", 100, 100);
   v.unused(2);
-  v(r.HasWingers, 104, 104);
-  v(r.WingerCount, 106, 106);
-  v(r.Knot, 108, 108);
-  v(r.Handle, 188, 188);
-  v(r.NoseAngleVariable, 268, 268);
-  v(r.BowAngleVariable, 270, 270);
-  v(r.NoseCurveKind, 272, 272);
+  v(r.HasWingers, "HasWingers", 104, 104);
+  v(r.WingerCount, "WingerCount", 106, 106);
+  v(r.Knot, "Knot", 108, 108);
+  v(r.Handle, "Handle", 188, 188);
+  v(r.NoseAngleVariable, "NoseAngleVariable", 268, 268);
+  v(r.BowAngleVariable, "BowAngleVariable", 270, 270);
+  v(r.NoseCurveKind, "NoseCurveKind", 272, 272);
   v.unused(2);
-  v(r.PlanWidth, 276, 276);
-  v(r.PlanPosition, 296, 296);
+  v(r.PlanWidth, "PlanWidth", 276, 276);
+  v(r.PlanPosition, "PlanPosition", 296, 296);
   v.unused(16);
-  v(r.AngleVariable, 332, 332);
-  v(r.DeckSternCurveKind, 350, 350);
+  v(r.AngleVariable, "AngleVariable", 332, 332);
+  v(r.DeckSternCurveKind, "DeckSternCurveKind", 350, 350);
   v.unused(16);
-  v(r.KickAngle, 368, 368);
-  v(r.DeckAngle, 384, 384);
-  v(r.FoilThickness, 404, 404);
-  v(r.FoilPosition, 424, 424);
-  v(r.FoilLift, 444, 444);
+  v(r.KickAngle, "KickAngle", 368, 368);
+  v(r.DeckAngle, "DeckAngle", 384, 384);
+  v(r.FoilThickness, "FoilThickness", 404, 404);
+  v(r.FoilPosition, "FoilPosition", 424, 424);
+  v(r.FoilLift, "FoilLift", 444, 444);
   v.unused(5 * 100 + 5 * 4);
-  v(r.VMaxAngle, 980, 980);
-  v(r.VStart, 984, 984);
-  v(r.VMaxPosition, 988, 988);
-  v(r.VEnd, 992, 992);
-  v(r.VSmoothing, 996, 996);
+  v(r.VMaxAngle, "VMaxAngle", 980, 980);
+  v(r.VStart, "VStart", 984, 984);
+  v(r.VMaxPosition, "VMaxPosition", 988, 988);
+  v(r.VEnd, "VEnd", 992, 992);
+  v(r.VSmoothing, "VSmoothing", 996, 996);
   v.unused(1104 - 998);
-  v(r.CommentText, 1104, 1104);
+  v(r.CommentText, "CommentText", 1104, 1104);
   v.unused(1);
-  v(r.PerformanceRatings, 1360, 1360);
-  v(r.ScaleMode3D, 1378, 1378);
-  v(r.VersionSignature, 1380, 1380);
+  v(r.PerformanceRatings, "PerformanceRatings", 1360, 1360);
+  v(r.ScaleMode3D, "ScaleMode3D", 1378, 1378);
+  v(r.VersionSignature, "VersionSignature", 1380, 1380);
   v.unused(2);
-  v(r.AnglesConverted, 1400, 1400);
+  v(r.AnglesConverted, "AnglesConverted", 1400, 1400);
 }
 
 constexpr std::size_t checkedSize() {

@@ -1,17 +1,18 @@
 #pragma once
 // Field-by-field byte coding of fixed-layout records, shared by every byte form
 // of the board records. A record's field table is a function template that
-// calls a visitor once per field, in form order, with the field's offset in the
-// file form and in the library form:
+// calls a visitor once per field, in form order, with the field's name and its
+// offset in the file form and in the library form:
 //
-//   v(record.Field, fileOffset, libraryOffset);
+//   v(record.Field, "Field", fileOffset, libraryOffset);
 //   v.unused(n);       // n bytes present in the form that carry no field
 //   v.libraryGap(n);   // n zero bytes of alignment, in the library form only
 //
 // The same table drives the encoder, the decoder and a compile-time check of
-// every offset and of the total size. Integers are 16-bit and Singles 32-bit
-// little-endian; Singles are copied as bit patterns so that any value,
-// NaN payloads included, survives a round trip. Text is raw single bytes.
+// every offset and of the total size; the names drive the JSON form. Integers
+// are 16-bit and Singles 32-bit little-endian; Singles are copied as bit
+// patterns so that any value, NaN payloads included, survives a round trip.
+// Text is raw single bytes.
 
 #include <array>
 #include <bit>
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "core/board/board_record.h"
@@ -35,63 +37,64 @@ struct IsStdArray : std::false_type {};
 template <class E, std::size_t N>
 struct IsStdArray<std::array<E, N>> : std::true_type {};
 
-// Element records, field by field; no padding inside any of them.
+// Element records, field by field with their names (v.member(field, name));
+// no padding inside any of them.
 template <class V, RecordOf<CurvePoint> P>
 constexpr void visitElement(V& v, P& p) {
-  v.scalar(p.X);
-  v.scalar(p.Y);
+  v.member(p.X, "X");
+  v.member(p.Y, "Y");
 }
 template <class V, RecordOf<RailShape> P>
 constexpr void visitElement(V& v, P& p) {
-  for (auto& a : p.A) v.scalar(a);
-  for (auto& b : p.B) v.scalar(b);
+  v.member(p.A, "A");
+  v.member(p.B, "B");
 }
 template <class V, RecordOf<PatchEntry> P>
 constexpr void visitElement(V& v, P& p) {
-  v.scalar(p.FromPos);
-  v.scalar(p.ToPos);
-  v.scalar(p.OnBottom);
-  v.scalar(p.Weight);
+  v.member(p.FromPos, "FromPos");
+  v.member(p.ToPos, "ToPos");
+  v.member(p.OnBottom, "OnBottom");
+  v.member(p.Weight, "Weight");
 }
 template <class V, RecordOf<ThrusterFitting> P>
 constexpr void visitElement(V& v, P& p) {
-  v.scalar(p.BoxLength);
-  v.scalar(p.BoxWidth);
-  v.scalar(p.BoxDepth);
-  v.scalar(p.FromTail);
-  v.scalar(p.FromStringer);
-  v.scalar(p.ToeInAngle);
-  v.scalar(p.Weight);
-  v.scalar(p.InUse);
-  v.scalar(p.FinType);
+  v.member(p.BoxLength, "BoxLength");
+  v.member(p.BoxWidth, "BoxWidth");
+  v.member(p.BoxDepth, "BoxDepth");
+  v.member(p.FromTail, "FromTail");
+  v.member(p.FromStringer, "FromStringer");
+  v.member(p.ToeInAngle, "ToeInAngle");
+  v.member(p.Weight, "Weight");
+  v.member(p.InUse, "InUse");
+  v.member(p.FinType, "FinType");
 }
 template <class V, RecordOf<BoxFitting> P>
 constexpr void visitElement(V& v, P& p) {
-  v.scalar(p.BoxLength);
-  v.scalar(p.BoxWidth);
-  v.scalar(p.BoxDepth);
-  v.scalar(p.FromTail);
-  v.scalar(p.Weight);
-  v.scalar(p.InUse);
-  v.scalar(p.FinType);
+  v.member(p.BoxLength, "BoxLength");
+  v.member(p.BoxWidth, "BoxWidth");
+  v.member(p.BoxDepth, "BoxDepth");
+  v.member(p.FromTail, "FromTail");
+  v.member(p.Weight, "Weight");
+  v.member(p.InUse, "InUse");
+  v.member(p.FinType, "FinType");
 }
 template <class V, RecordOf<BackStrapFitting> P>
 constexpr void visitElement(V& v, P& p) {
-  v.scalar(p.StrapLength);
-  v.scalar(p.StrapWidth);
-  v.scalar(p.FromTail);
-  v.scalar(p.Weight);
-  v.scalar(p.InUse);
+  v.member(p.StrapLength, "StrapLength");
+  v.member(p.StrapWidth, "StrapWidth");
+  v.member(p.FromTail, "FromTail");
+  v.member(p.Weight, "Weight");
+  v.member(p.InUse, "InUse");
 }
 template <class V, RecordOf<FrontStrapFitting> P>
 constexpr void visitElement(V& v, P& p) {
-  v.scalar(p.StrapLength);
-  v.scalar(p.StrapWidth);
-  v.scalar(p.FromTail);
-  v.scalar(p.FromStringer);
-  v.scalar(p.Angle);
-  v.scalar(p.Weight);
-  v.scalar(p.InUse);
+  v.member(p.StrapLength, "StrapLength");
+  v.member(p.StrapWidth, "StrapWidth");
+  v.member(p.FromTail, "FromTail");
+  v.member(p.FromStringer, "FromStringer");
+  v.member(p.Angle, "Angle");
+  v.member(p.Weight, "Weight");
+  v.member(p.InUse, "InUse");
 }
 
 // One value of any field type: a scalar (Integer, Single, one text byte), an
@@ -116,7 +119,12 @@ class ByteWriter {
   ByteWriter(std::span<std::uint8_t> out, Form form) : m_out(out), m_form(form) {}
 
   template <class T>
-  void operator()(const T& field, std::size_t /*fileOffset*/, std::size_t /*libraryOffset*/) {
+  void operator()(const T& field, std::string_view /*name*/, std::size_t /*fileOffset*/,
+                  std::size_t /*libraryOffset*/) {
+    visitValue(*this, field);
+  }
+  template <class T>
+  void member(const T& field, std::string_view /*name*/) {
     visitValue(*this, field);
   }
   void scalar(Integer x) { put(static_cast<std::uint16_t>(x), 2); }
@@ -146,7 +154,12 @@ class ByteReader {
   ByteReader(std::span<const std::uint8_t> in, Form form) : m_in(in), m_form(form) {}
 
   template <class T>
-  void operator()(T& field, std::size_t /*fileOffset*/, std::size_t /*libraryOffset*/) {
+  void operator()(T& field, std::string_view /*name*/, std::size_t /*fileOffset*/,
+                  std::size_t /*libraryOffset*/) {
+    visitValue(*this, field);
+  }
+  template <class T>
+  void member(T& field, std::string_view /*name*/) {
     visitValue(*this, field);
   }
   void scalar(Integer& x) { x = static_cast<Integer>(static_cast<std::uint16_t>(get(2))); }
@@ -177,10 +190,15 @@ class OffsetCheck {
   constexpr explicit OffsetCheck(Form form) : m_form(form) {}
 
   template <class T>
-  constexpr void operator()(const T& field, std::size_t fileOffset, std::size_t libraryOffset) {
+  constexpr void operator()(const T& field, std::string_view /*name*/, std::size_t fileOffset,
+                            std::size_t libraryOffset) {
     if (m_pos != (m_form == Form::File ? fileOffset : libraryOffset)) {
       throw "field offset differs from the table";
     }
+    visitValue(*this, field);
+  }
+  template <class T>
+  constexpr void member(const T& field, std::string_view /*name*/) {
     visitValue(*this, field);
   }
   constexpr void scalar(Integer) { m_pos += 2; }

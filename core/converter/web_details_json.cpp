@@ -1,32 +1,43 @@
 #include "core/converter/web_details_json.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 
-#include "core/text/json_reader.h"
+#include "core/text/json_document.h"
 
 namespace kor::converter {
 namespace {
 
-using text::JsonValue;
+using nlohmann::json;
 
 Error detailsError(std::string_view key, std::string_view what) {
   return Error{"\"" + std::string(key) + "\" " + std::string(what), "Details Error"};
 }
 
-// A plain text, or for a number entry also a JSON number as it was written.
-std::optional<std::string> textOf(const JsonValue& value, bool numberAllowed) {
-  if (value.isString() || (numberAllowed && value.isNumber())) return value.text;
+// A JSON number as text that Val reads back to the same value: whole numbers
+// as digits, others in the shortest form that reads back to the same double.
+std::string numberText(const json& value) {
+  if (value.is_number_integer()) return value.dump();
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value.get<double>());
+  return std::string(buffer, written.ptr);
+}
+
+// A plain text, or for a number entry also a JSON number.
+std::optional<std::string> textOf(const json& value, bool numberAllowed) {
+  if (value.is_string()) return value.get<std::string>();
+  if (numberAllowed && value.is_number()) return numberText(value);
   return std::nullopt;
 }
 
 }  // namespace
 
-Result<WebSaleDetails> parseWebSaleDetails(std::string_view json) {
-  auto document = text::parseJson(json);
+Result<WebSaleDetails> parseWebSaleDetails(std::string_view jsonText) {
+  auto document = text::parseJsonDocument(jsonText);
   if (!document) return document.error();
-  const JsonValue& root = *document;
-  if (!root.isObject()) return Error{"The details must be one JSON object.", "Details Error"};
+  const json& root = *document;
+  if (!root.is_object()) return Error{"The details must be one JSON object.", "Details Error"};
 
   WebSaleDetails d;
   struct TextKey {
@@ -54,11 +65,11 @@ Result<WebSaleDetails> parseWebSaleDetails(std::string_view json) {
   };
 
   bool unitsGiven = false;
-  for (const auto& [key, value] : root.members) {
+  for (const auto& [key, value] : root.items()) {
     if (key == "units") {
-      if (value.isString() && value.text == "metric") {
+      if (value == "metric") {
         d.units = UnitSystem::Metric;
-      } else if (value.isString() && value.text == "imperial") {
+      } else if (value == "imperial") {
         d.units = UnitSystem::Imperial;
       } else {
         return detailsError(key, "must be \"metric\" or \"imperial\".");
@@ -67,18 +78,18 @@ Result<WebSaleDetails> parseWebSaleDetails(std::string_view json) {
       continue;
     }
     if (key == "boardType") {
-      if (!value.isNumber() || (value.number != 1 && value.number != 2 && value.number != 3)) {
+      if (!value.is_number() || (value != 1 && value != 2 && value != 3)) {
         return detailsError(key, "must be 1 (surfboard), 2 (sailboard) or 3 (other).");
       }
-      d.boardType = static_cast<int>(value.number);
+      d.boardType = value.get<int>();
       continue;
     }
     if (key == "levels") {
-      if (!value.isArray() || value.items.size() != 3 || !value.items[0].isBoolean() ||
-          !value.items[1].isBoolean() || !value.items[2].isBoolean()) {
+      if (!value.is_array() || value.size() != 3 || !value[0].is_boolean() ||
+          !value[1].is_boolean() || !value[2].is_boolean()) {
         return detailsError(key, "must be three booleans: beginner, intermediate, pro.");
       }
-      for (std::size_t i = 0; i < 3; ++i) d.levels[i] = value.items[i].boolean;
+      for (std::size_t i = 0; i < 3; ++i) d.levels[i] = value[i].get<bool>();
       continue;
     }
     bool known = false;
@@ -94,9 +105,9 @@ Result<WebSaleDetails> parseWebSaleDetails(std::string_view json) {
     for (const auto& [name, range] : rangeKeys) {
       if (key != name) continue;
       std::optional<std::string> from, to;
-      if (value.isArray() && value.items.size() == 2) {
-        from = textOf(value.items[0], true);
-        to = textOf(value.items[1], true);
+      if (value.is_array() && value.size() == 2) {
+        from = textOf(value[0], true);
+        to = textOf(value[1], true);
       }
       if (!from || !to) return detailsError(key, "must be two texts: from and to.");
       *range = RangeTexts{std::move(*from), std::move(*to)};

@@ -6,6 +6,7 @@
 //     "conditions", "strongPoint": text,
 //     "volume", "weight", "price": text (or a number), read with Val,
 //     "riderWeight", "waveHeight", "finSize", "wind", "sail": [from, to] texts (or numbers),
+//       a number becoming the shortest text of its value (1e2 -> "100"),
 //     "boardType": 1 | 2 | 3,
 //     "levels": [beginner, intermediate, pro] booleans }
 //

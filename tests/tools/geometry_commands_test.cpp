@@ -10,7 +10,7 @@
 #include "core/board/board_file.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/volume_library.h"
-#include "core/text/json_reader.h"
+#include "core/text/json_document.h"
 #include "tests/core/shapelib/test_boards.h"
 #include "tests/support/temp_folder.h"
 #include "tools/kor/board_commands.h"
@@ -34,15 +34,15 @@ class GeometryCommandsTest : public ::testing::Test {
   }
 
   // The JSON printed, as an object.
-  text::JsonValue printed() const {
-    const auto value = text::parseJson(m_out.str());
+  nlohmann::json printed() const {
+    const auto value = text::parseJsonDocument(m_out.str());
     EXPECT_TRUE(value.ok()) << m_out.str();
-    return value.ok() ? *value : text::JsonValue{};
+    return value.ok() ? *value : nlohmann::json{};
   }
-  static double member(const text::JsonValue& object, const char* key) {
-    const text::JsonValue* v = object.find(key);
-    EXPECT_TRUE(v != nullptr && v->isNumber()) << key;
-    return v != nullptr ? v->number : NAN;
+  static double member(const nlohmann::json& object, const char* key) {
+    const bool number = object.contains(key) && object[key].is_number();
+    EXPECT_TRUE(number) << key;
+    return number ? object[key].get<double>() : NAN;
   }
 
   testing::TempFolder m_folder;
@@ -55,7 +55,7 @@ TEST_F(GeometryCommandsTest, EvalGivesTheShapeAtAStation) {
   // The mid station: half the mid width, zero lift, the mid thickness.
   const std::string mid = std::to_string(m_record.FoilPosition[2]);
   ASSERT_EQ(run(runEvalCommand, {m_board, "--at", mid, "--json"}), kExitOk) << m_err.str();
-  const text::JsonValue json = printed();
+  const nlohmann::json json = printed();
   EXPECT_NEAR(member(json, "x"), m_record.FoilPosition[2], 1e-4);
   EXPECT_NEAR(member(json, "halfWidth"), shapelib::BoardShape(m_record).halfWidth(85.0), 1e-4);
   EXPECT_NEAR(member(json, "rocker"), 0.0, 1e-5);
@@ -66,14 +66,15 @@ TEST_F(GeometryCommandsTest, EvalGivesTheShapeAtAStation) {
   // At the mid section rail's station the rail is that section's own.
   const double railStation = shapelib::BoardShape(m_record).railStations()[2];
   ASSERT_EQ(run(runEvalCommand, {m_board, "--at", std::to_string(railStation), "--json"}), kExitOk);
-  const text::JsonValue atRail = printed();
-  const text::JsonValue* rail = atRail.find("rail");
-  ASSERT_TRUE(rail != nullptr && rail->find("A") != nullptr && rail->find("B") != nullptr);
-  ASSERT_EQ(rail->find("A")->items.size(), 4u);
-  ASSERT_EQ(rail->find("B")->items.size(), 4u);
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_NEAR(rail->find("A")->items[k].number, m_record.SectionRails[2].A[k], 1e-5);
-    EXPECT_NEAR(rail->find("B")->items[k].number, m_record.SectionRails[2].B[k], 1e-5);
+  const nlohmann::json atRail = printed();
+  ASSERT_TRUE(atRail.contains("rail") && atRail["rail"].contains("A") &&
+              atRail["rail"].contains("B"));
+  const nlohmann::json& rail = atRail["rail"];
+  ASSERT_EQ(rail["A"].size(), 4u);
+  ASSERT_EQ(rail["B"].size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(rail["A"][k].get<double>(), m_record.SectionRails[2].A[k], 1e-5);
+    EXPECT_NEAR(rail["B"][k].get<double>(), m_record.SectionRails[2].B[k], 1e-5);
   }
 
   // In the tail the V shows in degrees.
@@ -86,7 +87,7 @@ TEST_F(GeometryCommandsTest, EvalGivesTheShapeAtAStation) {
 
 TEST_F(GeometryCommandsTest, VolumeGivesTheLibraryFigures) {
   ASSERT_EQ(run(runVolumeCommand, {m_board, "--json"}), kExitOk) << m_err.str();
-  const text::JsonValue json = printed();
+  const nlohmann::json json = printed();
   EXPECT_NEAR(member(json, "quickVolume"), shapelib::QuickVolume(m_record), 1e-4);
   EXPECT_NEAR(member(json, "volume"), member(json, "quickVolume"), 1e-3);
   EXPECT_NEAR(member(json, "totalArea"), member(json, "deckArea") + member(json, "planingArea"),
@@ -96,7 +97,7 @@ TEST_F(GeometryCommandsTest, VolumeGivesTheLibraryFigures) {
   EXPECT_NEAR(member(json, "stringerVolume"), shapelib::StringVol(m_record), 1e-5);
   EXPECT_GT(member(json, "rockerLength"), m_record.FoilPosition[5]);
   EXPECT_LT(member(json, "rockerLength"), 1.02 * m_record.FoilPosition[5]);
-  EXPECT_EQ(json.members.size(), 7u);
+  EXPECT_EQ(json.size(), 7u);
 }
 
 TEST_F(GeometryCommandsTest, MeshWritesTheStl) {

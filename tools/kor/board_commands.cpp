@@ -5,9 +5,13 @@
 #include "core/board/board_file.h"
 #include "core/board/board_json.h"
 #include "tools/kor/board_summary.h"
+#include "tools/kor/command_line.h"
 
 namespace kor::tool {
 namespace {
+
+constexpr const char* kInfoUsage = "usage: kor info FILE [--json]\n";
+constexpr const char* kConvertUsage = "usage: kor convert IN OUT\n";
 
 void reportError(std::ostream& err, const std::filesystem::path& path, const Error& error) {
   err << "kor: " << path.string() << ": " << error.message << "\n";
@@ -16,20 +20,13 @@ void reportError(std::ostream& err, const std::filesystem::path& path, const Err
 }  // namespace
 
 int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Shows a board file of either version, as the designer loads it.", "kor info"};
+  std::string file;
   bool json = false;
-  std::vector<std::string> files;
-  for (const auto& arg : args) {
-    if (arg == "--json") {
-      json = true;
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.size() != 1) {
-    err << "usage: kor info FILE [--json]\n";
-    return kExitUsage;
-  }
-  const std::filesystem::path path(files.front());
+  app.add_option("FILE", file, "the board file")->required();
+  app.add_flag("--json", json, "print the whole record as JSON, keyed by its field names");
+  if (const auto exit = parseVerb(app, args, out, err, kInfoUsage)) return *exit;
+  const std::filesystem::path path(file);
   const auto record = board::LoadBoardFile(path);
   if (!record) {
     reportError(err, path, record.error());
@@ -39,22 +36,25 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
   return kExitOk;
 }
 
-int runConvertCommand(const std::vector<std::string>& args, std::ostream& /*out*/,
-                      std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage: kor convert IN OUT\n";
-    return kExitUsage;
-  }
-  const std::filesystem::path in(args[0]);
-  const std::filesystem::path out(args[1]);
+int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{
+      "Reads a board file of either version and writes it in the current 1919-byte "
+      "layout.",
+      "kor convert"};
+  std::string inFile, outFile;
+  app.add_option("IN", inFile, "the board file to read")->required();
+  app.add_option("OUT", outFile, "the board file to write")->required();
+  if (const auto exit = parseVerb(app, args, out, err, kConvertUsage)) return *exit;
+  const std::filesystem::path in(inFile);
+  const std::filesystem::path outPath(outFile);
   const auto record = board::LoadBoardFile(in);
   if (!record) {
     reportError(err, in, record.error());
     return kExitFailed;
   }
-  const Status written = board::WriteBoardFile(out, *record);
+  const Status written = board::WriteBoardFile(outPath, *record);
   if (!written) {
-    reportError(err, out, written.error());
+    reportError(err, outPath, written.error());
     return kExitFailed;
   }
   return kExitOk;

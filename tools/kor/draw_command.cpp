@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <tuple>
 
 #include "core/board/board_file.h"
 #include "core/canvas/svg_canvas.h"
@@ -12,6 +13,7 @@
 #include "core/shapelib/draw_picture.h"
 #include "core/units/length_parse.h"
 #include "tools/kor/board_commands.h"
+#include "tools/kor/command_line.h"
 
 namespace kor::tool {
 namespace {
@@ -67,53 +69,50 @@ std::optional<Error> drawPicture(canvas::Canvas& canvas, board::BoardRecord& rec
 
 }  // namespace
 
-int runDrawCommand(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
+int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Draws a board's plan, foil or a rail section as an SVG picture.", "kor draw"};
   PictureRequest options;
-  std::optional<PictureKind> kind;
-  std::string railText;
-  int width = 1600, height = 600;
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == "--plan" || arg == "--foil") {
-      if (kind) return usage(err);
-      kind = arg == "--plan" ? PictureKind::Plan : PictureKind::Foil;
-    } else if (arg == "--rail" && hasValue) {
-      if (kind) return usage(err);
-      kind = PictureKind::Rail;
-      railText = args[++i];
-    } else if ((arg == "--width" || arg == "--height") && hasValue) {
-      const auto value = side(args[++i]);
-      if (!value) {
-        err << "kor draw: " << arg << " takes a whole number of pixels from 16 to " << kMaxSide
-            << "\n";
-        return kExitUsage;
-      }
-      (arg == "--width" ? width : height) = *value;
-    } else if (arg == "--bevels") {
-      options.flatAreas = true;
-    } else if (arg == "--analysis") {
-      options.analysis = true;
-    } else if (arg == "--imperial") {
-      options.units = units::DisplayUnits::Imperial;
-    } else if (arg.rfind("--", 0) == 0) {
-      return usage(err);
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (!kind || files.size() != 2) return usage(err);
-  options.kind = *kind;
+  std::string inFile, outFile, railText, widthText = "1600", heightText = "600";
+  bool plan = false, foil = false;
+  app.add_option("FILE", inFile, "the board file")->required();
+  app.add_option("OUT.svg", outFile, "the picture to write")->required();
+  app.add_flag("--plan", plan, "draw the plan");
+  app.add_flag("--foil", foil, "draw the foil");
+  const CLI::Option* rail =
+      app.add_option("--rail", railText, "draw the rail section at X (a length as typed in a box)");
+  app.add_option("--width", widthText, "the picture's width in pixels");
+  app.add_option("--height", heightText, "the picture's height in pixels");
+  app.add_flag("--bevels", options.flatAreas, "show the flat areas");
+  app.add_flag("--analysis", options.analysis, "show the analysis");
+  bool imperial = false;
+  app.add_flag("--imperial", imperial, "label in inches");
+  if (const auto exit = parseVerb(app, args, out, err, kUsage)) return *exit;
 
-  const std::filesystem::path in(files[0]), outPath(files[1]);
+  // Exactly one picture.
+  if (int{plan} + int{foil} + (rail->count() > 0 ? 1 : 0) != 1) return usage(err);
+  const PictureKind kind = plan ? PictureKind::Plan : foil ? PictureKind::Foil : PictureKind::Rail;
+  if (imperial) options.units = units::DisplayUnits::Imperial;
+  int width = 0, height = 0;
+  for (auto [name, text, target] :
+       {std::tuple{"--width", &widthText, &width}, std::tuple{"--height", &heightText, &height}}) {
+    const auto value = side(*text);
+    if (!value) {
+      err << "kor draw: " << name << " takes a whole number of pixels from 16 to " << kMaxSide
+          << "\n";
+      return kExitUsage;
+    }
+    *target = *value;
+  }
+  options.kind = kind;
+
+  const std::filesystem::path in(inFile), outPath(outFile);
   auto record = board::LoadBoardFile(in);
   if (!record) {
     err << "kor: " << in.string() << ": " << record.error().message << "\n";
     return kExitFailed;
   }
   const shapelib::BoardShape shape(*record);
-  if (*kind == PictureKind::Rail) {
+  if (kind == PictureKind::Rail) {
     const auto x = units::readLength(railText, units::ParseContext::Short);
     if (!x) {
       err << "kor draw: --rail " << railText << ": " << x.error().message << "\n";

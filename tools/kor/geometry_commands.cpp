@@ -17,6 +17,7 @@
 #include "core/view3d/board_mesh.h"
 #include "core/view3d/stl_file.h"
 #include "tools/kor/board_commands.h"
+#include "tools/kor/command_line.h"
 
 namespace kor::tool {
 namespace {
@@ -27,42 +28,6 @@ constexpr const char* kMeshUsage = "usage: kor mesh FILE OUT.stl [--detail 1|3|5
 
 // The chart tables' sample count, the "Quick Volume Calculation Speed" default.
 constexpr int kSamples = 150;
-
-// Plain words, --json, and options that take a value (--name value or
-// --name=value).
-struct Arguments {
-  std::vector<std::string> files;
-  bool json = false;
-  std::optional<std::string> at, detail;
-};
-
-std::optional<Arguments> parse(const std::vector<std::string>& args) {
-  Arguments a;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    const auto option = [&](std::string_view name, std::optional<std::string>& value) {
-      if (word == name && i + 1 < args.size()) {
-        value = args[++i];
-        return true;
-      }
-      if (word.size() > name.size() && word.rfind(name, 0) == 0 && word[name.size()] == '=') {
-        value = word.substr(name.size() + 1);
-        return true;
-      }
-      return false;
-    };
-    if (word == "--json") {
-      a.json = true;
-    } else if (option("--at", a.at) || option("--detail", a.detail)) {
-      continue;
-    } else if (word.rfind("--", 0) == 0) {
-      return std::nullopt;
-    } else {
-      a.files.push_back(word);
-    }
-  }
-  return a;
-}
 
 std::optional<double> number(const std::string& text) {
   double v = 0.0;
@@ -98,17 +63,19 @@ std::optional<board::BoardRecord> loadBoard(const std::string& file, std::ostrea
 }  // namespace
 
 int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto a = parse(args);
-  if (!a || a->files.size() != 1 || !a->at || a->detail) {
-    err << kEvalUsage;
-    return kExitUsage;
-  }
-  const auto at = number(*a->at);
+  CLI::App app{"The shape of a board at one position.", "kor eval"};
+  std::string file, atText;
+  bool asJson = false;
+  app.add_option("FILE", file, "the board file")->required();
+  app.add_option("--at", atText, "the position in cm from the stern")->required();
+  app.add_flag("--json", asJson, "print the figures as JSON");
+  if (const auto exit = parseVerb(app, args, out, err, kEvalUsage)) return *exit;
+  const auto at = number(atText);
   if (!at) {
-    err << "kor: '" << *a->at << "' is not a position in cm\n" << kEvalUsage;
+    err << "kor: '" << atText << "' is not a position in cm\n" << kEvalUsage;
     return kExitUsage;
   }
-  const auto record = loadBoard(a->files.front(), err);
+  const auto record = loadBoard(file, err);
   if (!record) return kExitFailed;
   const shapelib::BoardShape shape(*record);
   const double x = *at;
@@ -118,7 +85,7 @@ int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitFailed;
   }
   const board::RailShape rail = shape.rail(x);
-  if (a->json) {
+  if (asJson) {
     const auto list = [](const std::array<board::Single, 4>& v) {
       std::string s = "[";
       for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + board::jsonSingle(v[i]);
@@ -148,12 +115,14 @@ int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int runVolumeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto a = parse(args);
-  if (!a || a->files.size() != 1 || a->at || a->detail) {
-    err << kVolumeUsage;
-    return kExitUsage;
-  }
-  auto record = loadBoard(a->files.front(), err);
+  CLI::App app{"The volume, surface areas, stringer volume and rocker length of a board.",
+               "kor volume"};
+  std::string file;
+  bool asJson = false;
+  app.add_option("FILE", file, "the board file")->required();
+  app.add_flag("--json", asJson, "print the figures as JSON");
+  if (const auto exit = parseVerb(app, args, out, err, kVolumeUsage)) return *exit;
+  auto record = loadBoard(file, err);
   if (!record) return kExitFailed;
   const shapelib::BoardShape shape(*record);
 
@@ -169,7 +138,7 @@ int runVolumeCommand(const std::vector<std::string>& args, std::ostream& out, st
   const float stringer = shapelib::StringVol(*record);
   const double rockerLength = shapelib::rockerLineLength(*record).value_or(std::nan(""));
 
-  if (a->json) {
+  if (asJson) {
     out << "{\n  \"quickVolume\": " << json(quick) << ",\n  \"volume\": " << json(volume)
         << ",\n  \"totalArea\": " << json(areas[0]) << ",\n  \"deckArea\": " << json(areas[1])
         << ",\n  \"planingArea\": " << json(areas[2])
@@ -188,26 +157,24 @@ int runVolumeCommand(const std::vector<std::string>& args, std::ostream& out, st
 }
 
 int runMeshCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto a = parse(args);
-  if (!a || a->files.size() != 2 || a->at || a->json) {
-    err << kMeshUsage;
+  CLI::App app{"The closed surface of a board as a binary STL file in millimetres.", "kor mesh"};
+  std::string file, stlFile, detailText = "5";
+  app.add_option("FILE", file, "the board file")->required();
+  app.add_option("OUT.stl", stlFile, "the STL file to write")->required();
+  app.add_option("--detail", detailText, "stations per section: 1, 3 or 5 (the finest)");
+  if (const auto exit = parseVerb(app, args, out, err, kMeshUsage)) return *exit;
+  if (detailText != "1" && detailText != "3" && detailText != "5") {
+    err << "kor: the detail level is 1, 3 or 5\n" << kMeshUsage;
     return kExitUsage;
   }
-  int detail = 5;
-  if (a->detail) {
-    if (*a->detail != "1" && *a->detail != "3" && *a->detail != "5") {
-      err << "kor: the detail level is 1, 3 or 5\n" << kMeshUsage;
-      return kExitUsage;
-    }
-    detail = (*a->detail)[0] - '0';
-  }
-  const auto record = loadBoard(a->files[0], err);
+  const int detail = detailText[0] - '0';
+  const auto record = loadBoard(file, err);
   if (!record) return kExitFailed;
   const shapelib::BoardShape shape(*record);
   const shapelib::StationTables tables = shapelib::sampleStations(shape, detail);
   const view3d::TriangleMesh mesh = view3d::boardMesh(tables);
   if (mesh.triangles.empty() || !view3d::isClosedAndOriented(mesh)) {
-    err << "kor: " << a->files[0] << ": the board's surface does not close; no mesh written\n";
+    err << "kor: " << file << ": the board's surface does not close; no mesh written\n";
     return kExitFailed;
   }
 
@@ -216,7 +183,7 @@ int runMeshCommand(const std::vector<std::string>& args, std::ostream& out, std:
   for (char& c : name) {
     if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
   }
-  const std::filesystem::path path(a->files[1]);
+  const std::filesystem::path path(stlFile);
   const Status written =
       view3d::writeStlFile(path, mesh, tables.origin, "KOR98 board, mm: " + name);
   if (!written) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/kor/board_commands.h"
@@ -29,7 +30,19 @@ constexpr std::string_view kUsage =
     "  kor draw FILE --plan|--foil|--rail X OUT.svg [--width W] [--height H]\n"
     "                           draw a board's plan, foil or a rail section as SVG\n"
     "  kor web FILE OUT.KVI --details DETAILS.json\n"
-    "                           write the web board file of a board with its sales details\n";
+    "                           write the web board file of a board with its sales details\n"
+    "\n"
+    "  kor <command> --help     the options of one command\n";
+
+using Verb = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+// Each verb reads the words after it with its own CLI11 parser (with --help).
+constexpr std::pair<std::string_view, Verb> kVerbs[] = {
+    {"info", kor::tool::runInfoCommand}, {"convert", kor::tool::runConvertCommand},
+    {"eval", kor::tool::runEvalCommand}, {"volume", kor::tool::runVolumeCommand},
+    {"mesh", kor::tool::runMeshCommand}, {"units", kor::tool::runUnitsCommand},
+    {"web", kor::tool::runWebCommand},   {"draw", kor::tool::runDrawCommand},
+};
 
 int run(const std::vector<std::string>& words) {
   using namespace kor::tool;
@@ -39,14 +52,9 @@ int run(const std::vector<std::string>& words) {
   }
   const std::string& verb = words.front();
   const std::vector<std::string> args(words.begin() + 1, words.end());
-  if (verb == "info") return runInfoCommand(args, std::cout, std::cerr);
-  if (verb == "convert") return runConvertCommand(args, std::cout, std::cerr);
-  if (verb == "eval") return runEvalCommand(args, std::cout, std::cerr);
-  if (verb == "volume") return runVolumeCommand(args, std::cout, std::cerr);
-  if (verb == "mesh") return runMeshCommand(args, std::cout, std::cerr);
-  if (verb == "units") return runUnitsCommand(args, std::cout, std::cerr);
-  if (verb == "web") return runWebCommand(args, std::cout, std::cerr);
-  if (verb == "draw") return runDrawCommand(args, std::cout, std::cerr);
+  for (const auto& [name, command] : kVerbs) {
+    if (verb == name) return command(args, std::cout, std::cerr);
+  }
   if (verb == "help" || verb == "--help" || verb == "-h") {
     std::cout << kUsage;
     return kExitOk;

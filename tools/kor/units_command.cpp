@@ -6,6 +6,7 @@
 
 #include "core/units/length_format.h"
 #include "core/units/length_parse.h"
+#include "tools/kor/command_line.h"
 
 namespace kor::tool {
 namespace {
@@ -21,32 +22,19 @@ constexpr const char* kUsage =
     "  N: 1 long, 2 short, 3 plan-mid, 4 foil-mid; K: 1 short, 2 long, 3 plan-percent, "
     "4 foil-percent\n";
 
+// The words of one sub-verb: its options by name (without "--") as given,
+// and its one TEXT or VALUE.
 struct Arguments {
   std::map<std::string, std::string> options;
-  std::vector<std::string> positional;
+  std::string value;
 };
 
-// Splits "--name value", "--name=value" and plain words; "--" ends the options.
-std::optional<Arguments> splitArguments(const std::vector<std::string>& args, std::size_t first,
-                                        std::ostream& err) {
-  Arguments result;
-  bool optionsEnded = false;
-  for (std::size_t i = first; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (optionsEnded || word.rfind("--", 0) != 0) {
-      result.positional.push_back(word);
-    } else if (word == "--") {
-      optionsEnded = true;
-    } else if (const std::size_t eq = word.find('='); eq != std::string::npos) {
-      result.options[word.substr(2, eq - 2)] = word.substr(eq + 1);
-    } else if (i + 1 < args.size()) {
-      result.options[word.substr(2)] = args[++i];
-    } else {
-      err << "kor units: option " << word << " needs a value\n" << kUsage;
-      return std::nullopt;
-    }
-  }
-  return result;
+// Declares --name on `verb`, kept in `a.options` when given.
+void addOption(CLI::App& verb, Arguments& a, const std::string& name, const std::string& help,
+               bool required = false) {
+  verb.add_option_function<std::string>(
+          "--" + name, [&a, name](const std::string& value) { a.options[name] = value; }, help)
+      ->required(required);
 }
 
 // A choice given as its number or its word (1 -> words[0]).
@@ -84,22 +72,7 @@ bool boardLengths(const Arguments& a, double& plan, double& foil, std::ostream& 
   return true;
 }
 
-bool onlyKnownOptions(const Arguments& a, const std::vector<std::string>& known,
-                      std::ostream& err) {
-  for (const auto& [name, value] : a.options) {
-    bool found = false;
-    for (const auto& k : known) found = found || k == name;
-    if (!found) return usageError(err, "unknown option --" + name);
-  }
-  return true;
-}
-
 int runParse(const Arguments& a, std::ostream& out, std::ostream& err) {
-  if (!onlyKnownOptions(a, {"context", "plan-length", "foil-length"}, err)) return 2;
-  if (a.positional.size() != 1) {
-    usageError(err, "parse takes one TEXT");
-    return 2;
-  }
   ParseContext context = ParseContext::Short;
   if (const auto it = a.options.find("context"); it != a.options.end()) {
     const auto n = choice(it->second, {"long", "short", "plan-mid", "foil-mid"});
@@ -112,7 +85,7 @@ int runParse(const Arguments& a, std::ostream& out, std::ostream& err) {
   double plan = 0;
   double foil = 0;
   if (!boardLengths(a, plan, foil, err)) return 1;
-  const auto value = units::ParseLength(a.positional[0], context, plan, foil);
+  const auto value = units::ParseLength(a.value, context, plan, foil);
   if (!value) {
     err << value.error().title << ": " << value.error().message << "\n";
     return 1;
@@ -122,25 +95,17 @@ int runParse(const Arguments& a, std::ostream& out, std::ostream& err) {
 }
 
 int runFormat(const Arguments& a, std::ostream& out, std::ostream& err) {
-  if (!onlyKnownOptions(a, {"units", "kind", "plan-length", "foil-length"}, err)) return 2;
-  if (a.positional.size() != 1) {
-    usageError(err, "format takes one VALUE");
-    return 2;
-  }
-  const auto unitsIt = a.options.find("units");
-  const auto kindIt = a.options.find("kind");
-  if (unitsIt == a.options.end() || kindIt == a.options.end()) {
-    usageError(err, "format needs --units and --kind");
-    return 2;
-  }
-  const auto unitChoice = choice(unitsIt->second, {"metric", "imperial"});
+  // Both are required options, so the parser has seen them.
+  const std::string& unitsText = a.options.at("units");
+  const std::string& kindText = a.options.at("kind");
+  const auto unitChoice = choice(unitsText, {"metric", "imperial"});
   if (!unitChoice) {
-    usageError(err, "unknown units '" + unitsIt->second + "'");
+    usageError(err, "unknown units '" + unitsText + "'");
     return 2;
   }
-  const auto kind = choice(kindIt->second, {"short", "long", "plan-percent", "foil-percent"});
+  const auto kind = choice(kindText, {"short", "long", "plan-percent", "foil-percent"});
   if (!kind) {
-    usageError(err, "unknown kind '" + kindIt->second + "'");
+    usageError(err, "unknown kind '" + kindText + "'");
     return 2;
   }
   const char* lengthOption = *kind == 3 ? "plan-length" : *kind == 4 ? "foil-length" : nullptr;
@@ -151,7 +116,7 @@ int runFormat(const Arguments& a, std::ostream& out, std::ostream& err) {
   double plan = 0;
   double foil = 0;
   if (!boardLengths(a, plan, foil, err)) return 1;
-  const auto value = units::ParseNumber(a.positional[0]);
+  const auto value = units::ParseNumber(a.value);
   if (!value) {
     const Error error = units::parseLengthError(value.error().message, value.error().code);
     err << error.title << ": " << error.message << "\n";
@@ -170,20 +135,33 @@ int runFormat(const Arguments& a, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int runUnitsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) {
-    err << kUsage;
-    return 2;
-  }
-  if (args[0] == "--help" || args[0] == "help") {
+  if (args.size() == 1 && args[0] == "help") {
     out << kUsage;
     return 0;
   }
-  const auto split = splitArguments(args, 1, err);
-  if (!split) return 2;
-  if (args[0] == "parse") return runParse(*split, out, err);
-  if (args[0] == "format") return runFormat(*split, out, err);
-  usageError(err, "unknown subcommand '" + args[0] + "'");
-  return 2;
+  CLI::App app{"Reads and shows lengths the way the designer's boxes do.", "kor units"};
+  app.require_subcommand(1);
+  Arguments parseArgs, formatArgs;
+  const std::string lengthHelp = "a board length, in cm or with its own unit";
+
+  CLI::App* parse =
+      app.add_subcommand("parse", "Reads a length as a box does; prints centimetres.");
+  parse->add_option("TEXT", parseArgs.value, "the length as typed in a box")->required();
+  addOption(*parse, parseArgs, "context",
+            "1 long, 2 short (the default), 3 plan-mid, 4 foil-mid, or those words");
+  addOption(*parse, parseArgs, "plan-length", lengthHelp);
+  addOption(*parse, parseArgs, "foil-length", lengthHelp);
+
+  CLI::App* format = app.add_subcommand("format", "Shows VALUE (cm) as a box does.");
+  format->add_option("VALUE", formatArgs.value, "the length in cm")->required();
+  addOption(*format, formatArgs, "units", "metric or imperial", true);
+  addOption(*format, formatArgs, "kind",
+            "1 short, 2 long, 3 plan-percent, 4 foil-percent, or those words", true);
+  addOption(*format, formatArgs, "plan-length", lengthHelp);
+  addOption(*format, formatArgs, "foil-length", lengthHelp);
+
+  if (const auto exit = parseVerb(app, args, out, err, kUsage, /*explain=*/true)) return *exit;
+  return parse->parsed() ? runParse(parseArgs, out, err) : runFormat(formatArgs, out, err);
 }
 
 }  // namespace kor::tool

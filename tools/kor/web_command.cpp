@@ -9,6 +9,7 @@
 #include "core/converter/web_details_json.h"
 #include "core/converter/web_file.h"
 #include "core/converter/web_validation.h"
+#include "tools/kor/command_line.h"
 
 namespace kor::tool {
 namespace {
@@ -23,22 +24,6 @@ struct WebArguments {
   std::filesystem::path details;
 };
 
-std::optional<WebArguments> parseArguments(const std::vector<std::string>& args) {
-  std::vector<std::string> positional;
-  std::optional<std::string> details;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--details" && i + 1 < args.size() && !details) {
-      details = args[++i];
-    } else if (args[i].starts_with("--")) {
-      return std::nullopt;
-    } else {
-      positional.push_back(args[i]);
-    }
-  }
-  if (positional.size() != 2 || !details) return std::nullopt;
-  return WebArguments{positional[0], positional[1], *details};
-}
-
 Result<std::string> readDetailsFile(const std::filesystem::path& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
@@ -52,27 +37,29 @@ Result<std::string> readDetailsFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-int runWebCommand(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
-  const auto arguments = parseArguments(args);
-  if (!arguments) {
-    err << kUsage;
-    return 2;
-  }
+int runWebCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Writes the web board file of a board with its sales details.", "kor web"};
+  std::string boardFile, outputFile, detailsFile;
+  app.add_option("FILE", boardFile, "the board file")->required();
+  app.add_option("OUT.kvi", outputFile, "the web board file to write")->required();
+  app.add_option("--details", detailsFile, "the sales details as a JSON file")->required();
+  if (const auto exit = parseVerb(app, args, out, err, kUsage)) return *exit;
+  const auto arguments = WebArguments{boardFile, outputFile, detailsFile};
 
-  const auto json = readDetailsFile(arguments->details);
+  const auto json = readDetailsFile(arguments.details);
   if (!json) {
-    err << arguments->details.string() << ": " << json.error().message << "\n";
+    err << arguments.details.string() << ": " << json.error().message << "\n";
     return 1;
   }
   const auto details = converter::parseWebSaleDetails(*json);
   if (!details) {
-    err << arguments->details.string() << ": " << details.error().message << "\n";
+    err << arguments.details.string() << ": " << details.error().message << "\n";
     return 1;
   }
 
-  const auto board = board::LoadBoardFile(arguments->board);
+  const auto board = board::LoadBoardFile(arguments.board);
   if (!board) {
-    err << arguments->board.string() << ": " << board.error().message << "\n";
+    err << arguments.board.string() << ": " << board.error().message << "\n";
     return 1;
   }
 
@@ -84,9 +71,9 @@ int runWebCommand(const std::vector<std::string>& args, std::ostream& /*out*/, s
   }
 
   const Status written =
-      converter::writeWebFile(arguments->output, converter::encodeWebFile(*board, *details));
+      converter::writeWebFile(arguments.output, converter::encodeWebFile(*board, *details));
   if (!written) {
-    err << arguments->output.string() << ": " << written.error().message << "\n";
+    err << arguments.output.string() << ": " << written.error().message << "\n";
     return 1;
   }
   return 0;

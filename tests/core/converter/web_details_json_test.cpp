@@ -45,6 +45,17 @@ TEST(WebDetailsJsonTest, LeftOutKeysAreEmpty) {
   EXPECT_EQ(*details, WebSaleDetails{});
 }
 
+TEST(WebDetailsJsonTest, NumbersGiveTextsOfTheSameValue) {
+  const auto details = parseWebSaleDetails(
+      R"({"units": "metric", "volume": 1e2, "weight": 14.50, "price": -3, "wind": [0.1, 25]})");
+  ASSERT_TRUE(details.ok()) << details.error().message;
+  EXPECT_EQ(details->volume, "100");
+  EXPECT_EQ(details->weight, "14.5");
+  EXPECT_EQ(details->price, "-3");
+  EXPECT_EQ(details->wind.from, "0.1");
+  EXPECT_EQ(details->wind.to, "25");
+}
+
 struct BadCase {
   const char* json;
   const char* message;
@@ -81,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"units": "metric", "levels": [true, false]})",
                 R"("levels" must be three booleans: beginner, intermediate, pro.)"},
         BadCase{R"(["metric"])", "The details must be one JSON object."},
-        BadCase{R"({"units": "metric",})", "JSON error at line 1, column 20: expected a key"}));
+        BadCase{R"({"units": "metric", "units": "imperial"})",
+                R"(JSON error: the key "units" is given twice)"},
+        BadCase{R"({"units": "metric",})",
+                "JSON error at line 1, column 20: syntax error while parsing object key - "
+                "unexpected '}'; expected string literal"}));
 
 }  // namespace
 }  // namespace kor::converter

@@ -1,0 +1,38 @@
+#pragma once
+// Every verb of kor reads the words after it with CLI11. A verb declares its
+// options and positionals on a CLI::App named "kor VERB" and hands it to
+// parseVerb: --help (on the verb or any of its sub-verbs) prints the help to
+// `out` and means exit code 0; a parse error prints the verb's usage lines to
+// `err`, after CLI11's message when `explain` is set, and means exit code 2,
+// the tool's bad-usage code.
+// Header-only, so a test can compile a verb's source on its own.
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kor::tool {
+
+// nullopt when the words parsed and the verb runs, else the exit code to return.
+inline std::optional<int> parseVerb(CLI::App& app, const std::vector<std::string>& args,
+                                    std::ostream& out, std::ostream& err, std::string_view usage,
+                                    bool explain = false) {
+  // CLI11 takes the words last first.
+  std::vector<std::string> words(args.rbegin(), args.rend());
+  try {
+    app.parse(words);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    if (explain) err << app.get_name() << ": " << e.what() << "\n";
+    err << usage;
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kor::tool
