@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "core/board/file_error.h"
+#include "core/files/file_error.h"
 #include "core/shapelib/shape3d.h"
 #include "core/view3d/board_mesh.h"
 #include "tests/core/shapelib/test_boards.h"
@@ -104,7 +104,7 @@ TEST(StlFile, WritesThroughATemporaryFileAndReplacesTheOldOne) {
 
   const Status missing = writeStlFile(folder / "no folder" / "board.stl", mesh, 0.0, "");
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(board::fileErrorKind(missing.error()), board::FileErrorKind::PathNotFound);
+  EXPECT_EQ(files::fileErrorKind(missing.error()), files::FileErrorKind::PathNotFound);
   const Status onFolder = writeStlFile(folder.path(), mesh, 0.0, "");
   EXPECT_FALSE(onFolder.ok());
   EXPECT_EQ(folder.names(), std::set<std::string>{"board.stl"});
