@@ -138,8 +138,8 @@ ReadPanelsResult ReadPanelsIntoBoard(PanelValues& values, const BoardRecord& cur
 
   b.CalcMarker = 3;
 
-  result.failedCheck = CheckBoard(b);
-  if (result.failedCheck) result.failure = resetWarning(*result.failedCheck);
+  result.failedCheck = board::CheckBoard(b);
+  if (result.failedCheck) result.failure = board::resetWarning(*result.failedCheck);
   return result;
 }
 

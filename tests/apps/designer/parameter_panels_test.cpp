@@ -15,13 +15,13 @@
 #include "apps/designer/shell/panel_window.h"
 #include "core/designer/view_fit.h"
 #include "tests/apps/designer/designer_fixture.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 using kor::designer::Mf;
+using kor::designer::Panel;
 using kor::designer::PanelId;
 using kor::designer::testing::Designer;
-using kor::designer::testing::makeTestBoard;
-using kor::designer::Panel;
+using kor::testing::savedBoard;
 
 namespace {
 
@@ -58,7 +58,7 @@ class ParameterPanelsTest : public QObject {
  private slots:
   void pressingIntoAnotherPanelRecalculates() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     mf.SetDisplayUnits(0);
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     QLineEdit* tail = mf.parameterPanels().box({Panel::Widths, 1});
@@ -82,7 +82,7 @@ class ParameterPanelsTest : public QObject {
 
   void aRoundnessClickRedrawsOnlyTheTailCurve() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     const QImage before = mf.view()->picture().copy();
     QToolButton* up = spinnerButton(mf, PanelId::kPlanRoundness, Qt::UpArrow);
     QVERIFY(up && up->isEnabled());
@@ -108,7 +108,7 @@ class ParameterPanelsTest : public QObject {
 
   void keysWithNoBoardAreSwallowed() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     QVERIFY(mf.CloseBoard());
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     const QString shown = mid->text();

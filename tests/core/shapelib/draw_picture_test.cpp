@@ -14,8 +14,8 @@
 
 #include "core/board/board_file.h"
 #include "core/canvas/svg_canvas.h"
-#include "tests/core/shapelib/test_boards.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {

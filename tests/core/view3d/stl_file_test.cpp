@@ -11,8 +11,8 @@
 #include "core/files/file_error.h"
 #include "core/shapelib/shape3d.h"
 #include "core/view3d/board_mesh.h"
-#include "tests/core/shapelib/test_boards.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::view3d {
 namespace {
@@ -46,7 +46,7 @@ TriangleMesh decodeStl(const std::vector<std::uint8_t>& bytes) {
 }
 
 TriangleMesh shortboardMesh(shapelib::StationTables& tables) {
-  tables = shapelib::sampleStations(shapelib::BoardShape(shapelib::testing::shortboard()), 1);
+  tables = shapelib::sampleStations(shapelib::BoardShape(testing::shortboard()), 1);
   return boardMesh(tables);
 }
 
