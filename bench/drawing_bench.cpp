@@ -8,7 +8,7 @@
 #include "core/shapelib/draw_flat_areas.h"
 #include "core/shapelib/draw_rail.h"
 #include "core/shapelib/rulers.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ RecordingCanvas viewCanvas() {
 // The record entry point, as the view calls it: markers on, both halves.
 // Arguments: markers, curve analysis.
 void BM_PLANDRAW(benchmark::State& state) {
-  auto record = shapelib::testing::shortboard();
+  auto record = kor::testing::shortboard();
   const double scale = viewScale(record);
   RecordingCanvas canvas = viewCanvas();
   const board::Integer markers = state.range(0) ? board::kTrue : board::kFalse;
@@ -50,7 +50,7 @@ BENCHMARK(BM_PLANDRAW)->Args({1, 0})->Args({0, 0})->Args({1, 1})->ArgNames({"mar
 
 // The compiled board drawn directly (no record comparison).
 void BM_DrawPlanCompiled(benchmark::State& state) {
-  const auto record = shapelib::testing::shortboard();
+  const auto record = kor::testing::shortboard();
   const shapelib::BoardShape shape(record);
   const double scale = viewScale(record);
   RecordingCanvas canvas = viewCanvas();
@@ -65,7 +65,7 @@ void BM_DrawPlanCompiled(benchmark::State& state) {
 BENCHMARK(BM_DrawPlanCompiled);
 
 void BM_FoilLines(benchmark::State& state) {
-  auto record = shapelib::testing::shortboard();
+  auto record = kor::testing::shortboard();
   const double scale = viewScale(record);
   RecordingCanvas canvas = viewCanvas();
   for (auto _ : state) {
@@ -78,7 +78,7 @@ void BM_FoilLines(benchmark::State& state) {
 BENCHMARK(BM_FoilLines);
 
 void BM_FlatAreas(benchmark::State& state) {
-  auto record = shapelib::testing::shortboard();
+  auto record = kor::testing::shortboard();
   const double scale = viewScale(record);
   RecordingCanvas canvas = viewCanvas();
   for (auto _ : state) {
@@ -90,7 +90,7 @@ void BM_FlatAreas(benchmark::State& state) {
 BENCHMARK(BM_FlatAreas);
 
 void BM_PlotRulers(benchmark::State& state) {
-  const auto record = shapelib::testing::shortboard();
+  const auto record = kor::testing::shortboard();
   RecordingCanvas canvas(kViewWidth, kViewHeight);
   for (auto _ : state) {
     canvas.reset();
@@ -102,7 +102,7 @@ void BM_PlotRulers(benchmark::State& state) {
 BENCHMARK(BM_PlotRulers);
 
 void BM_RDraw(benchmark::State& state) {
-  const auto record = shapelib::testing::shortboard();
+  const auto record = kor::testing::shortboard();
   RecordingCanvas canvas(550, 300);
   canvas.setViewportOrigin(275, 270);
   for (auto _ : state) {

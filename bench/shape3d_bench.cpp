@@ -7,7 +7,7 @@
 #include "core/shapelib/knot_layout.h"
 #include "core/shapelib/shape3d.h"
 #include "core/view3d/board_mesh.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace kor::shapelib;
 // The library call as the 3D window makes it: tables of 1001 entries, the
 // record compiled once (unchanged between calls).
 void BM_Shape3D2(benchmark::State& state) {
-  auto record = testing::shortboard();
+  auto record = kor::testing::shortboard();
   constexpr std::size_t n = kMaxStationIndex + 1;
   std::vector<float> xs(n), rocker(n), plan(n), deck(n), sizes(n);
   std::vector<DeckPart> s56(n);
@@ -35,11 +35,11 @@ BENCHMARK(BM_Shape3D2)->Arg(1)->Arg(3)->Arg(5)->ArgName("detail")->Unit(benchmar
 // The most a board can ask for: a board long enough to fill all 1000
 // stations at the finest detail.
 void BM_Shape3D2ThousandStations(benchmark::State& state) {
-  auto record = testing::shortboard();
+  auto record = kor::testing::shortboard();
   for (auto& x : record.PlanPosition) x *= 3.0f;
   for (auto& x : record.FoilPosition) x *= 3.0f;
   placeKnots(record);
-  testing::handlesOnKnots(record);
+  kor::testing::handlesOnKnots(record);
   const BoardShape shape(record);
   for (auto _ : state) {
     const StationTables tables = sampleStations(shape, 5);
@@ -50,7 +50,7 @@ void BM_Shape3D2ThousandStations(benchmark::State& state) {
 BENCHMARK(BM_Shape3D2ThousandStations)->Unit(benchmark::kMillisecond);
 
 void BM_BoardMesh(benchmark::State& state) {
-  const BoardShape shape(testing::shortboard());
+  const BoardShape shape(kor::testing::shortboard());
   const StationTables tables = sampleStations(shape, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const kor::view3d::TriangleMesh mesh = kor::view3d::boardMesh(tables);

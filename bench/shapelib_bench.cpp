@@ -8,14 +8,14 @@
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/shape_library.h"
 #include "core/shapelib/volume_library.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace {
 
 using kor::shapelib::BoardShape;
 
 void BM_CompileBoard(benchmark::State& state) {
-  auto record = kor::shapelib::testing::shortboard();
+  auto record = kor::testing::shortboard();
   record.ScaleMode3D = state.range(0) ? kor::board::kTrue : kor::board::kFalse;
   for (auto _ : state) {
     BoardShape shape(record);
@@ -25,7 +25,7 @@ void BM_CompileBoard(benchmark::State& state) {
 BENCHMARK(BM_CompileBoard)->Arg(1)->Arg(0)->ArgName("scale3D");
 
 void BM_PlanHalfWidth(benchmark::State& state) {
-  const BoardShape shape(kor::shapelib::testing::shortboard());
+  const BoardShape shape(kor::testing::shortboard());
   double x = 0.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(shape.planHalfWidth(x));
@@ -37,7 +37,7 @@ BENCHMARK(BM_PlanHalfWidth);
 
 // The record entry point on an unchanged record (the compiled board is reused).
 void BM_PLANFUNC(benchmark::State& state) {
-  auto record = kor::shapelib::testing::shortboard();
+  auto record = kor::testing::shortboard();
   float x = 0.0f;
   for (auto _ : state) {
     benchmark::DoNotOptimize(kor::shapelib::PLANFUNC(record, x));
@@ -48,7 +48,7 @@ void BM_PLANFUNC(benchmark::State& state) {
 BENCHMARK(BM_PLANFUNC);
 
 void BM_QuickVolume(benchmark::State& state) {
-  const BoardShape shape(kor::shapelib::testing::shortboard());
+  const BoardShape shape(kor::testing::shortboard());
   const int samples = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(kor::shapelib::quickVolume(shape, samples));
 }
@@ -57,7 +57,7 @@ BENCHMARK(BM_QuickVolume)->Arg(150)->Unit(benchmark::kMicrosecond);
 // What the analysis charts ask for: the volume table, the three area tables
 // with their totals, and the stringer volume, from the record.
 void BM_VolumeAreasStringer(benchmark::State& state) {
-  auto record = kor::shapelib::testing::shortboard();
+  auto record = kor::testing::shortboard();
   constexpr int n = 150;
   std::vector<float> xs(n + 1), vols(n + 1), a1(n + 1), a2(n + 1), a3(n + 1);
   std::array<float, 3> areas{};
@@ -72,7 +72,7 @@ void BM_VolumeAreasStringer(benchmark::State& state) {
 BENCHMARK(BM_VolumeAreasStringer)->Unit(benchmark::kMicrosecond);
 
 void BM_SectionArea(benchmark::State& state) {
-  const BoardShape shape(kor::shapelib::testing::shortboard());
+  const BoardShape shape(kor::testing::shortboard());
   double x = 0.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(shape.sectionArea(x));

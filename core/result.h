@@ -1,7 +1,9 @@
 #pragma once
 // Result<T>: a value or an error carrying the system's own message text.
 // Errors at the edges (files, typed text) travel as values; nothing throws
-// across the core's interface.
+// across the core's interface. A result must be looked at: the compiler
+// warns about one that is dropped (write `(void)` and say why where dropping
+// it is right).
 
 #include <string>
 #include <utility>
@@ -18,7 +20,7 @@ struct Error {
 };
 
 template <class T>
-class Result {
+class [[nodiscard]] Result {
  public:
   Result(T value) : m_value(std::move(value)) {}      // NOLINT: implicit by design
   Result(Error error) : m_value(std::move(error)) {}  // NOLINT

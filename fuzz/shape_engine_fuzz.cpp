@@ -18,7 +18,7 @@
 #include "core/shapelib/shape_library.h"
 #include "core/shapelib/volume_library.h"
 #include "core/view3d/board_mesh.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void requireFinite(double v) { require(std::isfinite(v)); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  BoardRecord record = kor::shapelib::testing::shortboard();
+  BoardRecord record = kor::testing::shortboard();
   Slots slots = slotsOf(record);
   const std::size_t fields = slots.singles.size() + slots.integers.size();
   if (size > 0) {

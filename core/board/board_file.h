@@ -16,6 +16,7 @@
 #include "core/board/board_record.h"
 #include "core/board/convert_slopes.h"
 #include "core/board/file_error.h"
+#include "core/files/safe_file_writer.h"
 #include "core/result.h"
 
 namespace kor::board {
@@ -57,20 +58,14 @@ Result<BoardFileContents> ReadBoardFile(const std::filesystem::path& path);
 Result<BoardRecord> LoadBoardFile(const std::filesystem::path& path);
 
 // Writes the 1919-byte file form at offset 0 without shortening a longer file
-// and without ever leaving a damaged file: the bytes go to a temporary file in
-// the same folder (with any bytes past 1919 of the old file carried over), are
-// flushed to disk and replace the target only once fully written; the target
-// keeps its permission bits. A symbolic link keeps pointing at the rewritten
-// file. On failure the old file is untouched and no temporary file remains.
-// A read-only target (isReadOnlyFile) is refused with the access error.
+// (any bytes past 1919 of the old file are carried over), through the safe
+// file writer (core/files/safe_file_writer.h): never a damaged file, the
+// target keeps its permission bits, a symbolic link keeps pointing at the
+// rewritten file, a read-only target is refused with the access error.
 Status WriteBoardFile(const std::filesystem::path& path, const BoardRecord& record);
 
-// True when the path is an existing file that must not be written: it has no
-// write permission bit at all, or this process may not write it.
-bool isReadOnlyFile(const std::filesystem::path& path);
-
-// Gives a file the read-only attribute (clears every write permission bit) or
-// takes it away (sets the owner's write bit).
-Status setReadOnlyFile(const std::filesystem::path& path, bool readOnly);
+// Read-only files (the file manager's attribute), as the safe writer sees them.
+using files::isReadOnlyFile;
+using files::setReadOnlyFile;
 
 }  // namespace kor::board

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/board/record_codec.h"
-#include "core/shapelib/spline_y.h"
+#include "core/board/spline_y.h"
 
 namespace kor::board {
 namespace {
@@ -100,20 +100,20 @@ EntryStation entryStation(const BoardRecordV40& old) {
   if (isSet(F[2])) {
     if (beforeNose) {
       const std::array<Single, 3> ys{0, 0, L[2]};
-      e.lift = shapelib::SPLINE_Y(E, 2, xs2, ys, kTrue, F[2], 0, K(2));
+      e.lift = SPLINE_Y(E, 2, xs2, ys, kTrue, F[2], 0, K(2));
     }
   } else if (beforeBow) {
     const std::array<Single, 4> ys{0, 0, L[2], L[3]};
-    e.lift = shapelib::SPLINE_Y(E, 3, xs3, ys, kTrue, F[3], 0, K(3));
+    e.lift = SPLINE_Y(E, 3, xs3, ys, kTrue, F[3], 0, K(3));
   }
   if (isSet(F[7])) {
     if (beforeNose) {
       const std::array<Single, 3> ys{0, T[2], L[2] + T[3]};
-      e.deckHeight = shapelib::SPLINE_Y(E, 2, xs2, ys, kTrue, F[7], D(2), D(3));
+      e.deckHeight = SPLINE_Y(E, 2, xs2, ys, kTrue, F[7], D(2), D(3));
     }
   } else if (beforeBow) {
     const std::array<Single, 4> ys{0, T[2], L[2] + T[3], L[3] + T[4]};
-    e.deckHeight = shapelib::SPLINE_Y(E, 3, xs3, ys, kTrue, F[8], D(2), D(4));
+    e.deckHeight = SPLINE_Y(E, 3, xs3, ys, kTrue, F[8], D(2), D(4));
   }
   return e;
 }

@@ -1,46 +1,19 @@
 #pragma once
-// The errors of opening, reading and writing a board file, one kind per row of
-// the file error box: its text, its buttons. An Error made here carries the
-// kind in Error::code and the title "File Error", so the programs can show the
-// box with the right buttons without parsing the text.
+// Board files report the file errors of core/files; the board's code and the
+// programs name them as board errors.
 
-#include <string>
-#include <string_view>
-
-#include "core/result.h"
+#include "core/files/file_error.h"
 
 namespace kor::board {
 
-enum class FileErrorKind : int {
-  IllegalName = 1,    // bad file name or number
-  NotFound,           // file not found
-  AccessMode,         // file mode not allowed (permission denied, a folder, ...)
-  AlreadyOpen,        // file already open (busy)
-  DiskError,          // device input/output error
-  DiskFull,           // no space left
-  NotABoardFile,      // neither signature matches, or the file ends early
-  DeviceUnavailable,  // device unavailable
-  DiskNotReady,       // no medium in the drive
-  PathNotFound,       // a folder of the path is missing
-  Other,              // anything else: the programs show no box
-};
-
-enum class FileErrorButtons { Ok, AbortRetryIgnore, RetryCancel, None };
-
-constexpr std::string_view kFileErrorTitle = "File Error";
-
-std::string_view fileErrorMessage(FileErrorKind kind);
-FileErrorButtons fileErrorButtons(FileErrorKind kind);
-
-// The error value for a kind. For Other the message is `detail` (a system
-// text for logs), since no box shows it.
-Error fileError(FileErrorKind kind, std::string_view detail = {});
-
-// The kind of an error made by fileError, or Other for any other error.
-FileErrorKind fileErrorKind(const Error& error);
-
-// The kind for an errno value of a failed file operation. ENOENT maps to
-// NotFound; callers that know a folder of the path is missing use PathNotFound.
-FileErrorKind fileErrorKindFromErrno(int errnum);
+using files::fileError;
+using files::FileErrorButtons;
+using files::fileErrorButtons;
+using files::fileErrorFromErrno;
+using files::FileErrorKind;
+using files::fileErrorKind;
+using files::fileErrorKindFromErrno;
+using files::fileErrorMessage;
+using files::kFileErrorTitle;
 
 }  // namespace kor::board

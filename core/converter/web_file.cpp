@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
-#include <system_error>
 
-#include "core/board/file_error.h"
+#include "core/files/safe_file_writer.h"
 #include "core/text/ansi.h"
 #include "core/text/val.h"
 
@@ -213,58 +209,8 @@ std::vector<std::uint8_t> encodeWebFile(const board::BoardRecord& board,
   return bytes;
 }
 
-namespace {
-
-// The file error for the system error behind a failed write. The temporary
-// file is always new, so a missing entry means a missing folder.
-Error writeError(int code) {
-  if (code == ENOENT) return board::fileError(board::FileErrorKind::PathNotFound);
-  return board::fileError(board::fileErrorKindFromErrno(code),
-                          std::generic_category().message(code));
-}
-
-// A new, unused file next to the target; "x" makes the create exclusive.
-std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem::path& temp,
-                           int& error) {
-  std::random_device seed;
-  std::mt19937 random(seed());
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    temp = target;
-    temp += ".tmp" + std::to_string(random() % 1000000);
-    errno = 0;
-    if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) return file;
-    error = errno != 0 ? errno : EIO;
-    if (error != EEXIST) return nullptr;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 Status writeWebFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  std::filesystem::path temp;
-  int error = EIO;
-  std::FILE* file = createTemporary(path, temp, error);
-  if (file == nullptr) return writeError(error);
-
-  errno = 0;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  written = std::fflush(file) == 0 && written;
-  if (!written) error = errno != 0 ? errno : EIO;
-  errno = 0;
-  if (std::fclose(file) != 0 && written) {
-    written = false;
-    error = errno != 0 ? errno : EIO;
-  }
-
-  std::error_code ec;
-  if (written) {
-    std::filesystem::rename(temp, path, ec);
-    if (!ec) return Ok{};
-    error = ec.value();
-  }
-  std::filesystem::remove(temp, ec);
-  return writeError(error);
+  return files::writeFileSafely(path, bytes);
 }
 
 }  // namespace kor::converter

@@ -29,9 +29,9 @@ constexpr std::size_t kWebGeometrySize = 1160;
 std::vector<std::uint8_t> encodeWebFile(const board::BoardRecord& board,
                                         const WebSaleDetails& details);
 
-// Writes the bytes to a temporary file in the target's folder and renames it
-// over the target, so a failed write leaves no partial file and an existing
-// file stays as it was. Errors are file errors (core/board/file_error.h).
+// Writes the bytes through the safe file writer, so a failed write leaves no
+// partial file and an existing file stays as it was. Errors are file errors
+// (core/files/file_error.h).
 Status writeWebFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace kor::converter

@@ -166,8 +166,8 @@ ReadPanelsResult ReadPanelsIntoBoard(PanelValues& values, const BoardRecord& cur
     for (const BoxRef& ref : unread) findBox(values, ref)->fill(findBox(shown, ref)->text);
   }
 
-  result.failedCheck = CheckBoard(b);
-  if (result.failedCheck) result.failure = resetWarning(*result.failedCheck);
+  result.failedCheck = board::CheckBoard(b);
+  if (result.failedCheck) result.failure = board::resetWarning(*result.failedCheck);
   return result;
 }
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/board/board_checks.h"
 #include "core/board/board_record.h"
 #include "core/board/list_of_undos.h"
-#include "core/designer/board_checks.h"
 #include "core/designer/panel_values.h"
 #include "core/designer/rebuild_knots.h"
 #include "core/result.h"
@@ -19,8 +19,8 @@ struct ReadPanelsResult {
   board::BoardRecord board;       // the board as read, rebuilt and marked calculated
   std::vector<Error> readErrors;  // boxes that could not be read, in reading order; each kept
                                   // its field's previous value and shows it again
-  std::optional<BoardCheck> failedCheck;  // the last check that failed
-  std::optional<Error> failure;           // its warning (resetWarning); the board must be reset
+  std::optional<board::BoardCheck> failedCheck;  // the last check that failed
+  std::optional<Error> failure;  // its warning (resetWarning); the board must be reset
 
   bool ok() const { return !failure.has_value(); }
 };

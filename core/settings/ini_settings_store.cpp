@@ -1,12 +1,11 @@
 #include "core/settings/ini_settings_store.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <system_error>
 
+#include "core/files/safe_file_writer.h"
 #include "core/settings/ini_text.h"
 
 namespace kor::settings {
@@ -17,14 +16,6 @@ namespace fs = std::filesystem;
 bool isPlainFileNameByte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
          c == '.' || c == '-' || c == '_';
-}
-
-// A name no other writer picks at the same time: the process cannot be named
-// in standard C++, so a random number and a counter stand in for it.
-std::string temporarySuffix() {
-  static std::atomic<unsigned> counter{0};
-  static const unsigned seed = std::random_device{}();
-  return ".tmp" + std::to_string(seed) + "-" + std::to_string(counter++);
 }
 
 Error writeError(const fs::path& file) {
@@ -84,24 +75,8 @@ Status IniSettingsStore::store(std::string_view application,
   std::error_code ec;
   fs::create_directories(m_folder, ec);
   if (ec) return writeError(target);
-  fs::path temporary = target;
-  temporary += temporarySuffix();
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << formatIni(document);
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      return writeError(target);
-    }
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return writeError(target);
-  }
+  // The store's own message, whatever the file error was.
+  if (!files::writeFileSafely(target, formatIni(document))) return writeError(target);
   return Ok{};
 }
 

@@ -15,48 +15,31 @@ using board::isFlexiSegment;
 using board::isSet;
 using board::segmentPoints;
 
-// Lengths beyond 100 m mean nothing for a board; capping them keeps every
-// product finite.
-constexpr double kMaxLength = 1e4;
+// Lengths beyond the checks' limit fail the checks; capping them there keeps
+// every product finite.
+constexpr double kMaxLength = board::kLengthLimit;
 // Angles are kept short of vertical so their tangents stay finite.
 constexpr double kMaxAngle = 89.0 * 0.0174532925199433;
 constexpr double kMinRoundness = 0.02;
 constexpr double kMaxRoundness = 50.0;
 
-class Cleaner {
- public:
-  double length(double v) {
-    if (!std::isfinite(v)) {
-      m_issues |= kIssueNotFinite;
-      return 0.0;
-    }
-    return std::clamp(v, -kMaxLength, kMaxLength);
-  }
-  double slopeOfAngle(double radians) {
-    if (!std::isfinite(radians)) {
-      m_issues |= kIssueNotFinite;
-      return 0.0;
-    }
-    return std::tan(std::clamp(radians, -kMaxAngle, kMaxAngle));
-  }
-  std::uint32_t issues() const { return m_issues; }
-  void add(std::uint32_t issue) { m_issues |= issue; }
-
- private:
-  std::uint32_t m_issues = 0;
-};
+// The repairs that keep every evaluation finite: a number that is not finite
+// is taken as 0, a length is capped, an angle is kept short of vertical. The
+// board checks say what was wrong.
+double cleanLength(double v) {
+  if (!std::isfinite(v)) return 0.0;
+  return std::clamp(v, -kMaxLength, kMaxLength);
+}
+double slopeOfAngle(double radians) {
+  if (!std::isfinite(radians)) return 0.0;
+  return std::tan(std::clamp(radians, -kMaxAngle, kMaxAngle));
+}
 
 // Makes positions strictly increasing, at least kMinStationGap apart (closer
-// stations would make slopes meaninglessly steep); reports whether they were
-// in strictly increasing order.
+// stations would make slopes meaninglessly steep).
 template <std::size_t N>
-bool orderStations(std::array<double, N>& x) {
-  bool ordered = true;
-  for (std::size_t k = 1; k < N; ++k) {
-    if (!(x[k] > x[k - 1])) ordered = false;
-    x[k] = std::max(x[k], x[k - 1] + BoardShape::kMinStationGap);
-  }
-  return ordered;
+void orderStations(std::array<double, N>& x) {
+  for (std::size_t k = 1; k < N; ++k) x[k] = std::max(x[k], x[k - 1] + BoardShape::kMinStationGap);
 }
 
 // A handle that was never placed (0, 0) or holds no number sits on its knot.
@@ -73,10 +56,10 @@ BoardShape::BoardShape() {
   empty.ScaleMode3D = board::kTrue;
   empty.TailRoundness = 1;
   *this = BoardShape(empty);
-  m_issues = 0;
+  m_failedCheck.reset();
 }
 
-BoardShape::BoardShape(const BoardRecord& record) {
+BoardShape::BoardShape(const BoardRecord& record) : m_failedCheck(board::CheckBoard(record)) {
   m_scaleMode3D = isSet(record.ScaleMode3D);
   compileFoil(record);
   compilePlan(record);
@@ -88,16 +71,13 @@ BoardShape::BoardShape(const BoardRecord& record) {
 }
 
 void BoardShape::compileFoil(const BoardRecord& record) {
-  Cleaner clean;
   std::array<double, 6> lift{}, thick{};
   for (int k = 0; k < 6; ++k) {
-    m_foilX[k] = clean.length(record.FoilPosition[k]);
-    lift[k] = clean.length(record.FoilLift[k]);
-    thick[k] = clean.length(record.FoilThickness[k]);
-    if (k >= 1 && lift[k] < 0.0) clean.add(kIssueNegativeLift);
-    if (thick[k] < 0.0) clean.add(kIssueNegativeThickness);
+    m_foilX[k] = cleanLength(record.FoilPosition[k]);
+    lift[k] = cleanLength(record.FoilLift[k]);
+    thick[k] = cleanLength(record.FoilThickness[k]);
   }
-  if (!orderStations(m_foilX)) clean.add(kIssueFoilOrder);
+  orderStations(m_foilX);
 
   const auto build = [&](int firstSegment, bool deck, std::array<double, 6>& slopes) {
     std::array<CurveStation, 6> stations{};
@@ -112,14 +92,14 @@ void BoardShape::compileFoil(const BoardRecord& record) {
         // The mid station's deck angle is always the typed one.
         st.slopeFixed =
             k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
-        st.slope = clean.slopeOfAngle(record.DeckAngle[k]);
+        st.slope = slopeOfAngle(record.DeckAngle[k]);
       } else if (k == 2) {
         // The zero-lift point is the rocker's lowest point.
         st.slopeFixed = true;
         st.slope = 0.0;
       } else {
         st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
-        st.slope = clean.slopeOfAngle(record.KickAngle[k]);
+        st.slope = slopeOfAngle(record.KickAngle[k]);
       }
     }
     for (int j = 0; j < 5; ++j) {
@@ -127,7 +107,7 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       const auto handle = [&](int index, const CurveStation& fallback) {
         const auto& h = record.BezierHandle[index];
         if (!handleSet(h)) return Point2{fallback.x, fallback.y};
-        return Point2{clean.length(h.X), clean.length(h.Y)};
+        return Point2{cleanLength(h.X), cleanLength(h.Y)};
       };
       pieces[j].kind = PieceKind::Bezier;
       const board::PointPair points = segmentPoints(firstSegment + j, 0);
@@ -138,23 +118,19 @@ void BoardShape::compileFoil(const BoardRecord& record) {
   };
   m_deck = build(board::kSegDeckFirst, true, m_deckSlope);
   m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope);
-  m_issues |= clean.issues();
 }
 
 void BoardShape::compilePlan(const BoardRecord& record) {
-  Cleaner clean;
   std::array<double, 5> half{};
   for (int k = 0; k < 5; ++k) {
-    m_planX[k] = clean.length(record.PlanPosition[k]);
-    half[k] = 0.5 * clean.length(record.PlanWidth[k]);
-    if (k >= 1 && k <= 3 && !(half[k] > 0.0)) clean.add(kIssuePlanWidths);
+    m_planX[k] = cleanLength(record.PlanPosition[k]);
+    half[k] = 0.5 * cleanLength(record.PlanWidth[k]);
     half[k] = std::max(half[k], 0.0);
   }
-  if (!orderStations(m_planX)) clean.add(kIssuePlanOrder);
+  orderStations(m_planX);
 
   double roundness = record.TailRoundness;
   if (!std::isfinite(roundness) || !(roundness > 0.0)) {
-    clean.add(kIssueTailRoundness);
     roundness = 1.0;
   }
   roundness = std::clamp(roundness, kMinRoundness, kMaxRoundness);
@@ -172,7 +148,7 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   const auto handle = [&](int index, double fx, double fy) {
     const auto& h = record.BezierHandle[index];
     if (!handleSet(h)) return Point2{fx, fy};
-    return Point2{clean.length(h.X), 0.5 * clean.length(h.Y)};
+    return Point2{cleanLength(h.X), 0.5 * cleanLength(h.Y)};
   };
   const int wingerCount = board::wingersInUse(record);
   const bool wingers = wingerCount > 0;
@@ -186,14 +162,13 @@ void BoardShape::compilePlan(const BoardRecord& record) {
     const double tailX = m_planX[1], tailY = half[1];
     for (int w = 0; w < (twoWingers ? 2 : 1); ++w) {
       const auto& knot = record.BezierKnot[w == 0 ? board::kWinger1Point : board::kWinger2Point];
-      double x = clean.length(knot.X);
-      double y = 0.5 * clean.length(knot.Y);
+      double x = cleanLength(knot.X);
+      double y = 0.5 * cleanLength(knot.Y);
       if (!(x > 0.0)) {
         const double f = w == 0 ? 0.7 : 0.85;
         x = f * tailX;
         y = f * tailY;
       }
-      if (y < 0.0) clean.add(kIssueWingerWidths);
       const double low = (w == 0 ? m_planX[0] : winger[0].x) + kMinStationGap;
       x = std::clamp(x, low,
                      std::max(low, tailX - kMinStationGap * (twoWingers && w == 0 ? 2 : 1)));
@@ -255,7 +230,7 @@ void BoardShape::compilePlan(const BoardRecord& record) {
     // The curve into the tail is a flexi or winger curve: the typed tail
     // angle joins it to the curve beyond.
     tail.slopeFixed = true;
-    tail.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanTail]);
+    tail.slope = slopeOfAngle(record.PlanAngle[board::kPlanTail]);
   }
   auto& mid = stations[tailStation + 1];
   mid.slopeFixed = true;  // the wide point
@@ -264,17 +239,16 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) ||
                     isFlexiSegment(record, board::kSegMidNose) ||
                     isFlexiSegment(record, board::kSegNoseBow);
-  nose.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanNose]);
+  nose.slope = slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
   bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
-  bow.slope = clean.slopeOfAngle(record.PlanAngle[board::kPlanBow]);
+  bow.slope = slopeOfAngle(record.PlanAngle[board::kPlanBow]);
 
   std::array<double, 7> slopes{};
   m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
                              std::span(slopes.data(), n));
   m_planSlope[0] = slopes[0];
   for (int k = 1; k < 5; ++k) m_planSlope[k] = slopes[tailStation + k - 1];
-  m_issues |= clean.issues();
 }
 
 void BoardShape::compileRails(const BoardRecord& record) {
@@ -286,10 +260,7 @@ void BoardShape::compileRails(const BoardRecord& record) {
     m_rails[k] = record.SectionRails[k];
     for (auto* group : {&m_rails[k].A, &m_rails[k].B}) {
       for (auto& v : *group) {
-        if (!std::isfinite(v)) {
-          v = 0.0f;
-          m_issues |= kIssueNotFinite;
-        }
+        if (!std::isfinite(v)) v = 0.0f;
       }
     }
   }
@@ -415,40 +386,8 @@ std::optional<double> BoardShape::handleConstraintSlope(int handle) const {
 }
 
 Status BoardShape::status() const {
-  // The designer's checks report only the last failing one; these follow
-  // the same order, after the engine's own repairs.
-  struct Check {
-    std::uint32_t issue;
-    const char* message;
-  };
-  static constexpr Check kChecks[] = {
-      {kIssueNotFinite, "The board holds a number that is not a valid value"},
-      {kIssueTailRoundness, "The tail roundness must be greater than 0"},
-      {kIssuePlanOrder,
-       "Some or all of your plan shape points are in the wrong order, the order of distance "
-       "from the tail must be STERN<TAIL<MID<NOSE<BOW"},
-      {kIssuePlanWidths,
-       "Some or all of your plan shape widths are less than or equal to 0, the TAIL, MID and "
-       "NOSE points must have a width greater than 0"},
-      {kIssueFoilOrder,
-       "Some or all of your foil shape points are in the wrong order, the order of distance "
-       "from the tail must be STERN<TAIL<MID<NOSE<BOW"},
-      {kIssueNegativeLift,
-       "Some or all of your rocker lifts are less than 0, the TAIL, NOSE and BOW lifts must be "
-       "greater than 0"},
-      {kIssueWingerWidths,
-       "One or both of your winger widths is/are less than 0, both of your winger widths must "
-       "be greater than 0"},
-      {kIssueNegativeThickness,
-       "Some or all of your foil thicknesses are less than 0, all of your foil thicknesses must "
-       "be greater than 0"},
-  };
-  const char* message = nullptr;
-  for (const auto& check : kChecks) {
-    if (m_issues & check.issue) message = check.message;
-  }
-  if (!message) return Ok{};
-  return Error{message, "Warning"};
+  if (m_failedCheck) return board::checkError(*m_failedCheck);
+  return Ok{};
 }
 
 }  // namespace kor::shapelib

@@ -10,14 +10,15 @@
 //
 // Compiling never fails: values the engine cannot use (numbers that are not
 // finite, stations out of order, a zero-length board, a tail roundness of 0 or
-// less) are repaired so every evaluation stays finite, and issues() / status()
-// say what was wrong.
+// less) are repaired so every evaluation stays finite, and status() says what
+// was wrong in the words of the board checks.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 
+#include "core/board/board_checks.h"
 #include "core/board/board_record.h"
 #include "core/result.h"
 #include "core/shapelib/half_section.h"
@@ -25,18 +26,6 @@
 #include "core/shapelib/vee_profile.h"
 
 namespace kor::shapelib {
-
-// What compiling had to repair, as bits.
-enum ShapeIssue : std::uint32_t {
-  kIssueNotFinite = 1u << 0,          // a number was NaN or infinite (taken as 0)
-  kIssueTailRoundness = 1u << 1,      // TailRoundness <= 0 (taken as 1)
-  kIssuePlanOrder = 1u << 2,          // plan stations not in strictly increasing order
-  kIssuePlanWidths = 1u << 3,         // tail, mid or nose width <= 0
-  kIssueFoilOrder = 1u << 4,          // foil stations not in strictly increasing order
-  kIssueNegativeLift = 1u << 5,       // a rocker lift below 0
-  kIssueWingerWidths = 1u << 6,       // a winger width below 0
-  kIssueNegativeThickness = 1u << 7,  // a foil thickness below 0
-};
 
 class BoardShape {
  public:
@@ -111,10 +100,9 @@ class BoardShape {
   // in half-width units: the slope at its end is c / r (x - x0)^(1 / r - 1).
   double tailCurveFactor() const { return m_tailCurveFactor; }
 
-  std::uint32_t issues() const { return m_issues; }
-  // Ok, or the message of the last failing check in the order of the
-  // designer's own checks (plan order, plan widths, foil order, lifts,
-  // wingers, thickness).
+  // Ok, or the board checks' message (core/board/board_checks.h) for the
+  // record as given, before the repairs: the last failing check, titled
+  // "Warning", as the designer shows it.
   Status status() const;
 
  private:
@@ -144,7 +132,7 @@ class BoardShape {
   double m_arcStep = 0;
   std::array<double, 40> m_breaks{};
   std::size_t m_breakCount = 0;
-  std::uint32_t m_issues = 0;
+  std::optional<board::BoardCheck> m_failedCheck;
 };
 
 }  // namespace kor::shapelib

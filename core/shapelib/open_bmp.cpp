@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/board/file_error.h"
+#include "core/files/file_error.h"
 
 namespace kor::shapelib {
 
@@ -299,18 +299,18 @@ Result<int> decodeBmpTexture(std::span<const std::uint8_t> bytes, std::span<std:
 }
 
 Result<int> OpenBMP(const std::filesystem::path& fileName, std::span<std::uint8_t> pixels) {
-  using board::fileError;
-  using board::FileErrorKind;
+  using files::fileError;
+  using files::FileErrorKind;
   if (fileName.empty()) return fileError(FileErrorKind::IllegalName);
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return fileError(board::fileErrorKindFromErrno(errno));
+  if (fd < 0) return fileError(files::fileErrorKindFromErrno(errno));
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return fileError(board::fileErrorKindFromErrno(errno));
+  if (::fstat(fd, &st) != 0) return fileError(files::fileErrorKindFromErrno(errno));
   if (!S_ISREG(st.st_mode)) return fileError(FileErrorKind::AccessMode);
   if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
     return bmpError("The bitmap is too large.");
@@ -320,7 +320,7 @@ Result<int> OpenBMP(const std::filesystem::path& fileName, std::span<std::uint8_
   while (have < bytes.size()) {
     const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fileError(board::fileErrorKindFromErrno(errno));
+    if (got < 0) return fileError(files::fileErrorKindFromErrno(errno));
     if (got == 0) break;  // the file shrank while being read
     have += static_cast<std::size_t>(got);
   }

@@ -1,17 +1,10 @@
 #include "core/view3d/stl_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <bit>
-#include <cerrno>
-#include <chrono>
 #include <cmath>
-#include <random>
 #include <string>
 
-#include "core/board/file_error.h"
+#include "core/files/safe_file_writer.h"
 
 namespace kor::view3d {
 
@@ -36,24 +29,6 @@ struct Point {
 Point toFile(const Vertex3& v, double alongOrigin) {
   return {(v.z + alongOrigin) * kMillimetresPerCm, v.x * kMillimetresPerCm,
           v.y * kMillimetresPerCm};
-}
-
-Error writeError(int code) {
-  // The temporary file is always new: a missing entry is a missing folder.
-  if (code == ENOENT) return board::fileError(board::FileErrorKind::PathNotFound);
-  return board::fileError(board::fileErrorKindFromErrno(code),
-                          std::generic_category().message(code));
-}
-
-int writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return 0;
 }
 
 }  // namespace
@@ -97,32 +72,7 @@ std::vector<std::uint8_t> encodeBinaryStl(const TriangleMesh& mesh, double along
 
 Status writeStlFile(const std::filesystem::path& path, const TriangleMesh& mesh, double alongOrigin,
                     std::string_view header) {
-  if (path.empty() || !path.has_filename()) {
-    return board::fileError(board::FileErrorKind::IllegalName);
-  }
-  const std::vector<std::uint8_t> bytes = encodeBinaryStl(mesh, alongOrigin, header);
-
-  std::mt19937_64 random(static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
-  std::filesystem::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = path;
-    temp += ".saving-" + std::to_string(random() % 1000000000);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && errno != EEXIST) return writeError(errno);
-  }
-  if (fd < 0) return writeError(EEXIST);
-
-  int error = writeAll(fd, bytes.data(), bytes.size());
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return writeError(error);
-  }
-  return Ok{};
+  return files::writeFileSafely(path, encodeBinaryStl(mesh, alongOrigin, header));
 }
 
 }  // namespace kor::view3d

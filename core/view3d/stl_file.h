@@ -24,9 +24,9 @@ namespace kor::view3d {
 std::vector<std::uint8_t> encodeBinaryStl(const TriangleMesh& mesh, double alongOrigin,
                                           std::string_view header);
 
-// Writes the bytes to a new temporary file beside the target and renames it
-// over the target, so a failed write never leaves a damaged or partial file.
-// Errors are file errors (core/board/file_error.h).
+// Writes the encoded mesh through the safe file writer, so a failed write
+// never leaves a damaged or partial file. Errors are file errors
+// (core/files/file_error.h).
 Status writeStlFile(const std::filesystem::path& path, const TriangleMesh& mesh, double alongOrigin,
                     std::string_view header);
 

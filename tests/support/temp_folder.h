@@ -1,7 +1,7 @@
 #pragma once
-// Test helpers for file tests: a fresh folder removed afterwards, whole-file
-// reading and writing, and a scope that drops root rights so permission
-// checks apply (tests run as root in CI).
+// The tests' one temporary-folder helper: a fresh folder removed afterwards,
+// whole-file reading and writing, and a scope that drops root rights so
+// permission checks apply (tests run as root in CI).
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -21,15 +21,20 @@ namespace kor::testing {
 
 namespace fs = std::filesystem;
 
+// A folder of its own under the system's temporary folder, named after the
+// running test, the process and a count, so that parallel runs and several
+// folders in one test never meet.
 class TempFolder {
  public:
   TempFolder() {
+    static int count = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info->name();  // "Case/0" for parameterised tests
+    std::string name = info != nullptr ? info->name() : "fixture";  // "Case/0" when parameterised
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    m_path = fs::temp_directory_path() / ("kor_test_" + std::to_string(::getpid()) + "_" + name);
+    m_path = fs::temp_directory_path() / ("kor_test_" + std::to_string(::getpid()) + "_" +
+                                          std::to_string(count++) + "_" + name);
     fs::remove_all(m_path);
     fs::create_directories(m_path);
     fs::permissions(m_path, fs::perms(0755));
@@ -39,6 +44,9 @@ class TempFolder {
     fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(m_path, ec);
   }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
   const fs::path& path() const { return m_path; }
   fs::path operator/(const fs::path& name) const { return m_path / name; }
 

@@ -11,8 +11,8 @@
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/volume_library.h"
 #include "core/text/json_document.h"
-#include "tests/core/shapelib/test_boards.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_boards.h"
 #include "tools/kor/board_commands.h"
 
 namespace kor::tool {
@@ -21,7 +21,7 @@ namespace {
 class GeometryCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_record = shapelib::testing::shortboard();
+    m_record = testing::shortboard();
     m_board = (m_folder / "board.KV5").string();
     ASSERT_TRUE(board::WriteBoardFile(m_board, m_record).ok());
   }

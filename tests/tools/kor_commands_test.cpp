@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board/board_file.h"
+#include "tests/support/temp_folder.h"
 #include "tools/kor/board_commands.h"
 
 namespace kor::tool {
@@ -33,16 +34,6 @@ BoardRecord smallBoard() {
 
 class KorCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One folder per process and test, so that parallel runs never meet.
-    m_dir = fs::temp_directory_path() /
-            ("kor_commands_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
   fs::path writeBytes(const std::string& name, const std::string& bytes) {
     const fs::path path = m_dir / name;
     std::ofstream(path, std::ios::binary) << bytes;
@@ -69,7 +60,8 @@ class KorCommandsTest : public ::testing::Test {
     return command(args, m_out, m_err);
   }
 
-  fs::path m_dir;
+  kor::testing::TempFolder m_folder;
+  const fs::path& m_dir = m_folder.path();
   std::ostringstream m_out;
   std::ostringstream m_err;
 };

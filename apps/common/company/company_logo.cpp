@@ -1,10 +1,16 @@
 #include "apps/common/company/company_logo.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
 
 #include "core/converter/company_details.h"
+#include "core/files/safe_file_writer.h"
 
 namespace kor::qt {
 
@@ -23,13 +29,13 @@ bool saveCompanyLogo(const QImage& image, const QString& folder) {
     painter.drawImage(0, 0, image);
   }
 
-  QSaveFile file(companyLogoPath(folder));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!flat.save(&file, "BMP")) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  if (!buffer.open(QIODevice::WriteOnly) || !flat.save(&buffer, "BMP")) return false;
+  const std::filesystem::path path(companyLogoPath(folder).toStdString());
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(bmp.constData()),
+                        static_cast<std::size_t>(bmp.size()));
+  return files::writeFileSafely(path, bytes).ok();
 }
 
 }  // namespace kor::qt

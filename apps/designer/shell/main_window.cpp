@@ -604,8 +604,11 @@ void Mf::restoreToolbarLayout(KeyedToolBar* bar) {
 }
 
 void Mf::saveToolbarLayout(KeyedToolBar* bar) {
-  m_context.store->set(kApp, settings::sections::kToolBars, bar->layoutKey().toStdString(),
-                       bar->layoutText().toStdString());
+  // Best effort, on every change of a bar: a layout that cannot be stored
+  // only means the next start shows the default; Save Settings reports a
+  // settings file that cannot be written.
+  (void)m_context.store->set(kApp, settings::sections::kToolBars, bar->layoutKey().toStdString(),
+                             bar->layoutText().toStdString());
 }
 
 void Mf::saveToolbarLayouts() {

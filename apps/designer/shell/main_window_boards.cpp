@@ -384,7 +384,9 @@ void Mf::endProgram() {
 
 void Mf::addRecentFile(const QString& path, const QString& title) {
   m_recent.add(board::FileName(path.toStdString(), title.toStdString()));
-  m_recent.save(*m_context.store);
+  // Best effort: the menu shows the file either way, and Save Settings
+  // reports a settings file that cannot be written.
+  (void)m_recent.save(*m_context.store);
   refreshRecentMenu();
 }
 

@@ -23,7 +23,7 @@
 #include "core/board/board_file.h"
 #include "core/settings/memory_settings_store.h"
 #include "tests/apps/designer/designer_fixture.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 using namespace kor::designer;
 using kor::board::BoardRecord;
@@ -39,8 +39,7 @@ class Designer {
  public:
   Designer() {
     const QString path = m_dir.filePath("Options.KV5");
-    if (!kor::board::WriteBoardFile(path.toStdString(),
-                                    kor::designer::testing::makeTestBoard("Options")))
+    if (!kor::board::WriteBoardFile(path.toStdString(), kor::testing::savedBoard("Options")))
       qFatal("cannot write a test board");
     window =
         std::make_unique<Mf>(kor::designer::testing::testContext(m_store, prompter, m_dir.path()));

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 #include "tests/apps/designer/designer_fixture.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 #include "apps/common/prompter.h"
 #include "apps/designer/editing/parameter_panels.h"
@@ -82,7 +82,7 @@ class DesignViewTest : public QObject {
  private slots:
   void openingDrawsTheOutlineFittedToTheView() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     QCOMPARE(mf.designMode(), 0);
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
@@ -102,7 +102,7 @@ class DesignViewTest : public QObject {
 
   void foilModeDrawsTheDeckOverTheZeroLine() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     mf.SetDesignMode(1, true);
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
@@ -117,7 +117,7 @@ class DesignViewTest : public QObject {
 
   void patternedLinesKeepEarlierVersionsInOtherStyles() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     mf.action("AutoCLS")->setChecked(false);
     mf.action("Pattern")->setChecked(true);
     const int before = mf.drawing().penCounters().outline;
@@ -143,20 +143,20 @@ class DesignViewTest : public QObject {
 
   void aBoardTooWideForTheViewIsDrawnAfterTheWarning() {
     Designer d;
-    BoardRecord wide = kor::designer::testing::makeTestBoard("Drawn");
+    BoardRecord wide = kor::testing::savedBoard("Drawn");
     wide.PlanWidth = {100, 300, 400, 300, 0};
     Mf& mf = d.start(wide);
     QCOMPARE(d.prompter.asked.size(), 1u);
     QCOMPARE(d.prompter.asked[0].title, QString("Warning"));
     QVERIFY(d.prompter.asked[0].text.startsWith("This board it to wide and short"));
     const auto s = mf.drawing().scale();
-    QVERIFY(
-        nonWhiteNear(mf.view()->picture(), kor::designer::pixelX(0, s), kor::designer::pixelY(5, s)));
+    QVERIFY(nonWhiteNear(mf.view()->picture(), kor::designer::pixelX(0, s),
+                         kor::designer::pixelY(5, s)));
   }
 
   void enterInAPanelBoxRecalculatesTheBoard() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     const QString volumeBefore = mf.statusPanels().text("QVol");
     QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
     QVERIFY(mid);
@@ -175,7 +175,7 @@ class DesignViewTest : public QObject {
 
   void aTailBehindTheMidResetsTheBoardWithTheOrderMessage() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     QLineEdit* tail = mf.parameterPanels().box({kor::designer::Panel::PlanLengths, 1});
     const QString shown = tail->text();
     // Taking the focus selects the whole text, so typing replaces it.
@@ -196,7 +196,7 @@ class DesignViewTest : public QObject {
 
   void aSpinnerClickStepsTheBoxWithoutChangingTheBoard() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     mf.SetDisplayUnits(0);
     mf.ShowBoardInPanels();
     QLineEdit* length = mf.parameterPanels().box({kor::designer::Panel::PlanLengths, 4});
@@ -213,7 +213,7 @@ class DesignViewTest : public QObject {
   // screen shows the picture as drawn.
   void aMarkerMoveRepaintsOnlyAroundTheMarker() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     mf.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mf));
     QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
@@ -238,7 +238,7 @@ class DesignViewTest : public QObject {
 
   void switchingUnitsRewritesTheBoxesKeepingWhatWasTyped() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     mf.SetDisplayUnits(1);
     QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
     QLineEdit* tail = mf.parameterPanels().box({kor::designer::Panel::Widths, 1});
@@ -254,7 +254,7 @@ class DesignViewTest : public QObject {
 
   void thePointerShowsReadoutsZoomsAndRefits() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     mf.SetDisplayUnits(0);
     DesignView* view = mf.view();
     const auto fitted = mf.drawing().scale();
@@ -300,7 +300,7 @@ class DesignViewTest : public QObject {
   // board again, dropping what was typed, and recalculates.
   void aShiftClickOnEmptySpaceRefillsThePanels() {
     Designer d;
-    Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+    Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
     QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
     const QString shown = mid->text();
     mid->selectAll();
@@ -330,7 +330,7 @@ class DesignViewTest : public QObject {
     };
     for (const Case& c : cases) {
       Designer d;
-      Mf& mf = d.start(kor::designer::testing::makeTestBoard("Drawn"));
+      Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
       DesignView* view = mf.view();
       const auto s = mf.drawing().scale();
       const QPoint from(qRound(kor::designer::pixelX(90, s)), qRound(kor::designer::pixelY(20, s)));

@@ -10,11 +10,11 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
 #include "tests/apps/designer/designer_fixture.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 using kor::designer::Mf;
 using kor::designer::testing::Designer;
-using kor::designer::testing::makeTestBoard;
+using kor::testing::savedBoard;
 
 namespace {
 
@@ -46,7 +46,7 @@ class DimensionScanTest : public QObject {
  private slots:
   void measureReportsTheDimensionsAtTheTypedPosition() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Measured"));
+    Mf& mf = d.start(savedBoard("Measured"));
     mf.SetDisplayUnits(0);
     d.prompter.asked.clear();
     d.prompter.inputAnswers = {QString("90cm")};
@@ -66,7 +66,7 @@ class DimensionScanTest : public QObject {
 
   void measureOffTheBoardWarnsAndAnEmptyAnswerDoesNothing() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Measured"));
+    Mf& mf = d.start(savedBoard("Measured"));
     d.prompter.asked.clear();
     d.prompter.inputAnswers = {QString("184cm"), QString("")};
     mf.action("Measure")->trigger();
@@ -79,7 +79,7 @@ class DimensionScanTest : public QObject {
 
   void scanDrawsOnTheViewAndReportsWhereTheLiftIsReached() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Scanned"));
+    Mf& mf = d.start(savedBoard("Scanned"));
     mf.SetDisplayUnits(0);
     mf.SetDesignMode(1, true);
     QCOMPARE(redPixels(mf.view()->picture()), 0);
@@ -115,7 +115,7 @@ class DimensionScanTest : public QObject {
     };
     for (const Case& c : cases) {
       Designer d;
-      Mf& mf = d.start(makeTestBoard("Scanned"));
+      Mf& mf = d.start(savedBoard("Scanned"));
       mf.SetDisplayUnits(0);
       mf.SetDesignMode(1, true);
       d.prompter.asked.clear();

@@ -21,7 +21,7 @@
 #include "core/settings/ini_settings_store.h"
 #include "core/shapelib/curve_control.h"
 #include "tests/apps/designer/designer_fixture.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 using namespace kor::designer;
 using kor::board::BoardRecord;
@@ -35,7 +35,7 @@ using kor::designer::testing::Designer;
 // The test board with its stern-to-tail curve a flexi curve; with wingers,
 // winger 1 on and its curve a flexi curve too.
 BoardRecord flexiBoard(bool winger) {
-  BoardRecord b = kor::designer::testing::makeTestBoard("Flexi");
+  BoardRecord b = kor::testing::savedBoard("Flexi");
   b.FlexiSegment[0] = kor::board::kTrue;
   if (winger) {
     b.HasWingers = kor::board::kTrue;

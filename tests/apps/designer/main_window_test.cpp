@@ -25,7 +25,7 @@
 #include "core/shapelib/volume_library.h"
 #include "core/text/number_format.h"
 #include "core/units/length_format.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 using namespace kor::designer;
 using kor::board::BoardRecord;
@@ -41,7 +41,7 @@ class Designer {
   QString writeBoard(const QString& fileName, const std::string& name) {
     const QString path = m_dir.filePath(fileName);
     const auto written =
-        kor::board::WriteBoardFile(path.toStdString(), kor::designer::testing::makeTestBoard(name));
+        kor::board::WriteBoardFile(path.toStdString(), kor::testing::savedBoard(name));
     if (!written) qFatal("cannot write a test board");
     return path;
   }

@@ -8,7 +8,7 @@
 #include "apps/designer/shell/panel_layout.h"
 #include "apps/designer/shell/panel_window.h"
 #include "tests/apps/designer/designer_fixture.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 using namespace kor::designer;
 
@@ -43,7 +43,7 @@ class PanelLayoutTest : public QObject {
 
   void aFreshWindowShowsTheFoilPanelsSideBySide() {
     testing::Designer d;
-    Mf& mf = d.start(testing::makeTestBoard("Laid out"));
+    Mf& mf = d.start(kor::testing::savedBoard("Laid out"));
     mf.SetDesignMode(1, true);
     const std::vector<PanelId> row = {PanelId::kFoilLengths, PanelId::kRockerLift,
                                       PanelId::kThickness,   PanelId::kDeckAngles,

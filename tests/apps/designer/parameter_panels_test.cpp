@@ -19,13 +19,13 @@
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/view_fit.h"
 #include "tests/apps/designer/designer_fixture.h"
-#include "tests/apps/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 using kor::designer::Mf;
 using kor::designer::Panel;
 using kor::designer::PanelId;
 using kor::designer::testing::Designer;
-using kor::designer::testing::makeTestBoard;
+using kor::testing::savedBoard;
 
 namespace {
 
@@ -62,7 +62,7 @@ class ParameterPanelsTest : public QObject {
  private slots:
   void pressingIntoAnotherPanelRecalculates() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     mf.SetDisplayUnits(0);
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     QLineEdit* tail = mf.parameterPanels().box({Panel::Widths, 1});
@@ -86,7 +86,7 @@ class ParameterPanelsTest : public QObject {
 
   void aRoundnessClickRedrawsOnlyTheTailCurve() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     const QImage before = mf.view()->picture().copy();
     QToolButton* up = spinnerButton(mf, PanelId::kPlanRoundness, Qt::UpArrow);
     QVERIFY(up && up->isEnabled());
@@ -112,7 +112,7 @@ class ParameterPanelsTest : public QObject {
 
   void undoAndRedoKeysInABoxReachTheBoard() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     mf.SetDisplayUnits(0);
     auto& status = mf.statusPanels();
     const QString firstVolume = status.text("QVol");
@@ -154,7 +154,7 @@ class ParameterPanelsTest : public QObject {
 
   void anUnreadableBoxShowsItsValueAgainAfterTheMessage() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     mf.SetDisplayUnits(0);
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     typeOver(mid, "abc");
@@ -172,7 +172,7 @@ class ParameterPanelsTest : public QObject {
   // the way they step, and grey when the box is disabled.
   void spinnersShowTheirArrows() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     const auto arrowRows = [](QToolButton* button, bool dark) {
       const QImage image = button->grab().toImage();
       std::vector<int> rows;
@@ -211,13 +211,13 @@ class ParameterPanelsTest : public QObject {
     for (const auto& [key, button] :
          {std::pair{Qt::Key_Up, QString("_up")}, std::pair{Qt::Key_Down, QString("_down")}}) {
       Designer clicked;
-      Mf& a = clicked.start(makeTestBoard("Panels"));
+      Mf& a = clicked.start(savedBoard("Panels"));
       auto* spinner = a.findChild<QToolButton*>(box + button);
       QVERIFY(spinner && spinner->isEnabled());
       QTest::mouseClick(spinner, Qt::LeftButton);
 
       Designer typed;
-      Mf& b = typed.start(makeTestBoard("Panels"));
+      Mf& b = typed.start(savedBoard("Panels"));
       auto* edit = b.findChild<QLineEdit*>(box);
       const QString before = edit->text();
       edit->setFocus();
@@ -233,7 +233,7 @@ class ParameterPanelsTest : public QObject {
   // them: the width first, then the position.
   void wingerColumnsAreLabelled() {
     Designer d;
-    kor::board::BoardRecord board = makeTestBoard("Panels");
+    kor::board::BoardRecord board = savedBoard("Panels");
     board.HasWingers = kor::board::kTrue;
     Mf& mf = d.start(board);
     kor::designer::PanelWindow* wingers = mf.panel(PanelId::kWingers);
@@ -263,7 +263,7 @@ class ParameterPanelsTest : public QObject {
   // selection any more, within a panel and across panels.
   void onlyTheFocusedBoxShowsASelection() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     mf.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mf));
     const auto selected = [&] {
@@ -286,7 +286,7 @@ class ParameterPanelsTest : public QObject {
 
   void keysWithNoBoardAreSwallowed() {
     Designer d;
-    Mf& mf = d.start(makeTestBoard("Panels"));
+    Mf& mf = d.start(savedBoard("Panels"));
     QVERIFY(mf.CloseBoard());
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     const QString shown = mid->text();

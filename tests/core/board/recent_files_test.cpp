@@ -87,14 +87,14 @@ TEST(RecentFilesTest, LoadsMissingEntriesAsNoFileAndAtMostFour) {
   recent.load(store);
   EXPECT_TRUE(recent.empty());
 
-  store.set(kApp, "Recent Files", "Number of Files", "9");
-  store.set(kApp, "Recent Files", "File 1", "/a/b/c.KV5");
+  ASSERT_TRUE(store.set(kApp, "Recent Files", "Number of Files", "9").ok());
+  ASSERT_TRUE(store.set(kApp, "Recent Files", "File 1", "/a/b/c.KV5").ok());
   recent.load(store);
   ASSERT_EQ(recent.count(), 2);  // entries 2 to 4 all read "NO FILE": one entry
   EXPECT_EQ(recent.entries()[0], FileName("/a/b/c.KV5", "NO FILE"));
   EXPECT_EQ(recent.entries()[1], FileName("NO FILE", "NO FILE"));
 
-  store.set(kApp, "Recent Files", "Number of Files", "abc");
+  ASSERT_TRUE(store.set(kApp, "Recent Files", "Number of Files", "abc").ok());
   recent.load(store);
   EXPECT_TRUE(recent.empty());
 }

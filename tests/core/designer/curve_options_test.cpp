@@ -10,7 +10,7 @@
 
 #include "core/designer/curve_flags.h"
 #include "core/designer/show_board_in_panels.h"
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
@@ -46,7 +46,7 @@ std::string describe(const FoilOptions& o) {
 
 // The test board with every curve option off.
 BoardRecord plainBoard() {
-  BoardRecord b = testing::testBoard();
+  BoardRecord b = testing::waveBoard();
   b.FlexiSegment = {};
   b.PlanAngleVariable = {};
   b.FoilAngleVariable = {};
@@ -248,7 +248,7 @@ void PrintTo(const EnablingCase& c, std::ostream* os) { *os << c.name; }
 class OptionEnablingTest : public ::testing::TestWithParam<EnablingCase> {};
 
 TEST_P(OptionEnablingTest, PanelsEnableAsTheNewBoardWithTheirTextsKept) {
-  const BoardRecord before = testing::testBoard();
+  const BoardRecord before = testing::waveBoard();
   const PanelOptions options;
   PanelValues values = ShowBoardInPanels(before, options);
   values.PlanAngles.angle[0].edit("12.5");

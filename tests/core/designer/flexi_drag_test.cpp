@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kFoilMode = 1;
 // The stern-to-tail curve is a flexi curve: with one winger handle 1 is the
 // double handle of the smooth joint at winger 1.
 BoardRecord sternFlexi(int wingers) {
-  BoardRecord b = wingers == 0 ? testing::testBoard() : testing::testBoardWithWingers(wingers);
+  BoardRecord b = wingers == 0 ? testing::waveBoard() : testing::waveBoardWithWingers(wingers);
   b.FlexiSegment[0] = board::kTrue;
   return b;
 }
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FlexiPressTest,
     ::testing::Values(
         PressCase{
-            "constrained mid handle", [] { return testing::testBoard(); }, kPlanMode, 8, 8, 1, {}},
+            "constrained mid handle", [] { return testing::waveBoard(); }, kPlanMode, 8, 8, 1, {}},
         PressCase{"free stern handle without wingers",
                   [] { return sternFlexi(0); },
                   kPlanMode,
@@ -116,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {1, 0}},
         PressCase{"double winger 2 handle",
-                  [] { return testing::testBoardWithWingers(2); },
+                  [] { return testing::waveBoardWithWingers(2); },
                   kPlanMode,
                   4,
                   4,
                   2,
                   {3, 2}},
         PressCase{"free rocker stern handle",
-                  [] { return testing::testBoard(); },
+                  [] { return testing::waveBoard(); },
                   kFoilMode,
                   22,
                   22,
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}));
 
 TEST(FlexiSearchTest, FindsPlanHandlesOnEitherHalfAndNothingElsewhere) {
-  const BoardRecord b = testing::testBoard();
+  const BoardRecord b = testing::waveBoard();
   const HandlePoint h9 = drawn(b.BezierHandle[9], 9);
   struct Case {
     const char* name;
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{
             "free stern handle", [] { return sternFlexi(0); }, kPlanMode, 0, 0, {6, 12}, {9, 13.5}},
         MoveCase{"constrained nose handle",
-                 [] { return testing::testBoard(); },
+                 [] { return testing::waveBoard(); },
                  kPlanMode,
                  8,
                  9,
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {15, 14},
                  {16, 16.5}},
         MoveCase{"free deck bow handle",
-                 [] { return testing::testBoard(); },
+                 [] { return testing::waveBoard(); },
                  kFoilMode,
                  20,
                  21,
@@ -306,7 +306,7 @@ TEST(FlexiReleaseTest, WritesThePointerPlaceIntoTheBoard) {
       {"foil handle: the height", kFoilMode, 20, 21, {236, 17.5}, {236, 17.5}},
   };
   for (const Case& c : cases) {
-    BoardRecord b = testing::testBoard();
+    BoardRecord b = testing::waveBoard();
     const ViewScale& view = viewOf(c.mode);
     const auto h = static_cast<std::size_t>(c.handle);
     FlexiDrag drag;

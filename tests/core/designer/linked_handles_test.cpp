@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Handles 3 and 4 at winger 2's point: dragging 3 turns 4 to the other side.
 TEST(ReaimLinkedHandleTest, KeepsBothHandlesOnOneLineThroughTheJoint) {
-  board::BoardRecord b = testing::testBoardWithWingers(2);
+  board::BoardRecord b = testing::waveBoardWithWingers(2);
   const board::CurvePoint knot = b.BezierKnot[3];  // (25, 34.25): 17.125 from the centre line
   b.BezierHandle[4] = {knot.X + 3, knot.Y + 8};    // 5 cm from its knot: (3, 4) in half widths
   const double x = knot.X - 6;
@@ -59,7 +59,7 @@ TEST(ReaimLinkedHandleTest, KeepsBothHandlesOnOneLineThroughTheJoint) {
 }
 
 TEST(ReaimLinkedHandleTest, LeavesHandlesOnTheirKnotsAlone) {
-  board::BoardRecord b = testing::testBoardWithWingers(2);
+  board::BoardRecord b = testing::waveBoardWithWingers(2);
   const board::CurvePoint knot = b.BezierKnot[3];
   b.BezierHandle[4] = {knot.X, knot.Y + 8};  // straight above its knot
   const board::BoardRecord before = b;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
@@ -26,7 +26,7 @@ BoardProbe tailProbe() {
 }
 
 TEST(MeasureBoardTest, MeasuresAtTheTail) {
-  const auto outcome = MeasureBoard("0cm", testing::testBoard(), "/boards/wave.KV5",
+  const auto outcome = MeasureBoard("0cm", testing::waveBoard(), "/boards/wave.KV5",
                                     units::DisplayUnits::Metric, tailProbe());
   ASSERT_TRUE(outcome.report.has_value());
   EXPECT_FALSE(outcome.warning.has_value());
@@ -45,7 +45,7 @@ TEST(MeasureBoardTest, MeasuresAtTheTail) {
 }
 
 TEST(MeasureBoardTest, BeyondTheFoilLengthWarns) {
-  const auto board = testing::testBoard();  // 241.3 cm long
+  const auto board = testing::waveBoard();  // 241.3 cm long
   const auto outcome = MeasureBoard("242.3cm", board, "", units::DisplayUnits::Metric, tailProbe());
   ASSERT_TRUE(outcome.warning.has_value());
   EXPECT_EQ(outcome.warning->message, "This distance is behind or in front of board!");
@@ -56,7 +56,7 @@ TEST(MeasureBoardTest, BeyondTheFoilLengthWarns) {
 }
 
 TEST(MeasureBoardTest, EmptyAnswerDoesNothingAndUnreadableOneMeasuresAtZero) {
-  const auto board = testing::testBoard();
+  const auto board = testing::waveBoard();
   const auto none = MeasureBoard("", board, "", units::DisplayUnits::Metric, tailProbe());
   EXPECT_FALSE(none.report || none.warning || none.parseError);
 
@@ -72,7 +72,7 @@ TEST(MeasureBoardTest, FailedLibraryCallsCountAsZero) {
   probe.deck = [](float) { return std::optional<float>(); };
   probe.railProfile = nullptr;
   const auto outcome =
-      MeasureBoard("30cm", testing::testBoard(), "", units::DisplayUnits::Metric, probe);
+      MeasureBoard("30cm", testing::waveBoard(), "", units::DisplayUnits::Metric, probe);
   ASSERT_TRUE(outcome.report.has_value());
   EXPECT_NE(outcome.report->find("Thickness=-3.00cm"), std::string::npos);
   EXPECT_NE(outcome.report->find("Rail tuck= 14.00cm"), std::string::npos);
@@ -81,7 +81,7 @@ TEST(MeasureBoardTest, FailedLibraryCallsCountAsZero) {
 // Through the geometry engine, at the tail end: the width and thickness are
 // the stern station's.
 TEST(MeasureBoardTest, MeasuresTheBoardThroughTheGeometryEngine) {
-  board::BoardRecord board = testing::testBoard();
+  board::BoardRecord board = testing::waveBoard();
   const auto outcome =
       MeasureBoard("0cm", board, "wave.KV5", units::DisplayUnits::Metric, shapeLibraryProbe(board));
   ASSERT_TRUE(outcome.report.has_value());

@@ -4,18 +4,18 @@
 
 #include "core/designer/read_panels_into_board.h"
 #include "core/designer/show_board_in_panels.h"
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
-using testing::testBoard;
+using testing::waveBoard;
 
 constexpr PanelOptions kMetric{units::DisplayUnits::Metric, units::MidPointDisplay::RelativeToMid,
                                units::EntryPointDisplay::RelativeToStern, 0};
 
 TEST(PanelDisplayTest, UnitChangeRefillsUntouchedBoxesAndConvertsTypedOnes) {
-  const auto board = testing::testBoardWithWingers(2);
+  const auto board = testing::waveBoardWithWingers(2);
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.Widths.PWidth[2].edit("40cm");
   values.Thickness.thick[1].edit("thick");
@@ -40,7 +40,7 @@ TEST(PanelDisplayTest, UnitChangeRefillsUntouchedBoxesAndConvertsTypedOnes) {
 }
 
 TEST(PanelDisplayTest, MidDisplayKeepsTheStation) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.PlanLengths.Length[2].edit("10cm");  // 10 cm in front of the middle
   EXPECT_TRUE(setMidPointDisplay(values, board, kMetric, units::MidPointDisplay::Percent).empty());
@@ -56,7 +56,7 @@ TEST(PanelDisplayTest, MidDisplayKeepsTheStation) {
 }
 
 TEST(PanelDisplayTest, EntryDisplayShowsTheBoardsEntry) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   setEntryPointDisplay(values, board, kMetric, units::EntryPointDisplay::RelativeToBow);
   EXPECT_EQ(values.FoilLengths.RLength[3].text, "71.10cm");
@@ -64,7 +64,7 @@ TEST(PanelDisplayTest, EntryDisplayShowsTheBoardsEntry) {
 }
 
 TEST(PanelDisplayTest, PlanLengthBoxFollowsTheScaleMode) {
-  auto board = testBoard();
+  auto board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   board.ScaleMode3D = board::kTrue;
   board.PlanPosition[4] = board.FoilPosition[5];

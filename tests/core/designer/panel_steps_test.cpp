@@ -8,12 +8,12 @@
 
 #include "core/designer/show_board_in_panels.h"
 #include "core/units/length_parse.h"
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
-using testing::testBoard;
+using testing::waveBoard;
 
 struct LengthStepCase {
   const char* name;
@@ -32,7 +32,7 @@ class LengthStepTest : public ::testing::TestWithParam<LengthStepCase> {};
 // The box is read back as the board reads it; the station moves by one step.
 TEST_P(LengthStepTest, MovesTheStationByOneStep) {
   const LengthStepCase& c = GetParam();
-  board::BoardRecord board = testBoard();
+  board::BoardRecord board = waveBoard();
   board.ScaleMode3D = board::kTrue;
   const PanelOptions options{c.units, units::MidPointDisplay::RelativeToMid,
                              units::EntryPointDisplay::RelativeToStern, 0};
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LengthStepTest, EntryShownFromTheBowStepsTheOtherWay) {
-  const board::BoardRecord board = testBoard();
+  const board::BoardRecord board = waveBoard();
   const PanelOptions options{kMetric, units::MidPointDisplay::RelativeToMid,
                              units::EntryPointDisplay::RelativeToBow, 1};
   PanelValues values = ShowBoardInPanels(board, options);
@@ -81,7 +81,7 @@ TEST(LengthStepTest, EntryShownFromTheBowStepsTheOtherWay) {
 }
 
 TEST(LengthStepTest, UnreadableBoxStaysAsItWas) {
-  const board::BoardRecord board = testBoard();
+  const board::BoardRecord board = waveBoard();
   const PanelOptions options{};
   PanelValues values = ShowBoardInPanels(board, options);
   values.Widths.PWidth[1].edit("wide");
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleStepCase{AngleLimits::None, "95", +1, "95.200"}));
 
 TEST(AngleStepTest, PanelBoxesUseTheirOwnLimits) {
-  PanelValues values = ShowBoardInPanels(testBoard(), {});
+  PanelValues values = ShowBoardInPanels(waveBoard(), {});
   values.PlanAngles.angle[0].edit("89.700\u00B0");
   values.DeckAngles.angle[0].edit("89.700\u00B0");
   EXPECT_FALSE(stepAngleBox(values, {Panel::PlanAngles, 0}, +1));
@@ -140,7 +140,7 @@ TEST(AngleStepTest, PanelBoxesUseTheirOwnLimits) {
 }
 
 TEST(RoundnessStepTest, NeverStepsBelowOne) {
-  board::BoardRecord board = testBoard();
+  board::BoardRecord board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, {});
   values.PlanRound.Round.edit("1.100");
   EXPECT_EQ(stepRoundness(values, -1, board), 1.05f);
@@ -160,7 +160,7 @@ TEST(RoundnessStepTest, BelowOneStepsNeitherWay) {
 }
 
 TEST(RoundnessStepTest, TailMarkerAngleIsTheCurveSlopeAtTheTail) {
-  board::BoardRecord board = testBoard();
+  board::BoardRecord board = waveBoard();
   board.TailRoundness = 2;
   board.TailCurveFactor = 6;
   board.PlanPosition[1] = 25;

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "core/designer/show_board_in_panels.h"
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
 using board::BoardRecord;
-using testing::testBoard;
-using testing::testBoardWithWingers;
+using testing::waveBoard;
+using testing::waveBoardWithWingers;
 
 constexpr PanelOptions kMetric{units::DisplayUnits::Metric, units::MidPointDisplay::RelativeToMid,
                                units::EntryPointDisplay::RelativeToStern, 0};
@@ -35,7 +35,7 @@ void type(PanelValues& values, BoxRef ref, const std::string& text) {
 struct CheckCase {
   const char* name;
   std::vector<std::pair<BoxRef, const char*>> typed;
-  std::optional<BoardCheck> expected;
+  std::optional<board::BoardCheck> expected;
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -44,7 +44,7 @@ class ReadPanelsCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ReadPanelsCheckTest, ShowsTheLastFailingCheck) {
   const CheckCase& c = GetParam();
-  const BoardRecord board = testBoard();
+  const BoardRecord board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   for (const auto& [ref, text] : c.typed) type(values, ref, text);
 
@@ -53,7 +53,7 @@ TEST_P(ReadPanelsCheckTest, ShowsTheLastFailingCheck) {
   EXPECT_EQ(result.failedCheck, c.expected);
   if (c.expected) {
     ASSERT_TRUE(result.failure.has_value());
-    EXPECT_EQ(result.failure->message, std::string(checkMessage(*c.expected)) +
+    EXPECT_EQ(result.failure->message, std::string(board::checkMessage(*c.expected)) +
                                            ". The board will be reset to the previous board!");
     EXPECT_EQ(result.failure->title, "Warning");
   } else {
@@ -74,30 +74,31 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, ReadPanelsCheckTest,
     ::testing::Values(
         CheckCase{"TypedValuesThatFit", {{kTailWidth, "40cm"}, {kPlanMid, "-5cm"}}, std::nullopt},
-        CheckCase{"MidBehindTail", {{kPlanMid, "-100cm"}}, BoardCheck::PlanOrder},
-        CheckCase{"TailOnMid", {{kPlanTail, "118.3cm"}}, BoardCheck::PlanOrder},
-        CheckCase{"TailWidthZero", {{kTailWidth, "0cm"}}, BoardCheck::PlanWidths},
-        CheckCase{"EntryBehindMid", {{kFoilEntry, "100cm"}}, BoardCheck::FoilOrder},
-        CheckCase{"NegativeTailLift", {{kTailLift, "-0.5cm"}}, BoardCheck::RockerLifts},
-        CheckCase{"NegativeThickness", {{kNoseThickness, "-1cm"}}, BoardCheck::Thicknesses},
-        CheckCase{"RoundnessZero", {{kRoundness, "0"}}, BoardCheck::TailRoundness},
-        CheckCase{"RoundnessNegative", {{kRoundness, "-1.5"}}, BoardCheck::TailRoundness},
-        CheckCase{"ElevenMetres", {{kFoilLength, "11m"}}, BoardCheck::LengthLimit},
-        CheckCase{"WidthOverTenMetres", {{kTailWidth, "1001cm"}}, BoardCheck::LengthLimit},
+        CheckCase{"MidBehindTail", {{kPlanMid, "-100cm"}}, board::BoardCheck::PlanOrder},
+        CheckCase{"TailOnMid", {{kPlanTail, "118.3cm"}}, board::BoardCheck::PlanOrder},
+        CheckCase{"TailWidthZero", {{kTailWidth, "0cm"}}, board::BoardCheck::PlanWidths},
+        CheckCase{"EntryBehindMid", {{kFoilEntry, "100cm"}}, board::BoardCheck::FoilOrder},
+        CheckCase{"NegativeTailLift", {{kTailLift, "-0.5cm"}}, board::BoardCheck::RockerLifts},
+        CheckCase{"NegativeThickness", {{kNoseThickness, "-1cm"}}, board::BoardCheck::Thicknesses},
+        CheckCase{"RoundnessZero", {{kRoundness, "0"}}, board::BoardCheck::TailRoundness},
+        CheckCase{"RoundnessNegative", {{kRoundness, "-1.5"}}, board::BoardCheck::TailRoundness},
+        CheckCase{"ElevenMetres", {{kFoilLength, "11m"}}, board::BoardCheck::LengthLimit},
+        CheckCase{"WidthOverTenMetres", {{kTailWidth, "1001cm"}}, board::BoardCheck::LengthLimit},
         // Several failures: only the last check's message is shown.
-        CheckCase{
-            "OrderThenWidths", {{kPlanMid, "-100cm"}, {kTailWidth, "0cm"}}, BoardCheck::PlanWidths},
+        CheckCase{"OrderThenWidths",
+                  {{kPlanMid, "-100cm"}, {kTailWidth, "0cm"}},
+                  board::BoardCheck::PlanWidths},
         CheckCase{"WidthsThenThickness",
                   {{kTailWidth, "0cm"}, {kFoilEntry, "100cm"}, {kNoseThickness, "-1cm"}},
-                  BoardCheck::Thicknesses}),
+                  board::BoardCheck::Thicknesses}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ReadPanelsIntoBoardTest, OrderAndWidthMessagesReadAsTheSystemWordsThem) {
-  EXPECT_EQ(resetWarning(BoardCheck::PlanOrder).message,
+  EXPECT_EQ(board::resetWarning(board::BoardCheck::PlanOrder).message,
             "Some or all of your plan shape points are in the wrong order, the order of distance "
             "from the tail must be STERN<TAIL<MID<NOSE<BOW. The board will be reset to the "
             "previous board!");
-  EXPECT_EQ(resetWarning(BoardCheck::PlanWidths).message,
+  EXPECT_EQ(board::resetWarning(board::BoardCheck::PlanWidths).message,
             "Some or all of your plan shape widths are less than or equal to 0, the TAIL, MID and "
             "NOSE points must have a width greater than 0. The board will be reset to the "
             "previous board!");
@@ -113,18 +114,18 @@ TEST(ReadPanelsIntoBoardTest, RefusesValuesThatAreNotNumbers) {
            [](BoardRecord&b, float v) { b.FoilThickness[2] = v; },
            [](BoardRecord&b, float v) { b.PlanAngle[3] = v; }}) {
     for (float bad : {nan, inf}) {
-      BoardRecord board = testBoard();
+      BoardRecord board = waveBoard();
       damage(board, bad);
       PanelValues values = ShowBoardInPanels(board, kMetric);
       const auto result = ReadPanelsIntoBoard(values, board, kMetric);
-      EXPECT_EQ(result.failedCheck, BoardCheck::NotFinite) << bad;
+      EXPECT_EQ(result.failedCheck, board::BoardCheck::NotFinite) << bad;
     }
   }
 }
 
 // An angle the user does not set is the library's own business.
 TEST(ReadPanelsIntoBoardTest, IgnoresAnglesThatAreNotTyped) {
-  BoardRecord board = testBoard();
+  BoardRecord board = waveBoard();
   board.DeckAngle[1] = std::numeric_limits<float>::quiet_NaN();  // not variable
   PanelValues values = ShowBoardInPanels(board, kMetric);
   EXPECT_TRUE(ReadPanelsIntoBoard(values, board, kMetric).ok());
@@ -135,7 +136,7 @@ TEST(ReadPanelsIntoBoardTest, IgnoresAnglesThatAreNotTyped) {
 // Opening and recalculating must not change a board: every box shows a
 // rounded value, and reading the rounded texts back would move it.
 TEST(ReadPanelsIntoBoardTest, UntouchedBoardReadsBackBitIdentical) {
-  for (const BoardRecord& board : {testBoard(), testBoardWithWingers(2)}) {
+  for (const BoardRecord& board : {waveBoard(), waveBoardWithWingers(2)}) {
     for (const PanelOptions& options : {kMetric, kImperial}) {
       PanelValues values = ShowBoardInPanels(board, options);
       const auto result = ReadPanelsIntoBoard(values, board, options);
@@ -153,7 +154,7 @@ TEST(ReadPanelsIntoBoardTest, UntouchedBoardReadsBackBitIdentical) {
 
 // The same texts read as typed do move the board: that is what the flag saves.
 TEST(ReadPanelsIntoBoardTest, RetypedRoundedTextsWouldMoveTheBoard) {
-  const BoardRecord board = testBoard();
+  const BoardRecord board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kImperial);
   PanelBox& mid = values.PlanLengths.Length[2];
   mid.edit(mid.text);
@@ -163,7 +164,7 @@ TEST(ReadPanelsIntoBoardTest, RetypedRoundedTextsWouldMoveTheBoard) {
 }
 
 TEST(ReadPanelsIntoBoardTest, UnreadableBoxKeepsItsValueAndGivesTheMessage) {
-  const BoardRecord board = testBoard();
+  const BoardRecord board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.Widths.PWidth[1].edit("abc");
   values.Thickness.thick[2].edit("7cm");
@@ -188,7 +189,7 @@ TEST(ReadPanelsIntoBoardTest, UnreadableBoxKeepsItsValueAndGivesTheMessage) {
 // A box that cannot be read shows its field's kept value again, in its own
 // form, so that the next recalculation does not repeat the message.
 TEST(ReadPanelsIntoBoardTest, UnreadableBoxShowsItsKeptValueAgain) {
-  BoardRecord board3D = testBoardWithWingers(2);
+  BoardRecord board3D = waveBoardWithWingers(2);
   board3D.ScaleMode3D = board::kTrue;
   board3D.FoilPosition[5] = board3D.PlanPosition[4];
   RebuildKnots(board3D, board3D.PlanPosition[3], board3D.PlanPosition[4], nullptr,
@@ -201,7 +202,7 @@ TEST(ReadPanelsIntoBoardTest, UnreadableBoxShowsItsKeptValueAgain) {
       {Panel::Widths, 1},      {Panel::Lifts, 4},   {Panel::Thickness, 0},
       {Panel::Wingers, 1},     {Panel::Wingers, 2},
   };
-  for (const BoardRecord& board : {testBoardWithWingers(2), board3D}) {
+  for (const BoardRecord& board : {waveBoardWithWingers(2), board3D}) {
     for (const PanelOptions& options : {kMetric, kImperial}) {
       for (const BoxRef& ref : boxes) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(ref.panel) << "/" << ref.index);
@@ -220,7 +221,7 @@ TEST(ReadPanelsIntoBoardTest, UnreadableBoxShowsItsKeptValueAgain) {
 }
 
 TEST(ReadPanelsIntoBoardTest, TypedValuesEnterTheBoardInTheirUnits) {
-  const BoardRecord board = testBoard();
+  const BoardRecord board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kImperial);
   values.Widths.PWidth[2].edit("21 1/2in");
   values.PlanLengths.Length[2].edit("50%");
@@ -249,7 +250,7 @@ TEST(ReadPanelsIntoBoardTest, TypedValuesEnterTheBoardInTheirUnits) {
 // Lengthening the board: the bow handle goes with the bow, the stations shown
 // from the bow or from the middle keep what they show.
 TEST(ReadPanelsIntoBoardTest, LongerBoardMovesTheBowAndNoseHandles) {
-  BoardRecord board = testBoard();
+  BoardRecord board = waveBoard();
   board.ScaleMode3D = board::kTrue;
   board.FoilPosition[5] = board.PlanPosition[4];
   PanelValues values = ShowBoardInPanels(board, kMetric);
@@ -272,7 +273,7 @@ TEST(ReadPanelsIntoBoardTest, LongerBoardMovesTheBowAndNoseHandles) {
 }
 
 TEST(ReadPanelsIntoBoardTest, EmptyWingerPanelTakesTheDefaults) {
-  BoardRecord board = testBoardWithWingers(2);
+  BoardRecord board = waveBoardWithWingers(2);
   PanelValues values = ShowBoardInPanels(board, kMetric);
   for (auto& box : values.Wingers.wing) box.edit("");
 
@@ -295,7 +296,7 @@ TEST(ReadPanelsIntoBoardTest, EmptyWingerPanelTakesTheDefaults) {
 }
 
 TEST(ReadPanelsIntoBoardTest, EmptyWinger2PositionTakesOnlyItsDefault) {
-  BoardRecord board = testBoardWithWingers(2);
+  BoardRecord board = waveBoardWithWingers(2);
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.Wingers.wing[0].edit("32cm");
   values.Wingers.wing[3].edit("0");
@@ -309,16 +310,17 @@ TEST(ReadPanelsIntoBoardTest, EmptyWinger2PositionTakesOnlyItsDefault) {
 }
 
 TEST(ReadPanelsIntoBoardTest, NegativeWingerWidthIsRefused) {
-  BoardRecord board = testBoardWithWingers(2);
+  BoardRecord board = waveBoardWithWingers(2);
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.Wingers.wing[2].edit("-3cm");
-  EXPECT_EQ(ReadPanelsIntoBoard(values, board, kMetric).failedCheck, BoardCheck::WingerWidths);
+  EXPECT_EQ(ReadPanelsIntoBoard(values, board, kMetric).failedCheck,
+            board::BoardCheck::WingerWidths);
 }
 
 // --- The reset through the history ------------------------------------------
 
 TEST(ReadPanelsIntoBoardTest, FailedCheckReturnsToTheOlderSnapshot) {
-  const BoardRecord s0 = testBoard();
+  const BoardRecord s0 = waveBoard();
   BoardRecord s1 = s0;
   s1.PlanWidth[2] = 52.0f;
   RebuildKnots(s1, s1.PlanPosition[3], s1.PlanPosition[4], nullptr, units::DisplayUnits::Metric);
@@ -332,14 +334,14 @@ TEST(ReadPanelsIntoBoardTest, FailedCheckReturnsToTheOlderSnapshot) {
   const auto result = ReadPanelsIntoCurrentBoard(values, current, history, kMetric);
 
   ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.failure->code, static_cast<int>(BoardCheck::PlanWidths));
+  EXPECT_EQ(result.failure->code, static_cast<int>(board::BoardCheck::PlanWidths));
   EXPECT_TRUE(current == s0);
   EXPECT_EQ(result.undo, (board::UndoRedoState{false, true}));
   EXPECT_EQ(values, ShowBoardInPanels(s0, kMetric));
 }
 
 TEST(ReadPanelsIntoBoardTest, SuccessfulReadBecomesTheCurrentBoard) {
-  BoardRecord current = testBoard();
+  BoardRecord current = waveBoard();
   board::ListOfUndos history;
   history.Addin(current);
   PanelValues values = ShowBoardInPanels(current, kMetric);

@@ -4,19 +4,19 @@
 
 #include <vector>
 
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
 using board::BoardRecord;
 using board::CurvePoint;
-using testing::testBoard;
+using testing::waveBoard;
 
 constexpr auto kMetric = units::DisplayUnits::Metric;
 
 TEST(RebuildKnotsTest, KnotsEqualTheStations) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   b.PlanPosition[2] = 120;
   b.PlanWidth[2] = 55;
   b.FoilPosition[3] = 160;
@@ -36,7 +36,7 @@ TEST(RebuildKnotsTest, KnotsEqualTheStations) {
 }
 
 TEST(RebuildKnotsTest, ConstrainsThePlacedStationHandles) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   for (auto& h : b.BezierHandle) {
     if (h.Y == 0) h = {50, 1};
   }
@@ -58,7 +58,7 @@ TEST(RebuildKnotsTest, ConstrainsThePlacedStationHandles) {
 
 // A handle at y 0 was never placed and sits on its knot.
 TEST(RebuildKnotsTest, UnsetHandlesTakeTheirKnots) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   for (int i : {0, 5, 10, 12, 13, 20, 21, 30, 31, 22}) {
     b.BezierHandle[static_cast<std::size_t>(i)] = {77, 0};
   }
@@ -73,7 +73,7 @@ TEST(RebuildKnotsTest, UnsetHandlesTakeTheirKnots) {
 }
 
 TEST(RebuildKnotsTest, NegativeEndWidthLeavesTheHandleAtZeroHeight) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   b.PlanWidth[0] = -2;
   b.BezierHandle[0] = {5, 0};
   RebuildKnots(b, b.PlanPosition[3], b.PlanPosition[4], nullptr, kMetric);
@@ -81,7 +81,7 @@ TEST(RebuildKnotsTest, NegativeEndWidthLeavesTheHandleAtZeroHeight) {
 }
 
 TEST(RebuildKnotsTest, NoseAndBowHandlesFollowTheirStations) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   const BoardRecord before = b;
   b.PlanPosition[3] += 4;
   b.PlanPosition[4] += 10;
@@ -96,7 +96,7 @@ TEST(RebuildKnotsTest, NoseAndBowHandlesFollowTheirStations) {
 }
 
 TEST(RebuildKnotsTest, ResetHandlesKeepTheirOffsetRatios) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   KnotRebuild rebuild;
   rebuild.resetHandles = true;
   rebuild.offsets.fill(0);
@@ -112,7 +112,7 @@ TEST(RebuildKnotsTest, ResetHandlesKeepTheirOffsetRatios) {
 }
 
 TEST(RebuildKnotsTest, WingerBoxesGiveTheWingerKnots) {
-  BoardRecord b = testing::testBoardWithWingers(2);
+  BoardRecord b = testing::waveBoardWithWingers(2);
   WingersPanel panel;
   panel.wing[0].edit("30cm");
   panel.wing[1].edit("18cm");

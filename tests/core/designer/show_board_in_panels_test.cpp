@@ -6,14 +6,14 @@
 #include <ostream>
 #include <string>
 
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
 using board::BoardRecord;
-using testing::testBoard;
-using testing::testBoardWithWingers;
+using testing::waveBoard;
+using testing::waveBoardWithWingers;
 
 struct TextCase {
   const char* name;
@@ -28,7 +28,7 @@ class PanelTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PanelTextTest, ShowsTheBoardValue) {
   const TextCase& c = GetParam();
-  const PanelValues values = ShowBoardInPanels(testBoard(), c.options);
+  const PanelValues values = ShowBoardInPanels(waveBoard(), c.options);
   const PanelBox* box = findBox(values, c.box);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text, c.expected);
@@ -75,7 +75,7 @@ class PanelEnabledTest : public ::testing::TestWithParam<EnabledCase> {};
 
 TEST_P(PanelEnabledTest, FollowsTheCurveOptions) {
   const EnabledCase& c = GetParam();
-  BoardRecord board = testBoard();
+  BoardRecord board = waveBoard();
   if (c.change) c.change(board);
   const PanelValues values = ShowBoardInPanels(board, kMetric);
   EXPECT_EQ(findBox(values, c.box)->enabled, c.enabled);
@@ -120,33 +120,33 @@ INSTANTIATE_TEST_SUITE_P(
         EnabledCase{"FixedBowKickAngle", nullptr, {Panel::KickAngles, 5}, false},
         EnabledCase{"NoWingers", nullptr, {Panel::Wingers, 0}, false},
         EnabledCase{"Winger2OfOneWinger",
-                    [](BoardRecord& b) { b = testBoardWithWingers(1); },
+                    [](BoardRecord& b) { b = waveBoardWithWingers(1); },
                     {Panel::Wingers, 3},
                     false},
         EnabledCase{"Winger2OfTwoWingers",
-                    [](BoardRecord& b) { b = testBoardWithWingers(2); },
+                    [](BoardRecord& b) { b = waveBoardWithWingers(2); },
                     {Panel::Wingers, 3},
                     true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ShowBoardInPanelsTest, WingerBoxesHoldTheWingerKnots) {
-  const PanelValues values = ShowBoardInPanels(testBoardWithWingers(1), kMetric);
+  const PanelValues values = ShowBoardInPanels(waveBoardWithWingers(1), kMetric);
   EXPECT_EQ(values.Wingers.wing[0].text, "31.50cm");
   EXPECT_EQ(values.Wingers.wing[1].text, "20.00cm");
   EXPECT_EQ(values.Wingers.wing[2].text, "34.25cm");
   EXPECT_EQ(values.Wingers.wing[3].text, "25.00cm");
   EXPECT_TRUE(values.Wingers.wing[0].enabled);
-  EXPECT_TRUE(ShowBoardInPanels(testBoard(), kMetric).Wingers.wing[1].text.empty());
+  EXPECT_TRUE(ShowBoardInPanels(waveBoard(), kMetric).Wingers.wing[1].text.empty());
 }
 
 TEST(ShowBoardInPanelsTest, WingersPanelIsShownOnlyInPlanShapeMode) {
-  EXPECT_EQ(wingersPanelAction(testBoardWithWingers(1), 0), WingersPanelAction::Show);
-  EXPECT_EQ(wingersPanelAction(testBoard(), 0), WingersPanelAction::Unload);
-  EXPECT_EQ(wingersPanelAction(testBoardWithWingers(1), 1), WingersPanelAction::Keep);
+  EXPECT_EQ(wingersPanelAction(waveBoardWithWingers(1), 0), WingersPanelAction::Show);
+  EXPECT_EQ(wingersPanelAction(waveBoard(), 0), WingersPanelAction::Unload);
+  EXPECT_EQ(wingersPanelAction(waveBoardWithWingers(1), 1), WingersPanelAction::Keep);
 }
 
 TEST(ShowBoardInPanelsTest, ScaleModeTextsNameTheOtherMode) {
-  BoardRecord board = testBoard();
+  BoardRecord board = waveBoard();
   EXPECT_EQ(scaleModeTexts(board), (ScaleModeTexts{"3D Scale Mode", "2D"}));
   board.ScaleMode3D = board::kTrue;
   EXPECT_EQ(scaleModeTexts(board), (ScaleModeTexts{"2D Scale Mode", "3D"}));

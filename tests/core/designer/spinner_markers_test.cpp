@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "core/designer/show_board_in_panels.h"
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
-using testing::testBoard;
+using testing::waveBoard;
 
 constexpr PanelOptions kMetric{units::DisplayUnits::Metric, units::MidPointDisplay::RelativeToMid,
                                units::EntryPointDisplay::RelativeToStern, 0};
 constexpr ViewScale kScale{2, 3, 5, -300, false};
 
 TEST(SpinnerMarkerTest, FollowsTheTypedValueBeforeTheBoardIsRecalculated) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.Widths.PWidth[2].edit("60cm");
   values.PlanLengths.Length[2].edit("10cm");  // 10 cm in front of the middle
@@ -30,7 +30,7 @@ TEST(SpinnerMarkerTest, FollowsTheTypedValueBeforeTheBoardIsRecalculated) {
 }
 
 TEST(SpinnerMarkerTest, FoilStationsMarkRockerAndDeck) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.Lifts.Lift[4].edit("7cm");
   const auto nose = spinnerMarker(values, {Panel::Lifts, 4}, board, kMetric, kScale);
@@ -46,7 +46,7 @@ TEST(SpinnerMarkerTest, FoilStationsMarkRockerAndDeck) {
 }
 
 TEST(SpinnerMarkerTest, AngleMarkersTakeCentimetresAndRadians) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   PanelValues values = ShowBoardInPanels(board, kMetric);
   values.KickAngles.angle[3].edit("5\u00B0");
   const auto entry = spinnerMarker(values, {Panel::KickAngles, 3}, board, kMetric, kScale);
@@ -66,7 +66,7 @@ TEST(SpinnerMarkerTest, AngleMarkersTakeCentimetresAndRadians) {
 }
 
 TEST(SpinnerMarkerTest, WingersUseTheirOwnSlots) {
-  const auto board = testing::testBoardWithWingers(2);
+  const auto board = testing::waveBoardWithWingers(2);
   const PanelValues values = ShowBoardInPanels(board, kMetric);
   const auto winger2 = spinnerMarker(values, {Panel::Wingers, 3}, board, kMetric, kScale);
   ASSERT_TRUE(winger2.has_value());
@@ -76,7 +76,7 @@ TEST(SpinnerMarkerTest, WingersUseTheirOwnSlots) {
 }
 
 TEST(SpinnerMarkerTest, BoxesWithoutAMarker) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   const PanelValues values = ShowBoardInPanels(board, kMetric);
   EXPECT_FALSE(spinnerMarker(values, {Panel::PlanRound, 0}, board, kMetric, kScale));
   EXPECT_FALSE(spinnerMarker(values, {Panel::PlanLengths, 4}, board, kMetric, kScale));

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/designer/show_board_in_panels.h"
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
 using board::BoardRecord;
-using testing::testBoard;
+using testing::waveBoard;
 
 constexpr ViewScale kPlanView{6, 6, 5, -300, false};
 constexpr ViewScale kFoilView{6, 6, 5, -500, false};
@@ -19,7 +19,7 @@ constexpr PanelOptions kOptions{units::DisplayUnits::Metric, units::MidPointDisp
                                 units::EntryPointDisplay::RelativeToStern, 0};
 
 TEST(PickPointTest, FindsThePlanStationUnderThePointer) {
-  const BoardRecord b = testBoard();
+  const BoardRecord b = waveBoard();
   const double px = pixelX(b.PlanPosition[1], kPlanView);
   const double py = pixelY(b.PlanWidth[1] / 2, kPlanView);
   EXPECT_EQ(pickPoint(b, px + 0.5, py - 0.5, kPlanView, 0),
@@ -29,7 +29,7 @@ TEST(PickPointTest, FindsThePlanStationUnderThePointer) {
 }
 
 TEST(PickPointTest, FindsWingersOnlyOnBoardsWithWingers) {
-  const BoardRecord b = testing::testBoardWithWingers(2);
+  const BoardRecord b = testing::waveBoardWithWingers(2);
   const double px = pixelX(b.BezierKnot[3].X, kPlanView);
   const double py = pixelY(b.BezierKnot[3].Y / 2, kPlanView);
   EXPECT_EQ(pickPoint(b, px, py, kPlanView, 4), (PickedPoint{PickedPoint::Kind::Winger2, 0}));
@@ -39,7 +39,7 @@ TEST(PickPointTest, FindsWingersOnlyOnBoardsWithWingers) {
 }
 
 TEST(PickPointTest, RockerPointBeforeDeckPoint) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   const double px = pixelX(b.FoilPosition[4], kFoilView);
   EXPECT_EQ(pickPoint(b, px, pixelY(b.FoilLift[4] + b.FoilThickness[4], kFoilView), kFoilView, 1),
             (PickedPoint{PickedPoint::Kind::FoilStation, 4, false}));
@@ -49,7 +49,7 @@ TEST(PickPointTest, RockerPointBeforeDeckPoint) {
 }
 
 TEST(DragPointTest, CtrlAltMovesAStationBetweenItsNeighbours) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   const PickedPoint tail{PickedPoint::Kind::PlanStation, 1, false};
   dragPoint(b, tail, 40, 20, kCtrlAlt);
   EXPECT_EQ(b.PlanPosition[1], 40);
@@ -74,7 +74,7 @@ TEST(DragPointTest, CtrlAltMovesAStationBetweenItsNeighbours) {
 }
 
 TEST(DragPointTest, FoilPointsChangeLiftOrThickness) {
-  BoardRecord b = testBoard();
+  BoardRecord b = waveBoard();
   dragPoint(b, {PickedPoint::Kind::FoilStation, 4, true}, 0, 7, kShift);
   EXPECT_EQ(b.FoilLift[4], 7);
   dragPoint(b, {PickedPoint::Kind::FoilStation, 4, false}, 0, 12, kShift);
@@ -87,7 +87,7 @@ TEST(DragPointTest, FoilPointsChangeLiftOrThickness) {
 }
 
 TEST(DragPointTest, WingerHandlesFollowTheirKnots) {
-  BoardRecord b = testing::testBoardWithWingers(2);
+  BoardRecord b = testing::waveBoardWithWingers(2);
   b.BezierHandle[1] = {17, 31};
   b.BezierHandle[2] = {23, 33};
   dragPoint(b, {PickedPoint::Kind::Winger1, 0}, 22, 16, kCtrlAlt);
@@ -105,7 +105,7 @@ TEST(DragPointTest, WingerHandlesFollowTheirKnots) {
 // Shift-dragging the mid point below the centre line makes its width negative;
 // the release returns the board to its previous state with the widths message.
 TEST(DragPointTest, ShiftDragBelowTheCentreLineResetsTheBoard) {
-  const BoardRecord older = testBoard();
+  const BoardRecord older = waveBoard();
   BoardRecord shown = older;
   shown.PlanWidth[3] = 31.0f;
   RebuildKnots(shown, shown.PlanPosition[3], shown.PlanPosition[4], nullptr,
@@ -123,13 +123,13 @@ TEST(DragPointTest, ShiftDragBelowTheCentreLineResetsTheBoard) {
   PanelValues values;
   const auto result = endPointDrag(values, current, history, kOptions);
   ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.failure->message, resetWarning(BoardCheck::PlanWidths).message);
+  EXPECT_EQ(result.failure->message, board::resetWarning(board::BoardCheck::PlanWidths).message);
   EXPECT_TRUE(current == older);
   EXPECT_EQ(values, ShowBoardInPanels(older, kOptions));
 }
 
 TEST(DragPointTest, ReleaseOfAFittingDragKeepsTheDraggedBoard) {
-  BoardRecord current = testBoard();
+  BoardRecord current = waveBoard();
   board::ListOfUndos history;
   history.Addin(current);
   dragPoint(current, {PickedPoint::Kind::PlanStation, 3, false}, 200, 16, kCtrlAlt);

@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/designer/test_board.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
-using testing::testBoard;
+using testing::waveBoard;
 
 constexpr ViewFrame kFrame{1600, 600, 600, 1, false, 0};
 
 TEST(FitPlanTest, LengthFillsTheWidthAndTheCentreLineRunsThroughTheMiddle) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   const auto fit = fitPlanScales({}, kFrame, board);
   ASSERT_TRUE(fit.ok());
   EXPECT_FLOAT_EQ(fit->scale.xScale, 1590 / 239.7f);
@@ -27,7 +27,7 @@ TEST(FitPlanTest, UserScaleIgnoresTheBoardLength) {
   ViewFrame frame = kFrame;
   frame.userScaleOn = true;
   frame.userScaleLength = 8 * 30.48f;
-  const auto fit = fitPlanScales({}, frame, testBoard());
+  const auto fit = fitPlanScales({}, frame, waveBoard());
   EXPECT_FLOAT_EQ(fit->scale.xScale, 1590 / 243.84f);
 }
 
@@ -36,7 +36,7 @@ TEST(FitPlanTest, WideShortBoardGivesTheWarningAndTheViewShrinks) {
   frame.height = 500;
   frame.maxHeight = 300;  // 53.91 cm of mid width need 357 pixels
   frame.pixelAspect = 1;
-  const auto fit = fitPlanScales({}, frame, testBoard());
+  const auto fit = fitPlanScales({}, frame, waveBoard());
   ASSERT_TRUE(fit.ok());
   EXPECT_EQ(fit->viewHeight, 300);
   EXPECT_EQ(fit->scale.originY, -150);
@@ -46,13 +46,13 @@ TEST(FitPlanTest, WideShortBoardGivesTheWarningAndTheViewShrinks) {
 
 TEST(FitPlanTest, LockedScaleStays) {
   ViewScale locked{3, 4, -100, -700, true};
-  const auto fit = fitPlanScales(locked, kFrame, testBoard());
+  const auto fit = fitPlanScales(locked, kFrame, waveBoard());
   EXPECT_EQ(fit->scale, locked);
   EXPECT_FALSE(fit->fitWarning);
 }
 
 TEST(FitPlanTest, BoardOfNoLengthIsAFittingError) {
-  auto board = testBoard();
+  auto board = waveBoard();
   board.PlanPosition[4] = 0;
   const auto fit = fitPlanScales({}, kFrame, board);
   ASSERT_FALSE(fit.ok());
@@ -65,14 +65,14 @@ TEST(FitPlanTest, BoardOfNoLengthIsAFittingError) {
 TEST(FitFoilTest, ZeroLineNearTheBottom) {
   ViewFrame frame = kFrame;
   frame.pixelAspect = 1.25;
-  const auto fit = fitFoilScales({}, frame, testBoard(), false);
+  const auto fit = fitFoilScales({}, frame, waveBoard(), false);
   ASSERT_TRUE(fit.ok());
   EXPECT_FLOAT_EQ(fit->scale.originY, -3600.0f / 7);
   EXPECT_FLOAT_EQ(fit->scale.yScale, fit->scale.xScale * 1.25f);
 }
 
 TEST(FitFoilTest, ExpandedViewStretchesTheBowToTheTop) {
-  const auto board = testBoard();
+  const auto board = waveBoard();
   const auto fit = fitFoilScales({}, kFrame, board, true);
   ASSERT_TRUE(fit.ok());
   EXPECT_EQ(fit->scale.originY, -570);  // 19/20 of the height
@@ -81,7 +81,7 @@ TEST(FitFoilTest, ExpandedViewStretchesTheBowToTheTop) {
 }
 
 TEST(FitFoilTest, ExpandedViewOfAFlatBowKeepsTheNormalScale) {
-  auto board = testBoard();
+  auto board = waveBoard();
   board.FoilLift[5] = 0;
   board.FoilThickness[5] = 0;
   const auto fit = fitFoilScales({}, kFrame, board, true);

@@ -6,10 +6,12 @@
 
 #include "core/settings/ini_settings_store.h"
 #include "core/settings/memory_settings_store.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace kor::settings {
 namespace {
+
+using kor::testing::TempFolder;
 
 constexpr std::string_view kApp = "K.O.R. Designer '98'";
 
@@ -40,7 +42,7 @@ TEST(DesignerPreferencesTest, TheDefaultsTableAgreesWithTheDefaultValue) {
   // Storing every default text explicitly reads the same as a fresh store.
   MemorySettingsStore store;
   for (const SettingDefault& d : kDesignerDefaults)
-    store.set(kApp, d.section, d.key, d.defaultValue);
+    ASSERT_TRUE(store.set(kApp, d.section, d.key, d.defaultValue).ok());
   EXPECT_EQ(LoadPreferences(store), DesignerPreferences{});
 }
 
@@ -78,7 +80,7 @@ TEST(DesignerPreferencesTest, ReadsStoredTexts) {
   };
   for (const auto& c : cases) {
     MemorySettingsStore store;
-    store.set(kApp, c.section, c.key, c.text);
+    ASSERT_TRUE(store.set(kApp, c.section, c.key, c.text).ok());
     EXPECT_TRUE(c.check(LoadPreferences(store))) << c.key << " = " << c.text;
   }
 }
@@ -121,7 +123,7 @@ TEST(DesignerPreferencesTest, SavedPreferencesLoadBackThroughAnIniFile) {
 
 TEST(DesignerPreferencesTest, WithoutWingersTheWingersPanelKeepsItsStoredPlace) {
   MemorySettingsStore store;
-  store.set(kApp, "Window Positions", "x(10)", "1234");
+  ASSERT_TRUE(store.set(kApp, "Window Positions", "x(10)", "1234").ok());
   DesignerPreferences p = changedPreferences();
   ASSERT_TRUE(SavePreferences(store, p, false).ok());
   EXPECT_EQ(store.get(kApp, "Window Positions", "x(10)", ""), "1234");

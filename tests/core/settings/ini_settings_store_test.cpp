@@ -7,10 +7,12 @@
 #include <optional>
 #include <sstream>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace kor::settings {
 namespace {
+
+using kor::testing::TempFolder;
 
 constexpr std::string_view kApp = "K.O.R. Designer '98'";
 

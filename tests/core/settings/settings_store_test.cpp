@@ -5,10 +5,12 @@
 
 #include "core/settings/ini_settings_store.h"
 #include "core/settings/memory_settings_store.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace kor::settings {
 namespace {
+
+using kor::testing::TempFolder;
 
 constexpr std::string_view kApp = "K.O.R. Designer '98'";
 

@@ -30,7 +30,7 @@ TEST(TypedSettingsTest, IntegersReadTheLeadingNumberRoundedHalfToEven) {
   };
   MemorySettingsStore store;
   for (const auto& [text, value] : cases) {
-    store.set(kApp, "Options", "k", text);
+    ASSERT_TRUE(store.set(kApp, "Options", "k", text).ok());
     EXPECT_EQ(readInteger(store, kApp, "Options", "k", "7"), value) << text;
   }
   EXPECT_EQ(readInteger(store, kApp, "Options", "missing", "7"), 7);
@@ -38,9 +38,9 @@ TEST(TypedSettingsTest, IntegersReadTheLeadingNumberRoundedHalfToEven) {
 
 TEST(TypedSettingsTest, FlagsAreWrittenAsMinusOneAndZero) {
   MemorySettingsStore store;
-  writeFlag(store, kApp, "Options", "on", true);
-  writeFlag(store, kApp, "Options", "off", false);
-  writeInteger(store, kApp, "Options", "n", -42);
+  ASSERT_TRUE(writeFlag(store, kApp, "Options", "on", true).ok());
+  ASSERT_TRUE(writeFlag(store, kApp, "Options", "off", false).ok());
+  ASSERT_TRUE(writeInteger(store, kApp, "Options", "n", -42).ok());
   EXPECT_EQ(store.get(kApp, "Options", "on", ""), "-1");
   EXPECT_EQ(store.get(kApp, "Options", "off", ""), "0");
   EXPECT_EQ(store.get(kApp, "Options", "n", ""), "-42");

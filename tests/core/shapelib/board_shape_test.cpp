@@ -10,7 +10,7 @@
 
 #include "core/shapelib/curve_control.h"
 #include "core/shapelib/shape_library.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {
@@ -90,6 +90,9 @@ std::vector<Variant> variants() {
          r.HasWingers = r.FlexiSegment[board::kSegWinger1] = board::kTrue;
          r.WingerCount = 1;
          r.BezierKnot[1] = {18.0f, 30.0f};
+         // Winger 2 where the designer fills it in once winger 1 is on: the
+         // checks want its width even while it is off.
+         r.BezierKnot[3] = {0.85f * r.PlanPosition[1], 0.85f * r.PlanWidth[1]};
          placeKnots(r);
          constrainAll(r);
        }},

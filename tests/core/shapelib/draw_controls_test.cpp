@@ -9,7 +9,7 @@
 #include "core/shapelib/draw_rail.h"
 #include "core/shapelib/half_section.h"
 #include "core/shapelib/knot_layout.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/shapelib/draw_rocker_scan.h"
 #include "core/shapelib/draw_style.h"
 #include "core/shapelib/shape_library.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/shapelib/rocker_scan.h"
 #include "core/shapelib/shape_library.h"
 #include "core/shapelib/volume_library.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {
@@ -66,9 +66,9 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadBoard,
     ::testing::Values(Fault{"RoundnessZero", [](auto& r) { r.TailRoundness = 0.0f; },
-                            "The tail roundness must be greater than 0"},
+                            "Your tail roundness is less than or equal to 0"},
                       Fault{"RoundnessNegative", [](auto& r) { r.TailRoundness = -2.0f; },
-                            "The tail roundness must be greater than 0"},
+                            "Your tail roundness is less than or equal to 0"},
                       Fault{"RoundnessTiny", [](auto& r) { r.TailRoundness = 1e-30f; }, ""},
                       Fault{"ZeroLength", zeroLength, "Some or all of your foil shape points"},
                       Fault{"MidBehindTail", [](auto& r) { r.PlanPosition[2] = 20.0f; },
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                               r.SectionRails[2].A[1] = kNaN;
                               r.VMaxAngle = kNaN;
                             },
-                            "Some or all of your plan shape widths"},
+                            "Some or all of your board dimensions or angles are not numbers"},
                       Fault{"HugeNumbers",
                             [](auto& r) {
                               r.PlanPosition[4] = 3e38f;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                               r.PlanAngle[4] = 1e9f;
                               r.PlanAngleVariable[4] = board::kTrue;
                             },
-                            ""},
+                            "Some or all of your board dimensions are greater than 10m"},
                       Fault{"HandlesBeyondTheirSegment",
                             [](auto& r) {
                               r.FlexiSegment[board::kSegTailMid] = board::kTrue;

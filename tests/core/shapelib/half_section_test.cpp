@@ -7,7 +7,7 @@
 
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/shape_library.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/board/file_error.h"
+#include "core/files/file_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace kor::shapelib {
@@ -295,7 +295,7 @@ TEST(OpenBMP, ReadsAFileAndReportsAMissingOne) {
 
   const auto missing = OpenBMP(folder / "none.bmp", pixels);
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(board::fileErrorKind(missing.error()), board::FileErrorKind::NotFound);
+  EXPECT_EQ(files::fileErrorKind(missing.error()), files::FileErrorKind::NotFound);
   EXPECT_FALSE(OpenBMP(folder.path(), pixels).ok());
 }
 

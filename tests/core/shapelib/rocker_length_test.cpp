@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/shapelib/board_shape.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/shapelib/shape_library.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::shapelib {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/board/board_file.h"
 #include "core/shapelib/board_integrals.h"
 #include "core/shapelib/knot_layout.h"
-#include "tests/core/shapelib/test_boards.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::view3d {
 namespace {
@@ -24,7 +24,7 @@ struct NamedBoard {
 
 // The test boards, their variants with other ends, and every bundled blank.
 std::vector<NamedBoard> boards() {
-  using namespace shapelib::testing;
+  using namespace kor::testing;
   std::vector<NamedBoard> list{{"shortboard", shortboard()}, {"box", boxBoard()}};
 
   NamedBoard pin{"pin tail and blunt nose", shortboard()};
@@ -77,7 +77,7 @@ TEST(BoardMesh, IsClosedFacesOutwardsAndHoldsTheBoardsVolume) {
 }
 
 TEST(BoardMesh, PointedNoseEndsInAnEdgeAndASquareTailInAFlatCap) {
-  const BoardShape shape(shapelib::testing::shortboard());
+  const BoardShape shape(testing::shortboard());
   const shapelib::StationTables tables = shapelib::sampleStations(shape, 1);
   const TriangleMesh mesh = boardMesh(tables);
   const float stern = tables.xs.front(), bow = tables.xs.back();
@@ -105,7 +105,7 @@ TEST(BoardMesh, PointedNoseEndsInAnEdgeAndASquareTailInAFlatCap) {
 }
 
 TEST(BoardMesh, BoxIsItsLengthWidthAndThickness) {
-  const BoardShape shape(shapelib::testing::boxBoard());
+  const BoardShape shape(testing::boxBoard());
   const shapelib::StationTables tables = shapelib::sampleStations(shape, 3);
   const TriangleMesh mesh = boardMesh(tables);
   float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
@@ -123,8 +123,7 @@ TEST(BoardMesh, BoxIsItsLengthWidthAndThickness) {
 }
 
 TEST(BoardMesh, NeedsTwoStations) {
-  shapelib::StationTables one =
-      shapelib::sampleStations(BoardShape(shapelib::testing::boxBoard()), 1);
+  shapelib::StationTables one = shapelib::sampleStations(BoardShape(testing::boxBoard()), 1);
   for (auto* v : {&one.xs, &one.rocker, &one.plan, &one.deck, &one.sizes}) v->resize(1);
   one.s168a.resize(1);
   one.s168b.resize(1);

@@ -8,11 +8,11 @@
 #include <map>
 #include <string>
 
-#include "core/board/file_error.h"
+#include "core/files/file_error.h"
 #include "core/shapelib/shape3d.h"
 #include "core/view3d/board_mesh.h"
-#include "tests/core/shapelib/test_boards.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::view3d {
 namespace {
@@ -46,7 +46,7 @@ TriangleMesh decodeStl(const std::vector<std::uint8_t>& bytes) {
 }
 
 TriangleMesh shortboardMesh(shapelib::StationTables& tables) {
-  tables = shapelib::sampleStations(shapelib::BoardShape(shapelib::testing::shortboard()), 1);
+  tables = shapelib::sampleStations(shapelib::BoardShape(testing::shortboard()), 1);
   return boardMesh(tables);
 }
 
@@ -104,7 +104,7 @@ TEST(StlFile, WritesThroughATemporaryFileAndReplacesTheOldOne) {
 
   const Status missing = writeStlFile(folder / "no folder" / "board.stl", mesh, 0.0, "");
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(board::fileErrorKind(missing.error()), board::FileErrorKind::PathNotFound);
+  EXPECT_EQ(files::fileErrorKind(missing.error()), files::FileErrorKind::PathNotFound);
   const Status onFolder = writeStlFile(folder.path(), mesh, 0.0, "");
   EXPECT_FALSE(onFolder.ok());
   EXPECT_EQ(folder.names(), std::set<std::string>{"board.stl"});

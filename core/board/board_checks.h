@@ -1,7 +1,9 @@
 #pragma once
-// The checks a board must pass after its panels were read: stations in order,
-// widths, lifts, wingers and thicknesses that a shape can be built from, and
-// values the geometry can work with at all.
+// The one table of checks a board must pass: stations in order, widths, lifts,
+// wingers and thicknesses that a shape can be built from, and values the
+// geometry can work with at all. The designer runs them after reading its
+// panels, the engine reports them for the board it compiled, and `kor` warns
+// with them; all three show the same messages.
 
 #include <optional>
 #include <string_view>
@@ -9,7 +11,7 @@
 #include "core/board/board_record.h"
 #include "core/result.h"
 
-namespace kor::designer {
+namespace kor::board {
 
 // In the order the checks run.
 enum class BoardCheck : int {
@@ -26,17 +28,21 @@ enum class BoardCheck : int {
 
 // Runs every check and gives the last one that failed, the one whose message
 // is shown; nullopt when the board passes.
-std::optional<BoardCheck> CheckBoard(const board::BoardRecord& board);
+std::optional<BoardCheck> CheckBoard(const BoardRecord& board);
 
 // The check's own message.
 std::string_view checkMessage(BoardCheck check);
+
+// The check's message as an error titled "Warning"; code is the BoardCheck.
+Error checkError(BoardCheck check);
 
 // The warning shown before a failed board returns to its previous state:
 // the check's message + ". The board will be reset to the previous board!",
 // titled "Warning"; code is the BoardCheck.
 Error resetWarning(BoardCheck check);
 
-// The longest length a board value may hold, cm.
+// The longest length a board value may hold, cm (10 m). The engine evaluates
+// longer values at this length.
 inline constexpr float kLengthLimit = 1000.0f;
 
-}  // namespace kor::designer
+}  // namespace kor::board

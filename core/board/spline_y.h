@@ -6,7 +6,7 @@
 
 #include "core/board/board_record.h"
 
-namespace kor::shapelib {
+namespace kor::board {
 
 // The largest n that SPLINE_Y takes; the board files use 2 or 3.
 constexpr int kSplineMaxPoints = 16;
@@ -21,8 +21,7 @@ constexpr int kSplineMaxPoints = 16;
 // Angles are radians. x outside [xs[1], xs[n]] extends the end piece.
 // Returns 0 when n is outside 2..kSplineMaxPoints, an array is too short or the
 // xs do not strictly increase.
-board::Single SPLINE_Y(board::Single x, int n, std::span<const board::Single> xs,
-                       std::span<const board::Single> ys, board::Integer startFlag,
-                       board::Integer endFlag, board::Single a1, board::Single a2);
+Single SPLINE_Y(Single x, int n, std::span<const Single> xs, std::span<const Single> ys,
+                Integer startFlag, Integer endFlag, Single a1, Single a2);
 
-}  // namespace kor::shapelib
+}  // namespace kor::board

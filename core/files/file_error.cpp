@@ -1,8 +1,11 @@
-#include "core/board/file_error.h"
+#include "core/files/file_error.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
-namespace kor::board {
+namespace kor::files {
 
 std::string_view fileErrorMessage(FileErrorKind kind) {
   switch (kind) {
@@ -99,4 +102,20 @@ FileErrorKind fileErrorKindFromErrno(int errnum) {
   }
 }
 
-}  // namespace kor::board
+Error fileErrorFromErrno(int errnum) {
+  return fileError(fileErrorKindFromErrno(errnum), std::strerror(errnum));
+}
+
+Error fileErrorFromErrno(int errnum, const std::filesystem::path& path) {
+  if (errnum == ENOENT) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      return fileError(FileErrorKind::PathNotFound);
+    }
+  }
+  return fileErrorFromErrno(errnum);
+}
+
+}  // namespace kor::files

@@ -1,4 +1,4 @@
-#include "core/shapelib/spline_y.h"
+#include "core/board/spline_y.h"
 
 #include <array>
 #include <cmath>
@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace kor::shapelib {
+namespace kor::board {
 namespace {
-
-using board::Integer;
-using board::Single;
 
 // Points are indexed from 1; element 0 is unused (filled with junk to show it).
 struct SplineCase {
@@ -96,4 +93,4 @@ TEST(SplineYInvalidTest, GivesZeroForUnusableInput) {
 }
 
 }  // namespace
-}  // namespace kor::shapelib
+}  // namespace kor::board

@@ -1,14 +1,12 @@
-#include "core/designer/board_checks.h"
+#include "core/board/board_checks.h"
 
 #include <cmath>
 #include <string>
 
-#include "core/designer/curve_flags.h"
+#include "core/board/curve_flags.h"
 #include "core/text/val.h"
 
-namespace kor::designer {
-
-using board::BoardRecord;
+namespace kor::board {
 
 std::string_view checkMessage(BoardCheck check) {
   switch (check) {
@@ -41,6 +39,10 @@ std::string_view checkMessage(BoardCheck check) {
              "dimensions and angles must be numbers";
   }
   return {};
+}
+
+Error checkError(BoardCheck check) {
+  return Error{std::string(checkMessage(check)), "Warning", static_cast<int>(check)};
 }
 
 Error resetWarning(BoardCheck check) {
@@ -129,4 +131,4 @@ std::optional<BoardCheck> CheckBoard(const BoardRecord& b) {
   return failed;
 }
 
-}  // namespace kor::designer
+}  // namespace kor::board

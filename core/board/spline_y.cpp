@@ -1,14 +1,13 @@
-#include "core/shapelib/spline_y.h"
+#include "core/board/spline_y.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 
-namespace kor::shapelib {
+namespace kor::board {
 
-board::Single SPLINE_Y(board::Single x, int n, std::span<const board::Single> xs,
-                       std::span<const board::Single> ys, board::Integer startFlag,
-                       board::Integer endFlag, board::Single a1, board::Single a2) {
+Single SPLINE_Y(Single x, int n, std::span<const Single> xs, std::span<const Single> ys,
+                Integer startFlag, Integer endFlag, Single a1, Single a2) {
   if (n < 2 || n > kSplineMaxPoints) return 0;
   const auto count = static_cast<std::size_t>(n);
   if (xs.size() <= count || ys.size() <= count) return 0;
@@ -28,7 +27,7 @@ board::Single SPLINE_Y(board::Single x, int n, std::span<const board::Single> xs
   // end has zero second derivative, an inner point matches the curvature of
   // its two pieces.
   std::array<double, kSplineMaxPoints + 1> lower{}, diag{}, upper{}, rhs{}, m{};
-  if (board::isSet(startFlag)) {
+  if (isSet(startFlag)) {
     diag[1] = 1;
     rhs[1] = std::tan(double{a1});
   } else {
@@ -42,7 +41,7 @@ board::Single SPLINE_Y(board::Single x, int n, std::span<const board::Single> xs
     upper[i] = 1 / h[i];
     rhs[i] = 3 * (d[i - 1] / h[i - 1] + d[i] / h[i]);
   }
-  if (board::isSet(endFlag)) {
+  if (isSet(endFlag)) {
     diag[count] = 1;
     rhs[count] = std::tan(double{a2});
   } else {
@@ -66,7 +65,7 @@ board::Single SPLINE_Y(board::Single x, int n, std::span<const board::Single> xs
   const double t3 = t2 * t;
   const double y = (2 * t3 - 3 * t2 + 1) * ys[k] + (t3 - 2 * t2 + t) * h[k] * m[k] +
                    (-2 * t3 + 3 * t2) * ys[k + 1] + (t3 - t2) * h[k] * m[k + 1];
-  return static_cast<board::Single>(y);
+  return static_cast<Single>(y);
 }
 
-}  // namespace kor::shapelib
+}  // namespace kor::board
