@@ -17,11 +17,11 @@
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/panel_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "core/designer/curve_options.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/panel_steps.h"
 #include "core/designer/read_panels_into_board.h"
+#include "core/designer/shell_rules.h"
 #include "core/designer/show_board_in_panels.h"
 #include "core/designer/spinner_markers.h"
 #include "core/designer/station_drag.h"
@@ -319,7 +319,7 @@ void ParameterPanels::displayUnitsChanged(int newUnits) {
   if (!slot) return;
   showErrors(m_window,
              designer::convertPanelUnits(m_values, slot->record, options(),
-                                        static_cast<units::DisplayUnits>(newUnits)),
+                                         static_cast<units::DisplayUnits>(newUnits)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
 }
@@ -329,7 +329,7 @@ void ParameterPanels::midPointDisplayChanged(int display) {
   if (!slot) return;
   showErrors(m_window,
              designer::setMidPointDisplay(m_values, slot->record, options(),
-                                         static_cast<units::MidPointDisplay>(display)),
+                                          static_cast<units::MidPointDisplay>(display)),
              kor::qt::Icon::Exclamation);
   refreshTexts();
 }
@@ -338,7 +338,7 @@ void ParameterPanels::entryPointDisplayChanged(int display) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   designer::setEntryPointDisplay(m_values, slot->record, options(),
-                                static_cast<units::EntryPointDisplay>(display));
+                                 static_cast<units::EntryPointDisplay>(display));
   refreshTexts();
 }
 

@@ -7,8 +7,8 @@
 
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "core/designer/panel_steps.h"
+#include "core/designer/shell_rules.h"
 #include "core/designer/view_fit.h"
 #include "core/shapelib/curve_control.h"
 #include "core/shapelib/draw_bezier.h"

@@ -9,9 +9,9 @@
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/position_readout.h"
+#include "core/designer/shell_rules.h"
 #include "core/designer/view_fit.h"
 #include "core/designer/view_pointer.h"
 
@@ -46,7 +46,7 @@ void ViewMouse::pressed(QMouseEvent* event) {
   if (keys != Qt::NoModifier) {
     const QPointF at = event->position();
     m_dragged = designer::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
-                                   m_window.drawing().scale(), m_window.designMode());
+                                    m_window.drawing().scale(), m_window.designMode());
     if (m_dragged) m_window.drawing().suspendAntialias(true);
     return;
   }
@@ -68,7 +68,7 @@ void ViewMouse::moved(QMouseEvent* event) {
   if (event->modifiers() == Qt::NoModifier) {
     const designer::PositionReadout readout =
         designer::positionReadout(at.x(), at.y(), scale, m_window.designMode(),
-                                 static_cast<units::DisplayUnits>(m_window.displayUnits()));
+                                  static_cast<units::DisplayUnits>(m_window.displayUnits()));
     m_window.statusPanels().setText("FromTail", QString::fromStdString(readout.fromTail));
     m_window.statusPanels().setText("Wide", QString::fromStdString(readout.wide));
   }
@@ -86,11 +86,11 @@ void ViewMouse::moved(QMouseEvent* event) {
   }
   if (m_dragged && event->buttons() != Qt::NoButton) {
     const designer::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
-                                      (event->modifiers() & Qt::ControlModifier) != 0,
-                                      (event->modifiers() & Qt::AltModifier) != 0};
+                                       (event->modifiers() & Qt::ControlModifier) != 0,
+                                       (event->modifiers() & Qt::AltModifier) != 0};
     designer::dragPoint(m_window.boards().current()->record, *m_dragged,
-                       designer::positionFromTail(at.x(), scale),
-                       designer::signedHeight(at.y(), scale), keys);
+                        designer::positionFromTail(at.x(), scale),
+                        designer::signedHeight(at.y(), scale), keys);
     redrawUnfitted();
   }
   if (m_zoomAnchor && (event->buttons() & Qt::RightButton)) {
@@ -156,7 +156,7 @@ void ViewMouse::updatePointer(QMouseEvent* event) {
   if (event->modifiers() == Qt::NoModifier) {
     const int segment = m_window.selectedSegment();
     const bool onHandle = segment >= 0 && designer::searchFlexiHandle(record, segment, at.x(),
-                                                                     at.y(), scale, mode) >= 0;
+                                                                      at.y(), scale, mode) >= 0;
     view->setPointerShape(
         designer::plainMovePointer(segment >= 0, onHandle, at.y(), view->height()));
   } else if (event->buttons() == Qt::NoButton) {

@@ -14,10 +14,10 @@
 #include <QObject>
 #include <optional>
 
-#include "apps/designer/editing/xor_drawing.h"
 #include "core/designer/flexi_drag.h"
 #include "core/designer/station_drag.h"
 #include "core/designer/view_scale.h"
+#include "core/designer/xor_drawing.h"
 
 class QMouseEvent;
 

@@ -30,11 +30,11 @@
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
-#include "apps/designer/shell/panel_layout.h"
 #include "apps/designer/shell/pointer_safe_prompter.h"
 #include "apps/designer/shell/program_folder.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
+#include "core/designer/panel_layout.h"
+#include "core/designer/shell_rules.h"
 #include "core/settings/designer_settings.h"
 #include "core/text/time_format.h"
 

@@ -13,10 +13,10 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/main_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
+#include "core/designer/shell_rules.h"
 
 namespace kor::designer {
 

@@ -1,4 +1,4 @@
-#include "apps/designer/shell/board_figures.h"
+#include "core/designer/board_figures.h"
 
 #include <cmath>
 #include <vector>
