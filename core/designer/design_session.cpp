@@ -115,7 +115,7 @@ std::string DesignSession::boardDescription(const board::BoardRecord& record) co
   return trimmed(board::getText(record.BoardName));
 }
 
-DesignSession::FileChoice DesignSession::fileErrorChoice(const Error& error) {
+FileChoice DesignSession::fileErrorChoice(const Error& error) {
   const board::FileErrorKind kind = board::fileErrorKind(error);
   const std::string_view text = board::fileErrorMessage(kind);
   Button answer = Button::Abort;

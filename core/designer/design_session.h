@@ -49,6 +49,9 @@ struct [[nodiscard]] Shown {
 // Where a board to open comes from.
 enum class OpenSource { Dialog, CommandLine, Recent };
 
+// The user's answer to a file error.
+enum class FileChoice { Retry, Ignore, Abort };
+
 // The display options: how numbers are shown and what the view draws.
 struct DisplayOptions {
   int units = 1;         // 0 metric, 1 imperial
@@ -130,6 +133,9 @@ class DesignSession {
   // After an error nothing else caught: the changed boards the user wants are
   // saved; kRefreshEnd when every one of them was.
   Shown emergencySave(const std::string& error, int number);
+  // The box of a file error, with the buttons its kind offers; Abort for an
+  // error the designer shows no box for.
+  FileChoice fileErrorChoice(const Error& error);
 
   // The recalculation's two halves around the view's fit and drawing: the
   // panels read into the current board and the board marked calculated, then
@@ -165,9 +171,7 @@ class DesignSession {
 
  private:
   enum class Write { Written, Declined, Failed };
-  enum class FileChoice { Retry, Ignore, Abort };
   Button say(std::string_view title, std::string_view text, Buttons buttons, MessageIcon icon);
-  FileChoice fileErrorChoice(const Error& error);
   Write writeBoard(const std::filesystem::path& path, const board::BoardRecord& record);
   bool warnIfReadOnly(const std::filesystem::path& path);
   bool saveSlot(board::BoardList::Slot& slot);

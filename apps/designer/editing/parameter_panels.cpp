@@ -80,16 +80,10 @@ int boxWidth(const QLineEdit& edit) {
   return std::max(58, edit.fontMetrics().horizontalAdvance("10ft 11.6in") + 8);
 }
 
-void showErrors(Mf& window, const std::vector<Error>& errors, kor::qt::Icon icon) {
-  for (const Error& error : errors) {
-    window.prompter().message(QString::fromStdString(error.title),
-                              QString::fromStdString(error.message), QMessageBox::Ok, icon);
-  }
-}
-
 }  // namespace
 
-ParameterPanels::ParameterPanels(Mf& window) : QObject(&window), m_window(window) {
+ParameterPanels::ParameterPanels(Mf& window)
+    : QObject(&window), m_window(window), m_values(window.session().panelValues()) {
   const auto stations = [](std::initializer_list<int> indices) {
     static const char* const kFoilNames[] = {"Stern", "Tail", "Mid", "Entry", "Nose", "Bow"};
     std::vector<Row> rows;
@@ -246,12 +240,7 @@ QLineEdit* ParameterPanels::box(BoxRef ref) const {
 }
 
 designer::PanelOptions ParameterPanels::options() const {
-  designer::PanelOptions o;
-  o.units = static_cast<units::DisplayUnits>(m_window.displayUnits());
-  o.midDisplay = static_cast<units::MidPointDisplay>(m_window.midPointDisplay());
-  o.entryDisplay = static_cast<units::EntryPointDisplay>(m_window.entryPointDisplay());
-  o.designMode = m_window.designMode();
-  return o;
+  return m_window.session().panelOptions();
 }
 
 void ParameterPanels::refreshTexts() {
@@ -267,29 +256,16 @@ void ParameterPanels::refreshTexts() {
 }
 
 void ParameterPanels::ShowBoardInPanels() {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  m_values = designer::ShowBoardInPanels(slot->record, options());
-  refreshTexts();
+  m_window.session().showBoardInPanels();
+  showValues();
 }
 
-bool ParameterPanels::ReadPanelsIntoBoard() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return false;
-  const designer::RecalculationResult result =
-      designer::ReadPanelsIntoCurrentBoard(m_values, slot->record, slot->history, options());
-  showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
-  if (result.failure) {
-    showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
-    if (result.undo) {
-      m_window.action("Undo")->setEnabled(result.undo->undoEnabled);
-      m_window.action("Redo")->setEnabled(result.undo->redoEnabled);
-    }
-    ShowBoardInPanels();
-    return false;
-  }
-  refreshTexts();
-  return true;
+void ParameterPanels::showValues() {
+  if (m_window.boards().current()) refreshTexts();
+}
+
+void ParameterPanels::clear() {
+  for (const Binding& b : m_bindings) b.edit->clear();
 }
 
 void ParameterPanels::curveOptionsChanged() {
@@ -297,48 +273,6 @@ void ParameterPanels::curveOptionsChanged() {
   if (!slot) return;
   designer::enablePlanOptionBoxes(m_values, slot->record);
   designer::enableFoilOptionBoxes(m_values, slot->record);
-  refreshTexts();
-}
-
-void ParameterPanels::endPointDrag() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  const designer::RecalculationResult result =
-      designer::endPointDrag(m_values, slot->record, slot->history, options());
-  showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
-  if (result.failure) showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
-  if (result.undo) {
-    m_window.action("Undo")->setEnabled(result.undo->undoEnabled);
-    m_window.action("Redo")->setEnabled(result.undo->redoEnabled);
-  }
-  ShowBoardInPanels();
-}
-
-void ParameterPanels::displayUnitsChanged(int newUnits) {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  showErrors(m_window,
-             designer::convertPanelUnits(m_values, slot->record, options(),
-                                         static_cast<units::DisplayUnits>(newUnits)),
-             kor::qt::Icon::Exclamation);
-  refreshTexts();
-}
-
-void ParameterPanels::midPointDisplayChanged(int display) {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  showErrors(m_window,
-             designer::setMidPointDisplay(m_values, slot->record, options(),
-                                          static_cast<units::MidPointDisplay>(display)),
-             kor::qt::Icon::Exclamation);
-  refreshTexts();
-}
-
-void ParameterPanels::entryPointDisplayChanged(int display) {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  designer::setEntryPointDisplay(m_values, slot->record, options(),
-                                 static_cast<units::EntryPointDisplay>(display));
   refreshTexts();
 }
 

@@ -121,8 +121,8 @@ void ViewMouse::released(QMouseEvent* event) {
     m_dragged.reset();
     m_window.drawing().suspendAntialias(false);
     if (!drawingMode()) return;
-    m_window.parameterPanels().endPointDrag();
-    m_window.RedrawDesign(true);
+    // The board as dragged is checked and the panels refilled from it.
+    m_window.show(m_window.session().endStationDrag());
     return;
   }
   if (!m_zoomAnchor || event->button() != Qt::RightButton) return;

@@ -70,6 +70,17 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   if (!m_context.userName) m_context.userName = osUserName();
   if (m_context.programFolder.isEmpty()) m_context.programFolder = programFolder();
 
+  m_sessionPrompter = std::make_unique<SessionPrompter>(
+      *m_prompter, [this](const QString& text) { SetStatus(text); });
+  SessionSetup setup;
+  setup.files = &m_files;
+  setup.prompts = m_sessionPrompter.get();
+  setup.store = m_context.store;
+  setup.userName = *m_context.userName;
+  setup.programFolder = m_context.programFolder.toStdString();
+  setup.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  m_session = std::make_unique<DesignSession>(std::move(setup));
+
   m_prefs = settings::LoadPreferences(*m_context.store);
 
   buildMenus();
@@ -109,6 +120,17 @@ QAction* Mf::addCommand(const QString& key, const QString& text, const QKeySeque
     if (run) run();
   });
   setRule(action, true);
+  return action;
+}
+
+QAction* Mf::addOption(const QString& key, const QString& text, bool DisplayOptions::*option,
+                       bool redraws) {
+  QAction* action = addToggle(key, text, [this, redraws](bool) {
+    if (redraws) redrawIfLoaded();
+  });
+  // Checked by the user or by the program, the session's option follows.
+  connect(action, &QAction::toggled, this,
+          [this, option](bool on) { m_session->display().*option = on; });
   return action;
 }
 
@@ -167,7 +189,7 @@ void Mf::buildMenus() {
     SetStatus(texts::kStatusSavingBitmap);
     RedrawDesign(true);
     if (!m_view->picture().save(answer->path, "BMP")) {
-      m_prompter->message(texts::kErrorTitle,
+      m_prompter->message(texts::qtText(texts::kErrorTitle),
                           texts::savingPictureError("The picture could not be written", 75),
                           QMessageBox::Ok, kor::qt::Icon::Critical);
     }
@@ -329,7 +351,7 @@ void Mf::buildToolbars() {
   button("CLS", "Clear Screen", [this] { ClearView(); });
   button("Measure", "Measure");
   toggle("Analysis", "Curve Analysis", [this](bool on) {
-    m_curveAnalysis = on;
+    m_session->display().analysis = on;
     setAnalysisShown(on);
     redrawIfLoaded();
   });
@@ -340,12 +362,16 @@ void Mf::buildToolbars() {
     if (on) restoreToolbarLayout(m_toolbarBez);
   });
   main->addKeyedSeparator();
-  toggle("Markers", "Markers", [this](bool) { redrawIfLoaded(); });
-  toggle("Datum", "Datum Lines", [this](bool) { redrawIfLoaded(); });
-  toggle("Rulers", "Rulers", [this](bool) { redrawIfLoaded(); });
-  toggle("Antialias", "Antialias Curves", [this](bool) { redrawIfLoaded(); });
-  toggle("AutoCLS", "Auto Clear Screen", [](bool) {});
-  toggle("Pattern", "Patterned Lines", [](bool) {});
+  const auto option = [main, this](const QString& key, const QString& tip,
+                                   bool DisplayOptions::*field, bool redraws) {
+    main->addKeyedAction(key, addOption(key, tip, field, redraws));
+  };
+  option("Markers", "Markers", &DisplayOptions::markers, true);
+  option("Datum", "Datum Lines", &DisplayOptions::datumLines, true);
+  option("Rulers", "Rulers", &DisplayOptions::rulers, true);
+  option("Antialias", "Antialias Curves", &DisplayOptions::antialiasing, true);
+  option("AutoCLS", "Auto Clear Screen", &DisplayOptions::autoClear, false);
+  option("Pattern", "Patterned Lines", &DisplayOptions::patternedLines, false);
   main->addKeyedSeparator();
   for (int mode : {kPlanShape, kFoilShape, kShapeAnalysis, kPlanFlatAreas, kFoilRailsV,
                    kDeckLineOnly, kRockerLineOnly, kExpandedFoil}) {
@@ -428,6 +454,8 @@ void Mf::buildCentralArea() {
   m_analysisGradient = new QSlider(Qt::Horizontal, m_analysisPanel);
   m_analysisGradient->setObjectName("AnalysisGradient");
   m_analysisGradient->setRange(1, 2000);
+  connect(m_analysisGradient, &QSlider::valueChanged, this,
+          [this](int value) { m_session->display().analysisGradient = value; });
   analysisLayout->addWidget(m_analysisGradient, 1);
   m_analysisPanel->hide();
   layout->addWidget(m_analysisPanel);
@@ -481,7 +509,7 @@ KeyedToolBar* Mf::toolbar(const QString& name) const {
 void Mf::LoadMainWindow(const QString& startBoard) {
   setWindowState(Qt::WindowNoState);
 
-  m_recent.load(*m_context.store);
+  m_session->loadRecentFiles();
   refreshRecentMenu();
 
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -498,13 +526,7 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   m_timer->start();
 
   // An empty board list, no flexi segment chosen.
-  m_selectedSegment = -1;
-  m_flexiEditing = false;
-  setBoardMenusVisible(false);
-  EnableBoardCommands(false);
-  UpdateFileCommands();
-  applyUndoRedo(false, false);
-  setRule("ResetFlexi", false);
+  applyCommandStates();
 
   for (KeyedToolBar* bar : {m_toolbarBez, m_toolbarMain, m_toolbarShape, m_toolbar3D}) {
     restoreToolbarLayout(bar);
@@ -536,13 +558,11 @@ void Mf::applyPreferences() {
   m_actions.value("Rulers")->setChecked(m_prefs.rulersOn);
   m_actions.value("Pattern")->setChecked(m_prefs.patternedLines);
   m_actions.value("Antialias")->setChecked(m_prefs.antialiasing);
-  m_midDisplay = m_prefs.displayOfMidPoint == 0 ? 0 : 1;
-  m_entryDisplay = m_prefs.displayOfEntryPoint == 1 ? 1 : 0;
-  m_actions.value("MidPercent")->setChecked(m_midDisplay == 0);
-  m_actions.value("MidRelative")->setChecked(m_midDisplay == 1);
-  m_actions.value("EntryStern")->setChecked(m_entryDisplay == 0);
-  m_actions.value("EntryBow")->setChecked(m_entryDisplay == 1);
-  m_userScaleLength = m_prefs.userScaleSize;
+  DisplayOptions& display = m_session->display();
+  display.midDisplay = m_prefs.displayOfMidPoint == 0 ? 0 : 1;
+  display.entryDisplay = m_prefs.displayOfEntryPoint == 1 ? 1 : 0;
+  display.userScaleLength = m_prefs.userScaleSize;
+  applyCommandStates();
 
   spreadShippedPlaces();
   struct Placement {
@@ -628,8 +648,8 @@ void Mf::closeEvent(QCloseEvent* event) {
 void Mf::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!m_view) return;
-  if (m_mode == kPlanShape || m_mode == kFoilShape || m_mode == kPlanFlatAreas ||
-      m_mode == kFoilRailsV) {
+  const int mode = designMode();
+  if (mode == kPlanShape || mode == kFoilShape || mode == kPlanFlatAreas || mode == kFoilRailsV) {
     updateStandardViewHeight();
     if (isMinimized()) return;
     setViewHeightTwips(m_standardViewHeight);

@@ -1,9 +1,10 @@
 #pragma once
-// Mf: the designer's main window. It owns the tool bars, the design view,
-// the panel area with its floating panels, the status bar and the menus for
-// the program's whole life, holds the loaded boards, and runs the commands
-// that open, close, save and switch them, the design modes and the display
-// choices.
+// Mf: the designer's main window, the adapter of its DesignSession. It owns
+// the tool bars, the design view, the panel area with its floating panels,
+// the status bar and the menus for the program's whole life; the boards, the
+// mode and the display choices are the session's. Mf forwards the commands
+// to the session, answers its questions through the prompter and shows again
+// what a command names.
 
 #include <QHash>
 #include <QMainWindow>
@@ -17,8 +18,11 @@
 
 #include "apps/common/prompter.h"
 #include "apps/designer/shell/panel_window.h"
+#include "apps/designer/shell/session_prompter.h"
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
+#include "core/designer/board_files.h"
+#include "core/designer/design_session.h"
 #include "core/result.h"
 #include "core/settings/designer_preferences.h"
 #include "core/settings/settings_store.h"
@@ -47,12 +51,6 @@ struct DesignerContext {
   QString programFolder;                          // default: programFolder()
 };
 
-// Where a board to open comes from.
-enum class OpenSource { Dialog, CommandLine, Recent };
-
-// The user's answer to a file error.
-enum class FileChoice { Retry, Ignore, Abort };
-
 class Mf : public QMainWindow {
   Q_OBJECT
  public:
@@ -79,8 +77,8 @@ class Mf : public QMainWindow {
   void RedrawDesign(bool updateButtons);
   void SetDesignMode(int mode, bool pressed, bool fromButton = true);
   void ReturnToDesign(int from);
-  void UpdateFileCommands();
-  void EnableBoardCommands(bool on);
+  // The enabled and checked state of every command, from the session.
+  void applyCommandStates();
   void SetPlanPanels(int state);
   void SetFoilPanels(int state);
   void ShowBoardInPanels();
@@ -115,25 +113,29 @@ class Mf : public QMainWindow {
   void showHelpContents();
   void showAbout();
 
+  // Shows what a session command names and gives whether it was done.
+  bool show(const Shown& shown);
+
   // Later parts of the designer install the commands they own here; a
   // command without a handler stays disabled.
   void setCommandHandler(const QString& key, std::function<void()> handler);
 
   // State, for the other parts of the designer and for tests.
-  board::BoardList& boards() { return m_boards; }
-  const board::RecentFiles& recentFiles() const { return m_recent; }
+  DesignSession& session() { return *m_session; }
+  board::BoardList& boards() { return m_session->boards(); }
+  const board::RecentFiles& recentFiles() const { return m_session->recentFiles(); }
   // The program's choices as Save Settings would store them.
   settings::DesignerPreferences currentPreferences() const;
-  int designMode() const { return m_mode; }
-  int displayUnits() const { return m_units; }
-  bool userScaleOn() const { return m_userScaleOn; }
-  double userScaleLength() const { return m_userScaleLength; }
-  int midPointDisplay() const { return m_midDisplay; }
-  int entryPointDisplay() const { return m_entryDisplay; }
-  bool curveAnalysis() const { return m_curveAnalysis; }
-  int selectedSegment() const { return m_selectedSegment; }
-  bool flexiEditing() const { return m_flexiEditing; }
-  bool expandedView() const { return m_expandedView; }
+  int designMode() const { return m_session->designMode(); }
+  int displayUnits() const { return m_session->display().units; }
+  bool userScaleOn() const { return m_session->display().userScaleOn; }
+  double userScaleLength() const { return m_session->display().userScaleLength; }
+  int midPointDisplay() const { return m_session->display().midDisplay; }
+  int entryPointDisplay() const { return m_session->display().entryDisplay; }
+  bool curveAnalysis() const { return m_session->display().analysis; }
+  int selectedSegment() const { return m_session->selectedSegment(); }
+  bool flexiEditing() const { return m_session->flexiEditing(); }
+  bool expandedView() const { return m_session->expandedView(); }
   double pixelAspect() const { return m_pixelAspect; }
   QSlider* analysisGradient() const { return m_analysisGradient; }
   int standardViewHeight() const { return m_standardViewHeight; }  // twips
@@ -172,9 +174,18 @@ class Mf : public QMainWindow {
   QAction* addCommand(const QString& key, const QString& text, const QKeySequence& shortcut = {},
                       std::function<void()> handler = {});
   QAction* addToggle(const QString& key, const QString& text, std::function<void(bool)> handler);
+  // A display switch: its check is the session's option, whoever sets it.
+  QAction* addOption(const QString& key, const QString& text, bool DisplayOptions::*option,
+                     bool redraws);
   void setRule(const QString& key, bool on);
   void setRule(QAction* action, bool on);
-  void applyUndoRedo(bool undoEnabled, bool redoEnabled);
+  // The panel boxes from the session's values, with what follows the board:
+  // the scale mode, the Wingers panel and the segment buttons.
+  void showPanels();
+  void applyUndoRedo();
+  // No board is left: the panels, the view and the status bar's board texts
+  // are emptied.
+  void clearBoardDisplay();
   void applyPreferences();
   // Panels still at their shipped places are laid side by side (the stored
   // preferences take the new places); places the user chose stay.
@@ -183,21 +194,13 @@ class Mf : public QMainWindow {
   void saveToolbarLayout(KeyedToolBar* bar);
 
   // Boards.
-  enum class WriteOutcome { Written, Declined, Failed };
-  WriteOutcome writeBoard(const QString& path, const board::BoardRecord& record);
-  bool isReadOnly(const QString& path) const;
-  bool warnIfReadOnly(const QString& path);
-  void addRecentFile(const QString& path, const QString& title);
   void refreshRecentMenu();
   void refreshBoardsMenu();
   void refreshCaption();
   void setBoardMenusVisible(bool visible);
   void restoreIdle();
-  void calculateBoard();
   void updateStatusFigures();
   void updateSegmentButtons();
-  void applyModeCommandStates();
-  void recalculatePlanLength();
   void applyScaleChecks();
   void endProgram();
 
@@ -213,25 +216,11 @@ class Mf : public QMainWindow {
   std::unique_ptr<kor::qt::Prompter> m_pointerSafe;
   kor::qt::Prompter* m_prompter = nullptr;
 
-  board::BoardList m_boards;
-  board::RecentFiles m_recent;
+  DiskBoardFiles m_files;
+  std::unique_ptr<SessionPrompter> m_sessionPrompter;
+  std::unique_ptr<DesignSession> m_session;
   settings::DesignerPreferences m_prefs;
 
-  int m_mode = 0;
-  int m_previousMode = 0;
-  bool m_expandedView = false;
-  int m_units = 1;
-  int m_midDisplay = 1;
-  int m_entryDisplay = 0;
-  bool m_userScaleOn = false;
-  double m_userScaleLength = 0;
-  // The checked Scales entry: Auto Scale, a length in feet, or a typed one.
-  static constexpr int kAutoScaleEntry = 0;
-  static constexpr int kOwnScaleEntry = -1;
-  int m_scaleEntry = kAutoScaleEntry;
-  bool m_curveAnalysis = false;
-  int m_selectedSegment = -1;
-  bool m_flexiEditing = false;
   int m_standardViewHeight = 0;  // twips
   double m_pixelAspect = 1.0;
   std::optional<double> m_firstTick;

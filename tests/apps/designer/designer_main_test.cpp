@@ -13,11 +13,11 @@ class DesignerMainTest : public QObject {
   Q_OBJECT
  private slots:
   void fileFiltersBecomeQtFilters() {
-    QCOMPARE(texts::qtFileFilter(texts::kLoadBoardFilter),
+    QCOMPARE(texts::qtFileFilter(texts::qtText(texts::kLoadBoardFilter)),
              QString("K.O.R. Ver.5. Files (*.KV5 *.kv5);;K.O.R. Ver.4. Files (*.KV4 *.kv4);;"
                      "K.O.R. Blanks (*.KVB *.kvb);;All Files (*)"));
     QCOMPARE(
-        texts::qtFileFilter(texts::kSaveBoardAsFilter),
+        texts::qtFileFilter(texts::qtText(texts::kSaveBoardAsFilter)),
         QString("K.O.R. Ver4 Files (*.KV5 *.kv5);;K.O.R. Blanks (*.KVB *.kvb);;All Files (*)"));
   }
 
