@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "apps/designer/editing/view_drawing.h"
-#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/panel_window.h"
 #include "core/designer/curve_options.h"
 #include "core/designer/panel_display.h"
@@ -82,8 +82,8 @@ int boxWidth(const QLineEdit& edit) {
 
 }  // namespace
 
-ParameterPanels::ParameterPanels(Mf& window)
-    : QObject(&window), m_window(window), m_values(window.session().panelValues()) {
+ParameterPanels::ParameterPanels(DesignShell& shell, QObject* parent)
+    : QObject(parent), m_window(shell), m_values(shell.session().panelValues()) {
   const auto stations = [](std::initializer_list<int> indices) {
     static const char* const kFoilNames[] = {"Stern", "Tail", "Mid", "Entry", "Nose", "Bow"};
     std::vector<Row> rows;

@@ -19,13 +19,13 @@ class QPushButton;
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class ParameterPanels : public QObject {
   Q_OBJECT
  public:
   // Fills the content of every panel window of the main window.
-  explicit ParameterPanels(Mf& window);
+  ParameterPanels(DesignShell& shell, QObject* parent);
 
   // Every box from the current board.
   void ShowBoardInPanels();
@@ -67,7 +67,7 @@ class ParameterPanels : public QObject {
     QToolButton* down = nullptr;
   };
 
-  Mf& m_window;
+  DesignShell& m_window;
   designer::PanelValues& m_values;  // the session's
   std::vector<Binding> m_bindings;
   std::set<PanelWindow*> m_windows;  // the panels built here

@@ -1,12 +1,10 @@
 #include "apps/designer/editing/view_drawing.h"
 
-#include <QAction>
-#include <QSlider>
 #include <cmath>
 #include <exception>
 
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
-#include "apps/designer/shell/main_window.h"
 #include "core/designer/panel_steps.h"
 #include "core/designer/shell_rules.h"
 #include "core/designer/view_fit.h"
@@ -21,12 +19,18 @@ namespace {
 
 constexpr board::Integer flag(bool on) { return on ? board::kTrue : board::kFalse; }
 
-bool checked(Mf& window, const char* key) {
-  const QAction* action = window.action(QString::fromLatin1(key));
-  return action && action->isChecked();
+// The display switch of the tool bar key, as the session holds it.
+bool checked(DesignShell& window, std::string_view key) {
+  const DisplayOptions& display = window.session().display();
+  if (key == "Antialias") return display.antialiasing;
+  if (key == "Rulers") return display.rulers;
+  if (key == "Datum") return display.datumLines;
+  if (key == "Pattern") return display.patternedLines;
+  if (key == "Markers") return display.markers;
+  return false;
 }
 
-void showError(Mf& window, const Error& error) {
+void showError(DesignShell& window, const Error& error) {
   window.prompter().message(QString::fromStdString(error.title),
                             QString::fromStdString(error.message), QMessageBox::Ok,
                             kor::qt::Icon::Critical);
@@ -189,8 +193,7 @@ void ViewDrawing::DrawPlanView() {
 // The curve-analysis scale: the "Analysis Curve Scale" slider's value divided
 // by 10, so 100 with the slider at its start value of 1000.
 double ViewDrawing::analysisScale() const {
-  const QSlider* gradient = m_window.analysisGradient();
-  return gradient ? gradient->value() / 10.0 : 100.0;
+  return m_window.session().display().analysisGradient / 10.0;
 }
 
 void ViewDrawing::DrawRockerLine() {

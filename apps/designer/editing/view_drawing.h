@@ -15,11 +15,11 @@
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class ViewDrawing {
  public:
-  explicit ViewDrawing(Mf& window) : m_window(window) {}
+  explicit ViewDrawing(DesignShell& shell) : m_window(shell) {}
 
   // Fit the scales and the window origin to the current board and draw it:
   // the outline in the plan modes, the rocker and deck lines in the foil
@@ -74,7 +74,7 @@ class ViewDrawing {
   void setWindowOrigin();
   void showDrawError(const std::string& description, const std::string& stepName, bool plan);
 
-  Mf& m_window;
+  DesignShell& m_window;  // the shell it draws for
   designer::ViewScale m_scale;
   designer::PenCounters m_pens;
   designer::MarkerMemory m_markers;

@@ -1,14 +1,12 @@
 #include "apps/designer/editing/view_mouse.h"
 
-#include <QAction>
 #include <QMouseEvent>
 #include <array>
 #include <cmath>
 
-#include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
-#include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/position_readout.h"
 #include "core/designer/shell_rules.h"
@@ -21,8 +19,8 @@ namespace {
 constexpr canvas::Color kZoomGrey{192, 192, 192};
 }
 
-ViewMouse::ViewMouse(Mf& window) : QObject(&window), m_window(window) {
-  DesignView* view = window.view();
+ViewMouse::ViewMouse(DesignShell& shell, QObject* parent) : QObject(parent), m_window(shell) {
+  DesignView* view = shell.view();
   connect(view, &DesignView::mousePressed, this, &ViewMouse::pressed);
   connect(view, &DesignView::mouseMoved, this, &ViewMouse::moved);
   connect(view, &DesignView::mouseReleased, this, &ViewMouse::released);
@@ -122,7 +120,7 @@ void ViewMouse::released(QMouseEvent* event) {
     m_window.drawing().suspendAntialias(false);
     if (!drawingMode()) return;
     // The board as dragged is checked and the panels refilled from it.
-    m_window.show(m_window.session().endStationDrag());
+    m_window.refresh(m_window.session().endStationDrag());
     return;
   }
   if (!m_zoomAnchor || event->button() != Qt::RightButton) return;
@@ -172,9 +170,9 @@ void ViewMouse::pressFlexiHandle(QMouseEvent* event) {
   const QPointF at = event->position();
   // A drag whose release never came gives the canvas back first.
   if (m_flexi.dragging()) restoreCanvasState(canvas, m_beforeFlexiDrag);
-  const QAction* antialias = m_window.action("Antialias");
-  const auto draws = m_flexi.press(record, m_window.selectedSegment(), at.x(), at.y(), scale,
-                                   m_window.designMode(), antialias && antialias->isChecked());
+  const auto draws =
+      m_flexi.press(record, m_window.selectedSegment(), at.x(), at.y(), scale,
+                    m_window.designMode(), m_window.session().display().antialiasing);
   if (!draws) return;
   m_beforeFlexiDrag = saveCanvasState(canvas);
   // The handle's controls were drawn solid: drawn again so, they go.

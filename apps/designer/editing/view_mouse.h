@@ -23,12 +23,12 @@ class QMouseEvent;
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class ViewMouse : public QObject {
   Q_OBJECT
  public:
-  explicit ViewMouse(Mf& window);
+  ViewMouse(DesignShell& shell, QObject* parent);
 
  private:
   void pressed(QMouseEvent* event);
@@ -48,7 +48,7 @@ class ViewMouse : public QObject {
   // The view's height for the pointer at py while its bottom edge is dragged.
   int resizedHeight(double py) const;
 
-  Mf& m_window;
+  DesignShell& m_window;
   std::optional<designer::LogicalPoint> m_zoomAnchor;
   designer::LogicalPoint m_zoomCorner;
   std::optional<designer::PickedPoint> m_dragged;

@@ -442,7 +442,7 @@ void Mf::buildCentralArea() {
 
   m_view = new DesignView(central);
   m_drawing = std::make_unique<ViewDrawing>(*this);
-  new ViewMouse(*this);
+  new ViewMouse(*this, this);
   m_view->setEnabled(false);
   layout->addWidget(m_view);
 
@@ -478,7 +478,7 @@ void Mf::buildPanels() {
     window->hide();
     m_panels.emplace(id, window);
   }
-  m_parameterPanels = new ParameterPanels(*this);
+  m_parameterPanels = new ParameterPanels(*this, this);
 }
 
 PanelWindow* Mf::panel(PanelId id) const {

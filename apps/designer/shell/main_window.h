@@ -17,6 +17,7 @@
 #include <string>
 
 #include "apps/common/prompter.h"
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/panel_window.h"
 #include "apps/designer/shell/session_prompter.h"
 #include "core/board/board_list.h"
@@ -51,7 +52,7 @@ struct DesignerContext {
   QString programFolder;                          // default: programFolder()
 };
 
-class Mf : public QMainWindow {
+class Mf : public QMainWindow, public DesignShell {
   Q_OBJECT
  public:
   explicit Mf(DesignerContext context, QWidget* parent = nullptr);
@@ -71,10 +72,10 @@ class Mf : public QMainWindow {
   bool ConfirmExit();
   void EmergencySave(const QString& error, int number);
   FileChoice FileErrorChoice(const kor::Error& error);
-  void SetStatus(const QString& text);
+  void SetStatus(const QString& text) override;
 
   // The recalculation, the design modes and the enabled states.
-  void RedrawDesign(bool updateButtons);
+  void RedrawDesign(bool updateButtons) override;
   void SetDesignMode(int mode, bool pressed, bool fromButton = true);
   void ReturnToDesign(int from);
   // The enabled and checked state of every command, from the session.
@@ -84,12 +85,12 @@ class Mf : public QMainWindow {
   void ShowBoardInPanels();
   // The Wingers panel at its saved place while the current board has winger 1
   // on, closed otherwise.
-  void placeWingersPanel();
+  void placeWingersPanel() override;
   // The curve options of the current board changed: the panels' enabled
   // boxes and the segment buttons follow it. Typed boxes keep their texts and
   // nothing is recalculated.
-  void curveOptionsChanged();
-  void ClearView();
+  void curveOptionsChanged() override;
+  void ClearView() override;
 
   // Options, Scales and tool-bar commands.
   void undo();
@@ -114,48 +115,38 @@ class Mf : public QMainWindow {
   void showAbout();
 
   // Shows what a session command names and gives whether it was done.
-  bool show(const Shown& shown);
+  bool refresh(const Shown& shown) override;
 
   // Later parts of the designer install the commands they own here; a
   // command without a handler stays disabled.
-  void setCommandHandler(const QString& key, std::function<void()> handler);
+  void setCommandHandler(const QString& key, std::function<void()> handler) override;
 
   // State, for the other parts of the designer and for tests.
-  DesignSession& session() { return *m_session; }
-  board::BoardList& boards() { return m_session->boards(); }
-  const board::RecentFiles& recentFiles() const { return m_session->recentFiles(); }
+  DesignSession& session() override { return *m_session; }
+  const DesignSession& session() const override { return *m_session; }
+  QWidget* widget() override { return this; }
   // The program's choices as Save Settings would store them.
-  settings::DesignerPreferences currentPreferences() const;
-  int designMode() const { return m_session->designMode(); }
-  int displayUnits() const { return m_session->display().units; }
-  bool userScaleOn() const { return m_session->display().userScaleOn; }
-  double userScaleLength() const { return m_session->display().userScaleLength; }
-  int midPointDisplay() const { return m_session->display().midDisplay; }
-  int entryPointDisplay() const { return m_session->display().entryDisplay; }
-  bool curveAnalysis() const { return m_session->display().analysis; }
-  int selectedSegment() const { return m_session->selectedSegment(); }
-  bool flexiEditing() const { return m_session->flexiEditing(); }
-  bool expandedView() const { return m_session->expandedView(); }
-  double pixelAspect() const { return m_pixelAspect; }
+  settings::DesignerPreferences currentPreferences() const override;
+  double pixelAspect() const override { return m_pixelAspect; }
   QSlider* analysisGradient() const { return m_analysisGradient; }
-  int standardViewHeight() const { return m_standardViewHeight; }  // twips
+  int standardViewHeight() const override { return m_standardViewHeight; }  // twips
   // The view's height, and the standard height every later fit keeps it to;
   // twips.
-  void setViewHeightTwips(int twips);
-  void setStandardViewHeight(int twips);
+  void setViewHeightTwips(int twips) override;
+  void setStandardViewHeight(int twips) override;
   // The room below the view's top that its height can take, pixels.
-  int viewHeightRoom() const;
-  DesignView* view() const { return m_view; }
-  ViewDrawing& drawing() { return *m_drawing; }
+  int viewHeightRoom() const override;
+  DesignView* view() const override { return m_view; }
+  ViewDrawing& drawing() override { return *m_drawing; }
   ParameterPanels& parameterPanels() { return *m_parameterPanels; }
-  StatusPanels& statusPanels() { return *m_status; }
-  PanelWindow* panel(PanelId id) const;
+  StatusPanels& statusPanels() override { return *m_status; }
+  PanelWindow* panel(PanelId id) const override;
   QAction* action(const QString& key) const { return m_actions.value(key); }
   QMenu* menu(const QString& title) const;
   QList<QAction*> boardEntries() const { return m_boardEntries; }
   QList<QAction*> recentEntries() const;
   KeyedToolBar* toolbar(const QString& name) const;
-  kor::qt::Prompter& prompter() { return *m_prompter; }
+  kor::qt::Prompter& prompter() override { return *m_prompter; }
 
  signals:
   // The current board changed: opened, selected, closed or restored by undo.

@@ -51,7 +51,7 @@ FileChoice Mf::FileErrorChoice(const kor::Error& error) {
   return m_session->fileErrorChoice(error);
 }
 
-bool Mf::show(const Shown& shown) {
+bool Mf::refresh(const Shown& shown) {
   if (shown.has(kRefreshBoardsMenu)) refreshBoardsMenu();
   if (shown.has(kRefreshCaption)) refreshCaption();
   if (shown.has(kRefreshRecentMenu)) refreshRecentMenu();
@@ -79,7 +79,7 @@ void Mf::clearBoardDisplay() {
 bool Mf::OpenBoard(OpenSource source, const QString& path) {
   if (boards().full()) return false;
   m_view->setEnabled(false);
-  const bool opened = show(m_session->open(source, path.toStdString()));
+  const bool opened = refresh(m_session->open(source, path.toStdString()));
   if (opened) emit currentBoardChanged();
   return opened;
 }
@@ -87,17 +87,17 @@ bool Mf::OpenBoard(OpenSource source, const QString& path) {
 bool Mf::openRecentFile(int n) {
   const Shown shown = m_session->openRecent(n);
   if (!shown.done) return false;
-  show(shown);
+  refresh(shown);
   emit currentBoardChanged();
   return true;
 }
 
 void Mf::SelectBoard(int k) {
-  if (show(m_session->selectBoard(k))) emit currentBoardChanged();
+  if (refresh(m_session->selectBoard(k))) emit currentBoardChanged();
 }
 
 bool Mf::CloseBoard() {
-  if (!show(m_session->close())) return false;
+  if (!refresh(m_session->close())) return false;
   emit currentBoardChanged();
   return true;
 }
@@ -105,12 +105,12 @@ bool Mf::CloseBoard() {
 // ---------------------------------------------------------------------------
 // Save and Save As.
 
-bool Mf::SaveBoard() { return show(m_session->save()); }
+bool Mf::SaveBoard() { return refresh(m_session->save()); }
 
 bool Mf::SaveBoardAs() {
   if (!boards().current()) return false;
   m_view->setEnabled(false);
-  return show(m_session->saveAs());
+  return refresh(m_session->saveAs());
 }
 
 // ---------------------------------------------------------------------------
