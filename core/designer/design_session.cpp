@@ -595,4 +595,24 @@ Shown DesignSession::endStationDrag() {
   return {result.ok(), kRefreshPanels | kRefreshView | kRefreshCommands};
 }
 
+// ---------------------------------------------------------------------------
+// Flexi handle drags.
+
+std::optional<FlexiDraws> DesignSession::pressFlexiHandle(double px, double py) {
+  const board::BoardRecord* record = currentBoard();
+  if (!record || !flexiEditing()) return std::nullopt;
+  return m_flexi.press(*record, m_selectedSegment, px, py, m_scale, m_mode, m_display.antialiasing);
+}
+
+FlexiDraws DesignSession::moveFlexiHandle(double px, double py) {
+  board::BoardRecord* record = currentBoard();
+  if (!record) return {};
+  return m_flexi.move(*record, px, py);
+}
+
+bool DesignSession::releaseFlexiHandle(double px, double py) {
+  board::BoardRecord* record = currentBoard();
+  return record && m_flexi.release(*record, px, py);
+}
+
 }  // namespace kor::designer

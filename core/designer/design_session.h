@@ -2,7 +2,7 @@
 // DesignSession: the designer's state and commands without a window. It owns
 // the loaded boards (each with its undo history), the recent files, the
 // design mode, the display options, the panel boxes' values, the view's
-// scales and the selected flexi segment. Every command changes the session
+// scales, the selected flexi segment and its handle drag. Every command changes the session
 // and gives back what the windows must show again; whatever it needs to ask
 // (save changes? retry a file? which file?) goes through SessionPrompts, and
 // the board files through BoardFiles. The windows show the session, forward
@@ -17,6 +17,7 @@
 #include "core/board/recent_files.h"
 #include "core/designer/board_files.h"
 #include "core/designer/design_mode.h"
+#include "core/designer/flexi_drag.h"
 #include "core/designer/panel_values.h"
 #include "core/designer/session_prompts.h"
 #include "core/designer/shell_rules.h"
@@ -169,6 +170,16 @@ class DesignSession {
   void dragStation(const PickedPoint& point, double x, double height, const DragModifiers& keys);
   Shown endStationDrag();
 
+  // Dragging a handle of the selected flexi segment in the view's scales:
+  // the press picks it (nothing without a handle under the pointer), a move
+  // gives what to draw, the release writes the handle into the board. The
+  // view is not redrawn: the next recalculation draws the board and takes
+  // its snapshot.
+  std::optional<FlexiDraws> pressFlexiHandle(double px, double py);
+  FlexiDraws moveFlexiHandle(double px, double py);
+  bool releaseFlexiHandle(double px, double py);
+  const FlexiDrag& flexiDrag() const { return m_flexi; }
+
  private:
   enum class Write { Written, Declined, Failed };
   Button say(std::string_view title, std::string_view text, Buttons buttons, MessageIcon icon);
@@ -190,6 +201,7 @@ class DesignSession {
   board::UndoRedoState m_undoRedo;
   PanelValues m_values;
   ViewScale m_scale;
+  FlexiDrag m_flexi;
 };
 
 }  // namespace kor::designer

@@ -40,6 +40,9 @@ long whole(double v) { return std::lround(v); }
 
 }  // namespace
 
+ViewDrawing::ViewDrawing(DesignShell& shell)
+    : m_window(shell), m_scale(shell.session().viewScale()) {}
+
 void ViewDrawing::ClearView() {
   m_markers.clear();
   DesignView* view = m_window.view();

@@ -52,7 +52,6 @@ class ViewMouse : public QObject {
   std::optional<designer::LogicalPoint> m_zoomAnchor;
   designer::LogicalPoint m_zoomCorner;
   std::optional<designer::PickedPoint> m_dragged;
-  designer::FlexiDrag m_flexi;
   CanvasState m_beforeFlexiDrag;  // the canvas's drawing state, back at the release
   bool m_resizingView = false;
 };

@@ -353,6 +353,25 @@ TEST_F(DesignSessionTest, SegmentSelectionNamesTheControlsToRedraw) {
   EXPECT_FALSE(session.flexiEditing());
 }
 
+TEST_F(DesignSessionTest, AFlexiHandleDragWritesTheReleasePlaceIntoTheBoard) {
+  openBoards(1);
+  session.viewScale() = {2, 2, 5, -200, false};
+  const ViewScale& view = session.viewScale();
+  const board::CurvePoint handle = session.currentBoard()->BezierHandle[9];
+  // Plan handles are drawn at half their distance from the centre line.
+  const double px0 = pixelX(handle.X, view);
+  const double py0 = pixelY(handle.Y / 2.0, view);
+  EXPECT_FALSE(session.pressFlexiHandle(px0, py0)) << "no segment selected";
+  (void)session.selectSegment(4, true);  // mid to nose: handles 8 and 9
+  ASSERT_TRUE(session.pressFlexiHandle(px0, py0));
+  EXPECT_EQ(session.flexiDrag().pickedHandle(), 9);
+  (void)session.moveFlexiHandle(pixelX(190, view), pixelY(16, view));
+  EXPECT_TRUE(session.releaseFlexiHandle(pixelX(190, view), pixelY(16, view)));
+  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].X, 190, 1e-3);
+  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].Y, 32, 1e-3);
+  EXPECT_FALSE(session.flexiDrag().dragging());
+}
+
 TEST_F(DesignSessionTest, OwnScaleTakesOnlyAUsableLength) {
   prompts.texts = {std::string("abc"), std::string("9ft")};
   EXPECT_FALSE(session.enterOwnScale().done);
