@@ -5,6 +5,7 @@
 
 #include "core/shapelib/shape_library.h"
 #include "core/shapelib/volume_library.h"
+#include "core/text/number_format.h"
 
 namespace kor::designer {
 
@@ -29,6 +30,18 @@ std::optional<double> rockerLineLength(const board::BoardRecord& record) {
   const float length = shapelib::Get2DCoord(copy, table, foilLength - 0.1f);
   if (!std::isfinite(length)) return std::nullopt;
   return length;
+}
+
+BoardFigureTexts boardFigureTexts(const board::BoardRecord& record, units::DisplayUnits units) {
+  BoardFigureTexts texts;
+  if (const auto volume = quickVolumeLitres(record)) {
+    texts.volume = "Total Volume = " + text::formatNumber(*volume, "##0") + " litres";
+  }
+  if (const auto length = rockerLineLength(record)) {
+    texts.length =
+        "Length = " + units::FormatLength(units, units::LengthKind::Long, *length) + "  ";
+  }
+  return texts;
 }
 
 }  // namespace kor::designer

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -334,29 +335,28 @@ Shown DesignSession::saveAs() {
 // ---------------------------------------------------------------------------
 // The end of the program.
 
-Shown DesignSession::exit() {
+bool DesignSession::visitChangedBoards(const std::function<bool(board::BoardList::Slot&)>& visit) {
   const int previous = m_boards.CurrentIndex();
-  const auto restore = [this, previous] {
-    if (previous >= 0) m_boards.SelectBoard(previous);
-  };
-  for (int k = 0; k <= m_boards.LastIndex(); ++k) {
+  bool completed = true;
+  for (int k = 0; k <= m_boards.LastIndex() && completed; ++k) {
     m_boards.SelectBoard(k);
     board::BoardList::Slot* slot = m_boards.current();
-    if (!slot->history.SuggestSave(slot->record)) continue;
-    const Button answer =
-        say(texts::kExitingTitle, texts::boardDescribedChanged(boardDescription(slot->record)),
-            Button::Yes | Button::No | Button::Cancel, MessageIcon::Question);
-    if (answer == Button::Cancel) {
-      restore();
-      return {};
-    }
-    // A failed or declined save keeps the program running with the changes.
-    if (answer == Button::Yes && !save().done) {
-      restore();
-      return {};
-    }
+    if (slot->history.SuggestSave(slot->record)) completed = visit(*slot);
   }
-  restore();
+  if (previous >= 0) m_boards.SelectBoard(previous);
+  return completed;
+}
+
+Shown DesignSession::exit() {
+  const bool asked = visitChangedBoards([this](board::BoardList::Slot& slot) {
+    const Button answer =
+        say(texts::kExitingTitle, texts::boardDescribedChanged(boardDescription(slot.record)),
+            Button::Yes | Button::No | Button::Cancel, MessageIcon::Question);
+    if (answer == Button::Cancel) return false;
+    // A failed or declined save keeps the program running with the changes.
+    return answer != Button::Yes || save().done;
+  });
+  if (!asked) return {};
   const Button answer = say(texts::kExitingTitle, texts::kEndSession, Button::Ok | Button::Cancel,
                             MessageIcon::Exclamation);
   if (answer != Button::Ok) return {};
@@ -366,21 +366,17 @@ Shown DesignSession::exit() {
 Shown DesignSession::emergencySave(const std::string& error, int number) {
   say(texts::kErrorTitle, texts::unanticipatedError(m_setup.programName, error, number),
       buttons(Button::Ok), MessageIcon::Critical);
-  const int previous = m_boards.CurrentIndex();
   bool allSaved = true;
-  for (int k = 0; k <= m_boards.LastIndex(); ++k) {
-    m_boards.SelectBoard(k);
-    board::BoardList::Slot* slot = m_boards.current();
-    if (!slot->history.SuggestSave(slot->record)) continue;
+  visitChangedBoards([this, &allSaved](board::BoardList::Slot& slot) {
     const Button answer =
-        say(texts::kExitingTitle, texts::boardDescribedChanged(boardDescription(slot->record)),
+        say(texts::kExitingTitle, texts::boardDescribedChanged(boardDescription(slot.record)),
             Button::Yes | Button::No, MessageIcon::Question);
-    if (answer != Button::Yes) continue;
+    if (answer != Button::Yes) return true;
     status(texts::kStatusSavingBoard);
-    if (!saveSlot(*slot)) allSaved = false;
+    if (!saveSlot(slot)) allSaved = false;
     status({});
-  }
-  if (previous >= 0) m_boards.SelectBoard(previous);
+    return true;
+  });
   // Ending now would lose a board the user wanted kept; the program stays
   // open so it can be saved elsewhere.
   return {allSaved, allSaved ? static_cast<unsigned>(kRefreshEnd) : 0u};

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -186,6 +187,10 @@ class DesignSession {
   Write writeBoard(const std::filesystem::path& path, const board::BoardRecord& record);
   bool warnIfReadOnly(const std::filesystem::path& path);
   bool saveSlot(board::BoardList::Slot& slot);
+  // Makes each changed board current in turn and visits it until a visit
+  // gives false; the board that was current is current again afterwards.
+  // False when a visit stopped it.
+  bool visitChangedBoards(const std::function<bool(board::BoardList::Slot&)>& visit);
   void showErrors(const std::vector<Error>& errors, MessageIcon icon);
   void recalculatePlanLength();
   void status(std::string_view text);

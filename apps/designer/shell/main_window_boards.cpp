@@ -3,26 +3,16 @@
 // board list and the recent files.
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
-#include <exception>
-#include <filesystem>
-#include <new>
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/shell/design_view.h"
-#include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/status_panels.h"
-#include "core/board/board_file.h"
-#include "core/board/file_error.h"
 #include "core/designer/shell_rules.h"
 
 namespace kor::designer {
-
-using kor::qt::Icon;
 
 namespace {
 

@@ -16,9 +16,7 @@
 #include "core/designer/design_mode.h"
 #include "core/designer/shell_rules.h"
 #include "core/designer/xor_drawing.h"
-#include "core/text/number_format.h"
 #include "core/units/length_format.h"
-#include "core/units/length_parse.h"
 
 namespace kor::designer {
 
@@ -70,18 +68,10 @@ void Mf::RedrawDesign(bool updateButtons) {
 void Mf::updateStatusFigures() {
   const board::BoardList::Slot* slot = boards().current();
   if (!slot) return;
-  const auto volume = quickVolumeLitres(slot->record);
-  m_status->setText(
-      "QVol", volume ? "Total Volume = " +
-                           QString::fromStdString(text::formatNumber(*volume, "##0")) + " litres"
-                     : QString());
-  const auto length = rockerLineLength(slot->record);
-  m_status->setText("Length", length ? "Length = " +
-                                           QString::fromStdString(units::FormatLength(
-                                               static_cast<units::DisplayUnits>(displayUnits()),
-                                               units::LengthKind::Long, *length)) +
-                                           "  "
-                                     : QString());
+  const BoardFigureTexts figures =
+      boardFigureTexts(slot->record, static_cast<units::DisplayUnits>(displayUnits()));
+  m_status->setText("QVol", QString::fromStdString(figures.volume));
+  m_status->setText("Length", QString::fromStdString(figures.length));
 }
 
 void Mf::applyUndoRedo() {
