@@ -1,8 +1,8 @@
 #include "apps/designer/editing/dimension_scan.h"
 
 #include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
-#include "apps/designer/shell/main_window.h"
 #include "core/designer/measure_board.h"
 #include "core/designer/scan_rocker_lift.h"
 #include "core/shapelib/draw_rocker_scan.h"
@@ -15,17 +15,17 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void showError(Mf& window, const Error& error, kor::qt::Icon icon) {
+void showError(DesignShell& window, const Error& error, kor::qt::Icon icon) {
   window.prompter().message(qs(error.title), qs(error.message), QMessageBox::Ok, icon);
 }
 
-units::DisplayUnits displayUnits(const Mf& window) {
+units::DisplayUnits displayUnits(const DesignShell& window) {
   return static_cast<units::DisplayUnits>(window.displayUnits());
 }
 
 }  // namespace
 
-void MeasureBoard(Mf& window) {
+void MeasureBoard(DesignShell& window) {
   board::BoardList::Slot* slot = window.boards().current();
   if (!slot) return;
   const units::DisplayUnits units = displayUnits(window);
@@ -35,7 +35,7 @@ void MeasureBoard(Mf& window) {
   if (!answer || answer->isEmpty()) return;
   const designer::MeasureOutcome outcome =
       designer::MeasureBoard(answer->toStdString(), slot->record, slot->path, units,
-                            designer::shapeLibraryProbe(slot->record));
+                             designer::shapeLibraryProbe(slot->record));
   if (outcome.parseError) showError(window, *outcome.parseError, kor::qt::Icon::Exclamation);
   if (outcome.warning) showError(window, *outcome.warning, kor::qt::Icon::Critical);
   if (outcome.report) {
@@ -44,7 +44,7 @@ void MeasureBoard(Mf& window) {
   }
 }
 
-void ScanRockerLift(Mf& window) {
+void ScanRockerLift(DesignShell& window) {
   board::BoardList::Slot* slot = window.boards().current();
   if (!slot) return;
   const std::optional<QString> answer = window.prompter().input(
@@ -68,7 +68,7 @@ void ScanRockerLift(Mf& window) {
                             QMessageBox::Ok, kor::qt::Icon::Information);
 }
 
-void installDimensionScans(Mf& window) {
+void installDimensionScans(DesignShell& window) {
   window.setCommandHandler("Measure", [&window] { MeasureBoard(window); });
   window.setCommandHandler("Scan", [&window] { ScanRockerLift(window); });
 }

@@ -6,12 +6,12 @@
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
-void MeasureBoard(Mf& window);
-void ScanRockerLift(Mf& window);
+void MeasureBoard(DesignShell& window);
+void ScanRockerLift(DesignShell& window);
 
 // Gives the "Measure" and "Scan" tool-bar buttons their commands.
-void installDimensionScans(Mf& window);
+void installDimensionScans(DesignShell& window);
 
 }  // namespace kor::designer

@@ -17,14 +17,14 @@
 
 #include "apps/designer/editing/spinner_button.h"
 #include "apps/designer/editing/view_drawing.h"
-#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/panel_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/window_shortcuts.h"
 #include "core/designer/curve_options.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/panel_steps.h"
 #include "core/designer/read_panels_into_board.h"
+#include "core/designer/shell_rules.h"
 #include "core/designer/show_board_in_panels.h"
 #include "core/designer/spinner_markers.h"
 #include "core/designer/station_drag.h"
@@ -83,16 +83,10 @@ int boxWidth(const QLineEdit& edit) {
   return std::max(58, edit.fontMetrics().horizontalAdvance("10ft 11.6in") + 8);
 }
 
-void showErrors(Mf& window, const std::vector<Error>& errors, kor::qt::Icon icon) {
-  for (const Error& error : errors) {
-    window.prompter().message(QString::fromStdString(error.title),
-                              QString::fromStdString(error.message), QMessageBox::Ok, icon);
-  }
-}
-
 }  // namespace
 
-ParameterPanels::ParameterPanels(Mf& window) : QObject(&window), m_window(window) {
+ParameterPanels::ParameterPanels(DesignShell& shell, QObject* parent)
+    : QObject(parent), m_window(shell), m_values(shell.session().panelValues()) {
   const auto stations = [](std::initializer_list<int> indices) {
     static const char* const kFoilNames[] = {"Stern", "Tail", "Mid", "Entry", "Nose", "Bow"};
     std::vector<Row> rows;
@@ -287,12 +281,7 @@ QLineEdit* ParameterPanels::box(BoxRef ref) const {
 }
 
 designer::PanelOptions ParameterPanels::options() const {
-  designer::PanelOptions o;
-  o.units = static_cast<units::DisplayUnits>(m_window.displayUnits());
-  o.midDisplay = static_cast<units::MidPointDisplay>(m_window.midPointDisplay());
-  o.entryDisplay = static_cast<units::EntryPointDisplay>(m_window.entryPointDisplay());
-  o.designMode = m_window.designMode();
-  return o;
+  return m_window.session().panelOptions();
 }
 
 void ParameterPanels::refreshTexts() {
@@ -308,29 +297,16 @@ void ParameterPanels::refreshTexts() {
 }
 
 void ParameterPanels::ShowBoardInPanels() {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  m_values = designer::ShowBoardInPanels(slot->record, options());
-  refreshTexts();
+  m_window.session().showBoardInPanels();
+  showValues();
 }
 
-bool ParameterPanels::ReadPanelsIntoBoard() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return false;
-  const designer::RecalculationResult result =
-      designer::ReadPanelsIntoCurrentBoard(m_values, slot->record, slot->history, options());
-  showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
-  if (result.failure) {
-    showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
-    if (result.undo) {
-      m_window.action("Undo")->setEnabled(result.undo->undoEnabled);
-      m_window.action("Redo")->setEnabled(result.undo->redoEnabled);
-    }
-    ShowBoardInPanels();
-    return false;
-  }
-  refreshTexts();
-  return true;
+void ParameterPanels::showValues() {
+  if (m_window.boards().current()) refreshTexts();
+}
+
+void ParameterPanels::clear() {
+  for (const Binding& b : m_bindings) b.edit->clear();
 }
 
 void ParameterPanels::curveOptionsChanged() {
@@ -338,48 +314,6 @@ void ParameterPanels::curveOptionsChanged() {
   if (!slot) return;
   designer::enablePlanOptionBoxes(m_values, slot->record);
   designer::enableFoilOptionBoxes(m_values, slot->record);
-  refreshTexts();
-}
-
-void ParameterPanels::endPointDrag() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  const designer::RecalculationResult result =
-      designer::endPointDrag(m_values, slot->record, slot->history, options());
-  showErrors(m_window, result.readErrors, kor::qt::Icon::Exclamation);
-  if (result.failure) showErrors(m_window, {*result.failure}, kor::qt::Icon::Critical);
-  if (result.undo) {
-    m_window.action("Undo")->setEnabled(result.undo->undoEnabled);
-    m_window.action("Redo")->setEnabled(result.undo->redoEnabled);
-  }
-  ShowBoardInPanels();
-}
-
-void ParameterPanels::displayUnitsChanged(int newUnits) {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  showErrors(m_window,
-             designer::convertPanelUnits(m_values, slot->record, options(),
-                                         static_cast<units::DisplayUnits>(newUnits)),
-             kor::qt::Icon::Exclamation);
-  refreshTexts();
-}
-
-void ParameterPanels::midPointDisplayChanged(int display) {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  showErrors(m_window,
-             designer::setMidPointDisplay(m_values, slot->record, options(),
-                                          static_cast<units::MidPointDisplay>(display)),
-             kor::qt::Icon::Exclamation);
-  refreshTexts();
-}
-
-void ParameterPanels::entryPointDisplayChanged(int display) {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  designer::setEntryPointDisplay(m_values, slot->record, options(),
-                                 static_cast<units::EntryPointDisplay>(display));
   refreshTexts();
 }
 

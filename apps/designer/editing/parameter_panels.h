@@ -1,9 +1,9 @@
 #pragma once
 // ParameterPanels: the boxes, labels, colour swatches and spinners of the ten
-// parameter panels, bound to the core's PanelValues. The boxes are the
-// working copy of the board's numbers; they enter the board when the design
-// is recalculated (Enter in a box, Calculate), which reads, checks and, on a
-// failed check, resets the board in the core.
+// parameter panels, bound to the design session's PanelValues. The values are
+// the working copy of the board's numbers; they enter the board when the
+// session recalculates (Enter in a box, Calculate), which reads, checks and,
+// on a failed check, resets the board in the core.
 
 #include <QObject>
 #include <QString>
@@ -19,36 +19,26 @@ class QPushButton;
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class ParameterPanels : public QObject {
   Q_OBJECT
  public:
   // Fills the content of every panel window of the main window.
-  explicit ParameterPanels(Mf& window);
+  ParameterPanels(DesignShell& shell, QObject* parent);
 
   // Every box from the current board.
   void ShowBoardInPanels();
-  // Reads the boxes into the current board: the read messages and the last
-  // failing check's message are shown; after a failed check the board is the
-  // previous one of its history and the boxes show it. False on a failed
-  // check.
-  bool ReadPanelsIntoBoard();
+  // Every box from the session's panel values, which the session's commands
+  // keep (a recalculation reads them into the board, a drag refills them from
+  // it); nothing while no board is loaded.
+  void showValues();
+  // Every box emptied: no board is loaded.
+  void clear();
 
   // The current board's curve options changed: the boxes they decide are
   // enabled as the board now says; every text stays as it is.
   void curveOptionsChanged();
-
-  // The end of a station drag: the boxes show the dragged board and are read
-  // back, so that a board failing the checks returns to the previous one.
-  void endPointDrag();
-
-  // The display options change: the boxes are rewritten in the new form, a
-  // box not typed in since it was filled still standing for the board's
-  // exact value. Called before the window takes the new option.
-  void displayUnitsChanged(int units);
-  void midPointDisplayChanged(int display);
-  void entryPointDisplayChanged(int display);
 
   // A box taking the focus selects its whole text, ready to be typed over,
   // and drops the selection when it loses the focus; a press into a panel
@@ -79,8 +69,8 @@ class ParameterPanels : public QObject {
     QToolButton* down = nullptr;
   };
 
-  Mf& m_window;
-  designer::PanelValues m_values;
+  DesignShell& m_window;
+  designer::PanelValues& m_values;  // the session's
   std::vector<Binding> m_bindings;
   std::set<PanelWindow*> m_windows;  // the panels built here
 };

@@ -1,29 +1,43 @@
 #include "apps/designer/editing/view_drawing.h"
 
-#include <QAction>
-#include <QSlider>
+#include <cmath>
+#include <exception>
 
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
-#include "apps/designer/shell/main_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "core/designer/panel_steps.h"
+#include "core/designer/shell_rules.h"
+#include "core/designer/view_fit.h"
+#include "core/shapelib/curve_control.h"
+#include "core/shapelib/draw_bezier.h"
 #include "core/shapelib/draw_curves.h"
 
 namespace kor::designer {
 namespace {
 
-bool checked(Mf& window, const char* key) {
-  const QAction* action = window.action(QString::fromLatin1(key));
-  return action && action->isChecked();
+constexpr board::Integer flag(bool on) { return on ? board::kTrue : board::kFalse; }
+
+// The display switch of the tool bar key, as the session holds it.
+bool checked(DesignShell& window, std::string_view key) {
+  const DisplayOptions& display = window.session().display();
+  if (key == "Antialias") return display.antialiasing;
+  if (key == "Rulers") return display.rulers;
+  if (key == "Datum") return display.datumLines;
+  if (key == "Pattern") return display.patternedLines;
+  if (key == "Markers") return display.markers;
+  return false;
 }
 
-void showError(Mf& window, const Error& error) {
+void showError(DesignShell& window, const Error& error) {
   window.prompter().message(QString::fromStdString(error.title),
                             QString::fromStdString(error.message), QMessageBox::Ok,
                             kor::qt::Icon::Critical);
 }
 
 }  // namespace
+
+ViewDrawing::ViewDrawing(DesignShell& shell)
+    : m_window(shell), m_scale(shell.session().viewScale()) {}
 
 void ViewDrawing::ClearView() {
   m_markers.clear();
@@ -149,8 +163,7 @@ void ViewDrawing::DrawPlanView() { drawCurves(designer::drawPlanView); }
 // The curve-analysis scale: the "Analysis Curve Scale" slider's value divided
 // by 10, so 100 with the slider at its start value of 1000.
 double ViewDrawing::analysisScale() const {
-  const QSlider* gradient = m_window.analysisGradient();
-  return gradient ? gradient->value() / 10.0 : 100.0;
+  return m_window.session().display().analysisGradient / 10.0;
 }
 
 void ViewDrawing::DrawRockerLine() { drawCurves(designer::drawRockerLine); }

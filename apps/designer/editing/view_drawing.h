@@ -1,6 +1,6 @@
 #pragma once
-// ViewDrawing: draws the current board into the main window's design view.
-// The scales and the pen counters live here; the arithmetic of the fits and
+// ViewDrawing: draws the current board into the shell's design view. The
+// scales are the session's, the pen counters live here; the arithmetic of the fits and
 // the drawing of the curves are the core's. Drawing accumulates in the view's
 // picture until the view is cleared, so with auto clear off earlier versions
 // of a curve stay visible (in other pen styles when patterned lines are on).
@@ -16,11 +16,11 @@
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class ViewDrawing {
  public:
-  explicit ViewDrawing(Mf& window) : m_window(window) {}
+  explicit ViewDrawing(DesignShell& shell);
 
   // Fit the scales and the window origin to the current board and draw it:
   // the outline in the plan modes, the rocker and deck lines in the foil
@@ -80,8 +80,8 @@ class ViewDrawing {
   bool takeFit(const Result<designer::ViewFit>& fit, const designer::ViewFrame& frame);
   void setWindowOrigin();
 
-  Mf& m_window;
-  designer::ViewScale m_scale;
+  DesignShell& m_window;         // the shell it draws for
+  designer::ViewScale& m_scale;  // the session's view scales
   designer::PenCounters m_pens;
   designer::MarkerMemory m_markers;
   bool m_antialiasSuspended = false;

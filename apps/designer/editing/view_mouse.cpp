@@ -1,17 +1,15 @@
 #include "apps/designer/editing/view_mouse.h"
 
-#include <QAction>
 #include <QMouseEvent>
 #include <array>
 #include <cmath>
 
-#include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
-#include "apps/designer/shell/main_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/position_readout.h"
+#include "core/designer/shell_rules.h"
 #include "core/designer/view_fit.h"
 #include "core/designer/view_pointer.h"
 
@@ -21,8 +19,8 @@ namespace {
 constexpr canvas::Color kZoomGrey{192, 192, 192};
 }
 
-ViewMouse::ViewMouse(Mf& window) : QObject(&window), m_window(window) {
-  DesignView* view = window.view();
+ViewMouse::ViewMouse(DesignShell& shell, QObject* parent) : QObject(parent), m_window(shell) {
+  DesignView* view = shell.view();
   connect(view, &DesignView::mousePressed, this, &ViewMouse::pressed);
   connect(view, &DesignView::mouseMoved, this, &ViewMouse::moved);
   connect(view, &DesignView::mouseReleased, this, &ViewMouse::released);
@@ -80,7 +78,7 @@ void ViewMouse::moved(QMouseEvent* event) {
     }
     return;
   }
-  if (plain && m_flexi.dragging() && (event->buttons() & Qt::LeftButton)) {
+  if (plain && m_window.session().flexiDrag().dragging() && (event->buttons() & Qt::LeftButton)) {
     moveFlexiHandle(event);
     return;
   }
@@ -107,7 +105,7 @@ void ViewMouse::released(QMouseEvent* event) {
     m_window.setStandardViewHeight(twipsFromPixels(resizedHeight(event->position().y())));
     return;
   }
-  if (m_flexi.dragging() && event->button() == Qt::LeftButton) {
+  if (m_window.session().flexiDrag().dragging() && event->button() == Qt::LeftButton) {
     releaseFlexiHandle(event);
     return;
   }
@@ -121,8 +119,8 @@ void ViewMouse::released(QMouseEvent* event) {
     m_dragged.reset();
     m_window.drawing().suspendAntialias(false);
     if (!drawingMode()) return;
-    m_window.parameterPanels().endPointDrag();
-    m_window.RedrawDesign(true);
+    // The board as dragged is checked and the panels refilled from it.
+    m_window.refresh(m_window.session().endStationDrag());
     return;
   }
   if (!m_zoomAnchor || event->button() != Qt::RightButton) return;
@@ -166,28 +164,25 @@ void ViewMouse::updatePointer(QMouseEvent* event) {
 }
 
 void ViewMouse::pressFlexiHandle(QMouseEvent* event) {
-  board::BoardRecord& record = m_window.boards().current()->record;
+  DesignSession& session = m_window.session();
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   const designer::ViewScale& scale = m_window.drawing().scale();
   const QPointF at = event->position();
   // A drag whose release never came gives the canvas back first.
-  if (m_flexi.dragging()) restoreCanvasState(canvas, m_beforeFlexiDrag);
-  const QAction* antialias = m_window.action("Antialias");
-  const auto draws = m_flexi.press(record, m_window.selectedSegment(), at.x(), at.y(), scale,
-                                   m_window.designMode(), antialias && antialias->isChecked());
+  if (session.flexiDrag().dragging()) restoreCanvasState(canvas, m_beforeFlexiDrag);
+  const auto draws = session.pressFlexiHandle(at.x(), at.y());
   if (!draws) return;
   m_beforeFlexiDrag = saveCanvasState(canvas);
   // The handle's controls were drawn solid: drawn again so, they go.
   beginXorDrawing(canvas, scale, canvas::PenStyle::Solid);
-  m_window.drawing().ShowBezierControls(m_flexi.pickedHandle());
+  m_window.drawing().ShowBezierControls(session.flexiDrag().pickedHandle());
   designer::drawFlexiDraws(canvas, *draws, scale);
   m_window.view()->showDrawn();
 }
 
 void ViewMouse::moveFlexiHandle(QMouseEvent* event) {
-  board::BoardRecord& record = m_window.boards().current()->record;
   const QPointF at = event->position();
-  const designer::FlexiDraws draws = m_flexi.move(record, at.x(), at.y());
+  const designer::FlexiDraws draws = m_window.session().moveFlexiHandle(at.x(), at.y());
   designer::drawFlexiDraws(m_window.view()->canvas(), draws, m_window.drawing().scale());
   m_window.view()->showDrawn();
 }
@@ -195,10 +190,8 @@ void ViewMouse::moveFlexiHandle(QMouseEvent* event) {
 void ViewMouse::releaseFlexiHandle(QMouseEvent* event) {
   // The view is not redrawn and nothing recorded: the next recalculation
   // redraws the board and takes its snapshot.
-  if (board::BoardList::Slot* slot = m_window.boards().current()) {
-    const QPointF at = event->position();
-    m_flexi.release(slot->record, at.x(), at.y());
-  }
+  const QPointF at = event->position();
+  m_window.session().releaseFlexiHandle(at.x(), at.y());
   restoreCanvasState(m_window.view()->canvas(), m_beforeFlexiDrag);
 }
 

@@ -14,21 +14,21 @@
 #include <QObject>
 #include <optional>
 
-#include "apps/designer/editing/xor_drawing.h"
 #include "core/designer/flexi_drag.h"
 #include "core/designer/station_drag.h"
 #include "core/designer/view_scale.h"
+#include "core/designer/xor_drawing.h"
 
 class QMouseEvent;
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class ViewMouse : public QObject {
   Q_OBJECT
  public:
-  explicit ViewMouse(Mf& window);
+  ViewMouse(DesignShell& shell, QObject* parent);
 
  private:
   void pressed(QMouseEvent* event);
@@ -48,11 +48,10 @@ class ViewMouse : public QObject {
   // The view's height for the pointer at py while its bottom edge is dragged.
   int resizedHeight(double py) const;
 
-  Mf& m_window;
+  DesignShell& m_window;
   std::optional<designer::LogicalPoint> m_zoomAnchor;
   designer::LogicalPoint m_zoomCorner;
   std::optional<designer::PickedPoint> m_dragged;
-  designer::FlexiDrag m_flexi;
   CanvasState m_beforeFlexiDrag;  // the canvas's drawing state, back at the release
   bool m_resizingView = false;
 };

@@ -2,23 +2,23 @@
 
 #include "apps/designer/options/frm_foil_opt.h"
 #include "apps/designer/options/frm_plan_opt.h"
-#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/design_shell.h"
 
 namespace kor::designer {
 
 namespace {
 
-void openPlanOptions(Mf& window, int tab) {
+void openPlanOptions(DesignShell& window, int tab) {
   if (!window.boards().current()) return;
   auto* dialog = new Frm_PlanOpt(window, tab);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // Whatever the answer, the Wingers panel ends up as the board's wingers
   // say: at its saved place with winger 1 on, closed otherwise.
-  QObject::connect(dialog, &QDialog::finished, &window, [&window] { window.placeWingersPanel(); });
+  QObject::connect(dialog, &QDialog::finished, dialog, [&window] { window.placeWingersPanel(); });
   dialog->show();
 }
 
-void openFoilOptions(Mf& window, int tab) {
+void openFoilOptions(DesignShell& window, int tab) {
   if (!window.boards().current()) return;
   auto* dialog = new Frm_FoilOpt(window, tab);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -27,7 +27,7 @@ void openFoilOptions(Mf& window, int tab) {
 
 }  // namespace
 
-void installCurveOptionCommands(Mf& window) {
+void installCurveOptionCommands(DesignShell& window) {
   window.setCommandHandler("PlanProperties",
                            [&window] { openPlanOptions(window, Frm_PlanOpt::kPlanCurvesTab); });
   window.setCommandHandler("PlanProp",

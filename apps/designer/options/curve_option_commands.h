@@ -6,11 +6,11 @@
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
-// Installs the handlers on the main window, once, while it is built. Each
+// Installs the handlers on the shell, once, while it is built. Each
 // window opens modal without blocking the caller and deletes itself when
 // closed.
-void installCurveOptionCommands(Mf& window);
+void installCurveOptionCommands(DesignShell& window);
 
 }  // namespace kor::designer

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "apps/designer/options/option_widgets.h"
-#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/design_shell.h"
 
 namespace kor::designer {
 
@@ -28,7 +28,8 @@ const QStringList kAngleCaptions = {"Variable Stern Angle", "VariableTail Angle"
 
 }  // namespace
 
-Frm_FoilOpt::Frm_FoilOpt(Mf& window, int tab) : QDialog(&window), m_window(window) {
+Frm_FoilOpt::Frm_FoilOpt(DesignShell& window, int tab)
+    : QDialog(window.widget()), m_window(window) {
   setObjectName("Frm_FoilOpt");
   setWindowTitle("Foil Shape Properties");
   setWindowModality(Qt::ApplicationModal);

@@ -16,7 +16,7 @@ class QTabWidget;
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class Frm_FoilOpt : public QDialog {
   Q_OBJECT
@@ -29,7 +29,7 @@ class Frm_FoilOpt : public QDialog {
   };
 
   // Loaded from the current board, showing the given tab.
-  explicit Frm_FoilOpt(Mf& window, int tab = kDeckAnglesTab);
+  explicit Frm_FoilOpt(DesignShell& window, int tab = kDeckAnglesTab);
 
   const designer::FoilOptions& options() const { return m_options; }
   QTabWidget* tabs() const { return m_tabs; }
@@ -45,7 +45,7 @@ class Frm_FoilOpt : public QDialog {
   void showOptions();
   void changed();
 
-  Mf& m_window;
+  DesignShell& m_window;
   designer::FoilOptions m_options;
   QTabWidget* m_tabs = nullptr;
   std::array<QCheckBox*, 10> m_curves{};

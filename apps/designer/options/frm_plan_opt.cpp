@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "apps/designer/options/option_widgets.h"
-#include "apps/designer/shell/main_window.h"
+#include "apps/designer/shell/design_shell.h"
 
 namespace kor::designer {
 
@@ -16,7 +16,8 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-Frm_PlanOpt::Frm_PlanOpt(Mf& window, int tab) : QDialog(&window), m_window(window) {
+Frm_PlanOpt::Frm_PlanOpt(DesignShell& window, int tab)
+    : QDialog(window.widget()), m_window(window) {
   setObjectName("Frm_PlanOpt");
   setWindowTitle("Plan Shape Properties");
   setWindowModality(Qt::ApplicationModal);

@@ -16,7 +16,7 @@ class QTabWidget;
 
 namespace kor::designer {
 
-class Mf;
+class DesignShell;
 
 class Frm_PlanOpt : public QDialog {
   Q_OBJECT
@@ -24,7 +24,7 @@ class Frm_PlanOpt : public QDialog {
   enum Tab { kPlanCurvesTab = 0, kNoseCurveAnglesTab = 1 };
 
   // Loaded from the current board, showing the given tab.
-  explicit Frm_PlanOpt(Mf& window, int tab = kPlanCurvesTab);
+  explicit Frm_PlanOpt(DesignShell& window, int tab = kPlanCurvesTab);
 
   const designer::PlanOptions& options() const { return m_options; }
   QTabWidget* tabs() const { return m_tabs; }
@@ -39,7 +39,7 @@ class Frm_PlanOpt : public QDialog {
  private:
   void showOptions();
 
-  Mf& m_window;
+  DesignShell& m_window;
   designer::PlanOptions m_options;
   QTabWidget* m_tabs = nullptr;
   std::array<QCheckBox*, 6> m_curves{};

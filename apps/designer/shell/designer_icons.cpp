@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-#include "apps/designer/shell/shell_rules.h"
+#include "core/designer/shell_rules.h"
 
 namespace kor::designer {
 namespace {

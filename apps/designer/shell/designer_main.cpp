@@ -46,7 +46,7 @@ int Main(int argc, char** argv) {
     SingleInstance instance;
     if (!instance.acquire()) {
       if (!board.isEmpty()) instance.handOff(board);
-      prompter.message(texts::kWarningTitle, texts::kOneInstance, QMessageBox::Ok,
+      prompter.message(texts::qtText(texts::kWarningTitle), texts::kOneInstance, QMessageBox::Ok,
                        kor::qt::Icon::Critical);
       return 0;
     }
@@ -74,8 +74,9 @@ int Main(int argc, char** argv) {
     return app.exec();
   } catch (const std::exception& e) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    prompter.message(texts::kErrorTitle, texts::startError(QString::fromLocal8Bit(e.what())),
-                     QMessageBox::Ok, kor::qt::Icon::Exclamation);
+    prompter.message(texts::qtText(texts::kErrorTitle),
+                     texts::startError(QString::fromLocal8Bit(e.what())), QMessageBox::Ok,
+                     kor::qt::Icon::Exclamation);
     return 1;
   }
 }

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "apps/designer/shell/toolbar_layout.h"
+#include "core/designer/toolbar_layout.h"
 
 namespace kor::designer {
 namespace {

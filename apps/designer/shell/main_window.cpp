@@ -31,11 +31,11 @@
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/help_window.h"
 #include "apps/designer/shell/keyed_toolbar.h"
-#include "apps/designer/shell/panel_layout.h"
 #include "apps/designer/shell/pointer_safe_prompter.h"
 #include "apps/designer/shell/program_folder.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
+#include "core/designer/panel_layout.h"
+#include "core/designer/shell_rules.h"
 #include "core/settings/designer_settings.h"
 #include "core/text/time_format.h"
 
@@ -70,6 +70,17 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   }
   if (!m_context.userName) m_context.userName = osUserName();
   if (m_context.programFolder.isEmpty()) m_context.programFolder = programFolder();
+
+  m_sessionPrompter = std::make_unique<SessionPrompter>(
+      *m_prompter, [this](const QString& text) { SetStatus(text); });
+  SessionSetup setup;
+  setup.files = &m_files;
+  setup.prompts = m_sessionPrompter.get();
+  setup.store = m_context.store;
+  setup.userName = *m_context.userName;
+  setup.programFolder = m_context.programFolder.toStdString();
+  setup.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  m_session = std::make_unique<DesignSession>(std::move(setup));
 
   m_prefs = settings::LoadPreferences(*m_context.store);
 
@@ -110,6 +121,17 @@ QAction* Mf::addCommand(const QString& key, const QString& text, const QKeySeque
     if (run) run();
   });
   setRule(action, true);
+  return action;
+}
+
+QAction* Mf::addOption(const QString& key, const QString& text, bool DisplayOptions::*option,
+                       bool redraws) {
+  QAction* action = addToggle(key, text, [this, redraws](bool) {
+    if (redraws) redrawIfLoaded();
+  });
+  // Checked by the user or by the program, the session's option follows.
+  connect(action, &QAction::toggled, this,
+          [this, option](bool on) { m_session->display().*option = on; });
   return action;
 }
 
@@ -168,7 +190,7 @@ void Mf::buildMenus() {
     SetStatus(texts::kStatusSavingBitmap);
     RedrawDesign(true);
     if (!m_view->picture().save(answer->path, "BMP")) {
-      m_prompter->message(texts::kErrorTitle,
+      m_prompter->message(texts::qtText(texts::kErrorTitle),
                           texts::savingPictureError("The picture could not be written", 75),
                           QMessageBox::Ok, kor::qt::Icon::Critical);
     }
@@ -330,7 +352,7 @@ void Mf::buildToolbars() {
   button("CLS", "Clear Screen", [this] { ClearView(); });
   button("Measure", "Measure");
   toggle("Analysis", "Curve Analysis", [this](bool on) {
-    m_curveAnalysis = on;
+    m_session->display().analysis = on;
     setAnalysisShown(on);
     redrawIfLoaded();
   });
@@ -341,12 +363,16 @@ void Mf::buildToolbars() {
     if (on) restoreToolbarLayout(m_toolbarBez);
   });
   main->addKeyedSeparator();
-  toggle("Markers", "Markers", [this](bool) { redrawIfLoaded(); });
-  toggle("Datum", "Datum Lines", [this](bool) { redrawIfLoaded(); });
-  toggle("Rulers", "Rulers", [this](bool) { redrawIfLoaded(); });
-  toggle("Antialias", "Antialias Curves", [this](bool) { redrawIfLoaded(); });
-  toggle("AutoCLS", "Auto Clear Screen", [](bool) {});
-  toggle("Pattern", "Patterned Lines", [](bool) {});
+  const auto option = [main, this](const QString& key, const QString& tip,
+                                   bool DisplayOptions::*field, bool redraws) {
+    main->addKeyedAction(key, addOption(key, tip, field, redraws));
+  };
+  option("Markers", "Markers", &DisplayOptions::markers, true);
+  option("Datum", "Datum Lines", &DisplayOptions::datumLines, true);
+  option("Rulers", "Rulers", &DisplayOptions::rulers, true);
+  option("Antialias", "Antialias Curves", &DisplayOptions::antialiasing, true);
+  option("AutoCLS", "Auto Clear Screen", &DisplayOptions::autoClear, false);
+  option("Pattern", "Patterned Lines", &DisplayOptions::patternedLines, false);
   main->addKeyedSeparator();
   for (int mode : {kPlanShape, kFoilShape, kShapeAnalysis, kPlanFlatAreas, kFoilRailsV,
                    kDeckLineOnly, kRockerLineOnly, kExpandedFoil}) {
@@ -417,7 +443,7 @@ void Mf::buildCentralArea() {
 
   m_view = new DesignView(central);
   m_drawing = std::make_unique<ViewDrawing>(*this);
-  new ViewMouse(*this);
+  new ViewMouse(*this, this);
   m_view->setEnabled(false);
   layout->addWidget(m_view);
 
@@ -429,6 +455,8 @@ void Mf::buildCentralArea() {
   m_analysisGradient = new QSlider(Qt::Horizontal, m_analysisPanel);
   m_analysisGradient->setObjectName("AnalysisGradient");
   m_analysisGradient->setRange(1, 2000);
+  connect(m_analysisGradient, &QSlider::valueChanged, this,
+          [this](int value) { m_session->display().analysisGradient = value; });
   analysisLayout->addWidget(m_analysisGradient, 1);
   m_analysisPanel->hide();
   layout->addWidget(m_analysisPanel);
@@ -451,7 +479,7 @@ void Mf::buildPanels() {
     window->hide();
     m_panels.emplace(id, window);
   }
-  m_parameterPanels = new ParameterPanels(*this);
+  m_parameterPanels = new ParameterPanels(*this, this);
 }
 
 PanelWindow* Mf::panel(PanelId id) const {
@@ -482,7 +510,7 @@ KeyedToolBar* Mf::toolbar(const QString& name) const {
 void Mf::LoadMainWindow(const QString& startBoard) {
   setWindowState(Qt::WindowNoState);
 
-  m_recent.load(*m_context.store);
+  m_session->loadRecentFiles();
   refreshRecentMenu();
 
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -499,13 +527,7 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   m_timer->start();
 
   // An empty board list, no flexi segment chosen.
-  m_selectedSegment = -1;
-  m_flexiEditing = false;
-  setBoardMenusVisible(false);
-  EnableBoardCommands(false);
-  UpdateFileCommands();
-  applyUndoRedo(false, false);
-  setRule("ResetFlexi", false);
+  applyCommandStates();
 
   for (KeyedToolBar* bar : {m_toolbarBez, m_toolbarMain, m_toolbarShape, m_toolbar3D}) {
     restoreToolbarLayout(bar);
@@ -537,13 +559,11 @@ void Mf::applyPreferences() {
   m_actions.value("Rulers")->setChecked(m_prefs.rulersOn);
   m_actions.value("Pattern")->setChecked(m_prefs.patternedLines);
   m_actions.value("Antialias")->setChecked(m_prefs.antialiasing);
-  m_midDisplay = m_prefs.displayOfMidPoint == 0 ? 0 : 1;
-  m_entryDisplay = m_prefs.displayOfEntryPoint == 1 ? 1 : 0;
-  m_actions.value("MidPercent")->setChecked(m_midDisplay == 0);
-  m_actions.value("MidRelative")->setChecked(m_midDisplay == 1);
-  m_actions.value("EntryStern")->setChecked(m_entryDisplay == 0);
-  m_actions.value("EntryBow")->setChecked(m_entryDisplay == 1);
-  m_userScaleLength = m_prefs.userScaleSize;
+  DisplayOptions& display = m_session->display();
+  display.midDisplay = m_prefs.displayOfMidPoint == 0 ? 0 : 1;
+  display.entryDisplay = m_prefs.displayOfEntryPoint == 1 ? 1 : 0;
+  display.userScaleLength = m_prefs.userScaleSize;
+  applyCommandStates();
 
   spreadShippedPlaces();
   struct Placement {
@@ -632,8 +652,8 @@ void Mf::closeEvent(QCloseEvent* event) {
 void Mf::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!m_view) return;
-  if (m_mode == kPlanShape || m_mode == kFoilShape || m_mode == kPlanFlatAreas ||
-      m_mode == kFoilRailsV) {
+  const int mode = designMode();
+  if (mode == kPlanShape || mode == kFoilShape || mode == kPlanFlatAreas || mode == kFoilRailsV) {
     updateStandardViewHeight();
     if (isMinimized()) return;
     setViewHeightTwips(m_standardViewHeight);

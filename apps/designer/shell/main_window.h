@@ -1,9 +1,10 @@
 #pragma once
-// Mf: the designer's main window. It owns the tool bars, the design view,
-// the panel area with its floating panels, the status bar and the menus for
-// the program's whole life, holds the loaded boards, and runs the commands
-// that open, close, save and switch them, the design modes and the display
-// choices.
+// Mf: the designer's main window, the adapter of its DesignSession. It owns
+// the tool bars, the design view, the panel area with its floating panels,
+// the status bar and the menus for the program's whole life; the boards, the
+// mode and the display choices are the session's. Mf forwards the commands
+// to the session, answers its questions through the prompter and shows again
+// what a command names.
 
 #include <QHash>
 #include <QMainWindow>
@@ -16,9 +17,13 @@
 #include <string>
 
 #include "apps/common/prompter.h"
+#include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/panel_window.h"
+#include "apps/designer/shell/session_prompter.h"
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
+#include "core/designer/board_files.h"
+#include "core/designer/design_session.h"
 #include "core/result.h"
 #include "core/settings/designer_preferences.h"
 #include "core/settings/settings_store.h"
@@ -47,13 +52,7 @@ struct DesignerContext {
   QString programFolder;                          // default: programFolder()
 };
 
-// Where a board to open comes from.
-enum class OpenSource { Dialog, CommandLine, Recent };
-
-// The user's answer to a file error.
-enum class FileChoice { Retry, Ignore, Abort };
-
-class Mf : public QMainWindow {
+class Mf : public QMainWindow, public DesignShell {
   Q_OBJECT
  public:
   explicit Mf(DesignerContext context, QWidget* parent = nullptr);
@@ -73,25 +72,25 @@ class Mf : public QMainWindow {
   bool ConfirmExit();
   void EmergencySave(const QString& error, int number);
   FileChoice FileErrorChoice(const kor::Error& error);
-  void SetStatus(const QString& text);
+  void SetStatus(const QString& text) override;
 
   // The recalculation, the design modes and the enabled states.
-  void RedrawDesign(bool updateButtons);
+  void RedrawDesign(bool updateButtons) override;
   void SetDesignMode(int mode, bool pressed, bool fromButton = true);
   void ReturnToDesign(int from);
-  void UpdateFileCommands();
-  void EnableBoardCommands(bool on);
+  // The enabled and checked state of every command, from the session.
+  void applyCommandStates();
   void SetPlanPanels(int state);
   void SetFoilPanels(int state);
   void ShowBoardInPanels();
   // The Wingers panel at its saved place while the current board has winger 1
   // on, closed otherwise.
-  void placeWingersPanel();
+  void placeWingersPanel() override;
   // The curve options of the current board changed: the panels' enabled
   // boxes and the segment buttons follow it. Typed boxes keep their texts and
   // nothing is recalculated.
-  void curveOptionsChanged();
-  void ClearView();
+  void curveOptionsChanged() override;
+  void ClearView() override;
 
   // Options, Scales and tool-bar commands.
   void undo();
@@ -115,45 +114,39 @@ class Mf : public QMainWindow {
   void showHelpContents();
   void showAbout();
 
+  // Shows what a session command names and gives whether it was done.
+  bool refresh(const Shown& shown) override;
+
   // Later parts of the designer install the commands they own here; a
   // command without a handler stays disabled.
-  void setCommandHandler(const QString& key, std::function<void()> handler);
+  void setCommandHandler(const QString& key, std::function<void()> handler) override;
 
   // State, for the other parts of the designer and for tests.
-  board::BoardList& boards() { return m_boards; }
-  const board::RecentFiles& recentFiles() const { return m_recent; }
+  DesignSession& session() override { return *m_session; }
+  const DesignSession& session() const override { return *m_session; }
+  QWidget* widget() override { return this; }
   // The program's choices as Save Settings would store them.
-  settings::DesignerPreferences currentPreferences() const;
-  int designMode() const { return m_mode; }
-  int displayUnits() const { return m_units; }
-  bool userScaleOn() const { return m_userScaleOn; }
-  double userScaleLength() const { return m_userScaleLength; }
-  int midPointDisplay() const { return m_midDisplay; }
-  int entryPointDisplay() const { return m_entryDisplay; }
-  bool curveAnalysis() const { return m_curveAnalysis; }
-  int selectedSegment() const { return m_selectedSegment; }
-  bool flexiEditing() const { return m_flexiEditing; }
-  bool expandedView() const { return m_expandedView; }
-  double pixelAspect() const { return m_pixelAspect; }
+  settings::DesignerPreferences currentPreferences() const override;
+  double pixelAspect() const override { return m_pixelAspect; }
   QSlider* analysisGradient() const { return m_analysisGradient; }
-  int standardViewHeight() const { return m_standardViewHeight; }  // twips
+  int standardViewHeight() const override { return m_standardViewHeight; }  // twips
   // The view's height, and the standard height every later fit keeps it to;
   // twips.
-  void setViewHeightTwips(int twips);
-  void setStandardViewHeight(int twips);
+  void setViewHeightTwips(int twips) override;
+  void setStandardViewHeight(int twips) override;
   // The room below the view's top that its height can take, pixels.
-  int viewHeightRoom() const;
-  DesignView* view() const { return m_view; }
-  ViewDrawing& drawing() { return *m_drawing; }
+  int viewHeightRoom() const override;
+  DesignView* view() const override { return m_view; }
+  ViewDrawing& drawing() override { return *m_drawing; }
   ParameterPanels& parameterPanels() { return *m_parameterPanels; }
-  StatusPanels& statusPanels() { return *m_status; }
-  PanelWindow* panel(PanelId id) const;
+  StatusPanels& statusPanels() override { return *m_status; }
+  PanelWindow* panel(PanelId id) const override;
   QAction* action(const QString& key) const { return m_actions.value(key); }
   QMenu* menu(const QString& title) const;
   QList<QAction*> boardEntries() const { return m_boardEntries; }
   QList<QAction*> recentEntries() const;
   KeyedToolBar* toolbar(const QString& name) const;
-  kor::qt::Prompter& prompter() { return *m_prompter; }
+  kor::qt::Prompter& prompter() override { return *m_prompter; }
 
  signals:
   // The current board changed: opened, selected, closed or restored by undo.
@@ -172,9 +165,18 @@ class Mf : public QMainWindow {
   QAction* addCommand(const QString& key, const QString& text, const QKeySequence& shortcut = {},
                       std::function<void()> handler = {});
   QAction* addToggle(const QString& key, const QString& text, std::function<void(bool)> handler);
+  // A display switch: its check is the session's option, whoever sets it.
+  QAction* addOption(const QString& key, const QString& text, bool DisplayOptions::*option,
+                     bool redraws);
   void setRule(const QString& key, bool on);
   void setRule(QAction* action, bool on);
-  void applyUndoRedo(bool undoEnabled, bool redoEnabled);
+  // The panel boxes from the session's values, with what follows the board:
+  // the scale mode, the Wingers panel and the segment buttons.
+  void showPanels();
+  void applyUndoRedo();
+  // No board is left: the panels, the view and the status bar's board texts
+  // are emptied.
+  void clearBoardDisplay();
   void applyPreferences();
   // Panels still at their shipped places are laid side by side (the stored
   // preferences take the new places); places the user chose stay.
@@ -183,21 +185,13 @@ class Mf : public QMainWindow {
   void saveToolbarLayout(KeyedToolBar* bar);
 
   // Boards.
-  enum class WriteOutcome { Written, Declined, Failed };
-  WriteOutcome writeBoard(const QString& path, const board::BoardRecord& record);
-  bool isReadOnly(const QString& path) const;
-  bool warnIfReadOnly(const QString& path);
-  void addRecentFile(const QString& path, const QString& title);
   void refreshRecentMenu();
   void refreshBoardsMenu();
   void refreshCaption();
   void setBoardMenusVisible(bool visible);
   void restoreIdle();
-  void calculateBoard();
   void updateStatusFigures();
   void updateSegmentButtons();
-  void applyModeCommandStates();
-  void recalculatePlanLength();
   void applyScaleChecks();
   void endProgram();
 
@@ -213,25 +207,11 @@ class Mf : public QMainWindow {
   std::unique_ptr<kor::qt::Prompter> m_pointerSafe;
   kor::qt::Prompter* m_prompter = nullptr;
 
-  board::BoardList m_boards;
-  board::RecentFiles m_recent;
+  DiskBoardFiles m_files;
+  std::unique_ptr<SessionPrompter> m_sessionPrompter;
+  std::unique_ptr<DesignSession> m_session;
   settings::DesignerPreferences m_prefs;
 
-  int m_mode = 0;
-  int m_previousMode = 0;
-  bool m_expandedView = false;
-  int m_units = 1;
-  int m_midDisplay = 1;
-  int m_entryDisplay = 0;
-  bool m_userScaleOn = false;
-  double m_userScaleLength = 0;
-  // The checked Scales entry: Auto Scale, a length in feet, or a typed one.
-  static constexpr int kAutoScaleEntry = 0;
-  static constexpr int kOwnScaleEntry = -1;
-  int m_scaleEntry = kAutoScaleEntry;
-  bool m_curveAnalysis = false;
-  int m_selectedSegment = -1;
-  bool m_flexiEditing = false;
   int m_standardViewHeight = 0;  // twips
   double m_pixelAspect = 1.0;
   std::optional<double> m_firstTick;

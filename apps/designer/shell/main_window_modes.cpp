@@ -7,17 +7,16 @@
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
-#include "apps/designer/editing/xor_drawing.h"
-#include "apps/designer/shell/board_figures.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/main_window.h"
-#include "apps/designer/shell/shell_rules.h"
 #include "apps/designer/shell/status_panels.h"
-#include "core/text/number_format.h"
+#include "core/designer/board_figures.h"
+#include "core/designer/design_mode.h"
+#include "core/designer/shell_rules.h"
+#include "core/designer/xor_drawing.h"
 #include "core/units/length_format.h"
-#include "core/units/length_parse.h"
 
 namespace kor::designer {
 
@@ -40,27 +39,24 @@ constexpr PanelId kFoilGroup[] = {PanelId::kFoilLengths, PanelId::kThickness, Pa
 // The recalculation.
 
 void Mf::RedrawDesign(bool updateButtons) {
-  board::BoardList::Slot* slot = m_boards.current();
-  if (!slot) {
-    m_prompter->message(texts::kWarningTitle, texts::kLoadBoardFirst, QMessageBox::Ok,
-                        Icon::Critical);
+  if (!boards().current()) {
+    (void)m_session->beginRecalculation();  // shows that a board must be loaded first
     return;
   }
   try {
-    if (isPlanDrawingMode(m_mode) || isFoilDrawingMode(m_mode)) {
-      m_parameterPanels->ReadPanelsIntoBoard();
-      calculateBoard();
-      if (m_actions.value("AutoCLS")->isChecked()) ClearView();
-      if (isPlanDrawingMode(m_mode)) {
+    if (!m_session->beginRecalculation()) return;
+    const int mode = designMode();
+    if (isPlanDrawingMode(mode) || isFoilDrawingMode(mode)) {
+      m_parameterPanels->showValues();
+      if (m_session->display().autoClear) ClearView();
+      if (isPlanDrawingMode(mode)) {
         m_drawing->FitPlanView();
       } else {
         m_drawing->FitFoilView();
       }
     }
-    if (updateButtons) {
-      const auto state = slot->history.Addin(slot->record);
-      applyUndoRedo(state.undoEnabled, state.redoEnabled);
-    }
+    m_session->endRecalculation(updateButtons);
+    applyUndoRedo();
     updateStatusFigures();
   } catch (const std::bad_alloc& e) {
     EmergencySave(QString::fromLocal8Bit(e.what()), 7);
@@ -69,64 +65,54 @@ void Mf::RedrawDesign(bool updateButtons) {
   }
 }
 
-void Mf::calculateBoard() {
-  board::BoardRecord& record = m_boards.current()->record;
-  record.CalcMarker = 3;
-  board::setDesignerName(record, *m_context.userName);
-}
-
 void Mf::updateStatusFigures() {
-  const board::BoardList::Slot* slot = m_boards.current();
+  const board::BoardList::Slot* slot = boards().current();
   if (!slot) return;
-  const auto volume = quickVolumeLitres(slot->record);
-  m_status->setText(
-      "QVol", volume ? "Total Volume = " +
-                           QString::fromStdString(text::formatNumber(*volume, "##0")) + " litres"
-                     : QString());
-  const auto length = rockerLineLength(slot->record);
-  m_status->setText("Length", length ? "Length = " +
-                                           QString::fromStdString(units::FormatLength(
-                                               static_cast<units::DisplayUnits>(m_units),
-                                               units::LengthKind::Long, *length)) +
-                                           "  "
-                                     : QString());
+  const BoardFigureTexts figures =
+      boardFigureTexts(slot->record, static_cast<units::DisplayUnits>(displayUnits()));
+  m_status->setText("QVol", QString::fromStdString(figures.volume));
+  m_status->setText("Length", QString::fromStdString(figures.length));
 }
 
-void Mf::applyUndoRedo(bool undoEnabled, bool redoEnabled) {
-  setRule("Undo", undoEnabled);
-  setRule("Redo", redoEnabled);
+void Mf::applyUndoRedo() {
+  const CommandStates states = m_session->commandStates();
+  setRule("Undo", states.undo);
+  setRule("Redo", states.redo);
 }
 
 void Mf::undo() {
-  board::BoardList::Slot* slot = m_boards.current();
-  if (!slot) return;
-  const auto state = slot->history.UnDo(slot->record);
-  applyUndoRedo(state.undoEnabled, state.redoEnabled);
-  ShowBoardInPanels();
+  const Shown shown = m_session->undo();
+  if (!shown.done) return;
+  applyUndoRedo();
+  showPanels();
   RedrawDesign(false);
   emit currentBoardChanged();
 }
 
 void Mf::redo() {
-  board::BoardList::Slot* slot = m_boards.current();
-  if (!slot) return;
-  const auto state = slot->history.Redo(slot->record);
-  applyUndoRedo(state.undoEnabled, state.redoEnabled);
-  ShowBoardInPanels();
+  const Shown shown = m_session->redo();
+  if (!shown.done) return;
+  applyUndoRedo();
+  showPanels();
   RedrawDesign(false);
   emit currentBoardChanged();
 }
 
 void Mf::redrawIfLoaded() {
-  if (!m_boards.empty() && !isWindowMode(m_mode)) RedrawDesign(true);
+  if (!boards().empty() && !isWindowMode(designMode())) RedrawDesign(true);
 }
 
 void Mf::ClearView() { m_drawing->ClearView(); }
 
 void Mf::ShowBoardInPanels() {
-  const board::BoardList::Slot* slot = m_boards.current();
+  m_session->showBoardInPanels();
+  showPanels();
+}
+
+void Mf::showPanels() {
+  const board::BoardList::Slot* slot = boards().current();
   if (!slot) return;
-  m_parameterPanels->ShowBoardInPanels();
+  m_parameterPanels->showValues();
   const bool scale3D = board::isSet(slot->record.ScaleMode3D);
   m_actions.value("ScaleMode")->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
   m_status->setText("3D2D", scale3D ? "3D" : "2D");
@@ -135,20 +121,20 @@ void Mf::ShowBoardInPanels() {
 }
 
 void Mf::placeWingersPanel() {
-  const board::BoardList::Slot* slot = m_boards.current();
+  const board::BoardList::Slot* slot = boards().current();
   if (!slot) return;
   PanelWindow* wingers = panel(PanelId::kWingers);
   const bool hasWingers = slot->record.HasWingers == board::kTrue;
   if (!hasWingers) {
     wingers->hide();
-  } else if (!wingers->isVisible() && !isWindowMode(m_mode)) {
+  } else if (!wingers->isVisible() && !isWindowMode(designMode())) {
     const settings::WindowPosition& at = m_prefs.window(PanelId::kWingers);
-    wingers->place(showsFoilPanels(m_mode) ? kPanelMinimised : kPanelNormal, at.x, at.y);
+    wingers->place(showsFoilPanels(designMode()) ? kPanelMinimised : kPanelNormal, at.x, at.y);
   }
 }
 
 void Mf::curveOptionsChanged() {
-  if (!m_boards.current()) return;
+  if (!boards().current()) return;
   m_parameterPanels->curveOptionsChanged();
   updateSegmentButtons();
 }
@@ -157,62 +143,51 @@ void Mf::curveOptionsChanged() {
 // Design modes.
 
 void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
-  setRule("Fittings", !isWindowMode(mode));
   ClearView();
-  if (!pressed) {
-    // Releasing the pressed mode button leaves the plan shape as the mode
-    // without redrawing.
-    m_mode = kPlanShape;
-    return;
-  }
-  m_mode = mode;
-  applyModeCommandStates();
+  const Shown shown = m_session->setDesignMode(mode, pressed, fromButton);
+  applyCommandStates();
+  if (!pressed) return;
 
-  if (showsFoilPanels(mode)) {
+  const ModeLayout& layout = modeLayout(static_cast<DesignMode>(mode));
+  PanelWindow* watch = panel(PanelId::kWatchWindow);
+  if (layout.view) {
     limitViewHeight();
-    SetFoilPanels(kPanelNormal);
-    SetPlanPanels(kPanelMinimised);
-    panel(PanelId::kWatchWindow)->show();
-    panel(PanelId::kWatchWindow)->setPanelState(kPanelNormal);
-  }
-  board::BoardList::Slot* slot = m_boards.current();
-  if (slot && recalculatesPlanLength(mode, m_previousMode, board::isSet(slot->record.ScaleMode3D),
-                                     fromButton)) {
-    recalculatePlanLength();
-  }
-  if (mode == kPlanShape) {
-    limitViewHeight();
-    SetPlanPanels(kPanelNormal);
-    SetFoilPanels(kPanelMinimised);
-    panel(PanelId::kWatchWindow)->show();
-    panel(PanelId::kWatchWindow)->setPanelState(kPanelNormal);
-  }
-  if (isWindowMode(mode)) {
+    // The group shown normal is laid last, over the minimised one.
+    if (layout.foilPanels == PanelShow::Normal) {
+      SetFoilPanels(kPanelNormal);
+      SetPlanPanels(kPanelMinimised);
+    } else {
+      SetPlanPanels(kPanelNormal);
+      SetFoilPanels(kPanelMinimised);
+    }
+    watch->show();
+    watch->setPanelState(kPanelNormal);
+  } else {
     SetPlanPanels(kPanelMinimised);
     SetFoilPanels(kPanelMinimised);
-    setRule("PreservePicture", false);
     m_toolbarMain->hide();
     m_toolbarBez->hide();
     m_status->setText("Wide", "Not Available");
     m_status->setText("FromTail", "Not Available");
-    if (mode == kViewer3D) {
-      panel(PanelId::kWatchWindow)->hide();
-      m_view->hide();
-      m_toolbar3D->show();
-      restoreToolbarLayout(m_toolbar3D);
-      for (auto& [id, window] : m_panels) window->hide();
+    if (layout.watchWindow == PanelShow::Hidden) {
+      watch->hide();
     } else {
-      panel(PanelId::kWatchWindow)->setPanelState(kPanelMinimised);
-      m_view->setBackgroundColor(Qt::black);
-      m_toolbarShape->show();
-      restoreToolbarLayout(m_toolbarShape);
-      m_view->hide();
+      watch->setPanelState(kPanelMinimised);
+    }
+    if (layout.blackView) m_view->setBackgroundColor(Qt::black);
+    m_view->hide();
+    for (auto [bar, wanted] : {std::pair{m_toolbar3D, layout.toolbar3D},
+                               std::pair{m_toolbarShape, layout.shapeToolbar}}) {
+      if (!wanted) continue;
+      bar->show();
+      restoreToolbarLayout(bar);
+    }
+    if (!layout.otherPanels) {
+      for (auto& [id, window] : m_panels) window->hide();
     }
   }
   updateSegmentButtons();
-  if (!isWindowMode(mode) && slot) RedrawDesign(true);
-  m_previousMode = mode;
-  m_expandedView = mode == kExpandedFoil;
+  if (shown.has(kRefreshView)) RedrawDesign(true);
 }
 
 void Mf::ReturnToDesign(int from) {
@@ -243,43 +218,44 @@ void Mf::ReturnToDesign(int from) {
   panel(PanelId::kWatchWindow)->show();
 }
 
-void Mf::applyModeCommandStates() {
-  const bool designing = !isWindowMode(m_mode);
-  for (const char* key : {"Options", "Scales", "Window"}) {
-    m_menus.value(key)->menuAction()->setEnabled(designing);
-  }
-  setRule("Fittings", designing);
-  UpdateFileCommands();
-}
-
-void Mf::UpdateFileCommands() {
-  const FileCommandState state = fileCommandState(m_boards.LastIndex() + 1, m_mode);
-  setRule("Open", state.open);
-  setRule("Close", state.close);
+void Mf::applyCommandStates() {
+  const CommandStates states = m_session->commandStates();
+  setRule("Open", states.file.open);
+  setRule("Close", states.file.close);
   for (const char* key : {"Save", "SaveAs", "SavePicture", "ExportVRML"}) {
-    setRule(key, state.save);
+    setRule(key, states.file.save);
   }
-  setRule("PreservePicture", state.preservePicture);
-  if (m_boards.empty()) {
-    for (const QString& key : m_toolbarBez->keys()) setRule(key, false);
+  setRule("PreservePicture", states.file.preservePicture);
+  setBoardMenusVisible(states.boardMenus);
+  for (const char* key : {"Calculate", "Measure", "ResizeWizard", "Plan", "Foil", "Rail", "VDesign",
+                          "Viewer3D", "Shape", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly",
+                          "Expand", "Scan", "PlanProp", "FoilPropDeck", "FoilPropRock"}) {
+    setRule(key, states.boardCommands);
   }
-}
-
-void Mf::EnableBoardCommands(bool on) {
-  for (const char* key :
-       {"Calculate", "Measure", "ResizeWizard", "Plan", "Foil", "Rail", "VDesign", "Viewer3D",
-        "Shape", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly", "Expand", "Scan"}) {
-    setRule(key, on);
+  for (const char* key : {"Options", "Scales", "Window"}) {
+    m_menus.value(key)->menuAction()->setEnabled(states.designing);
   }
-  for (const char* key : {"PlanProp", "FoilPropDeck", "FoilPropRock"}) setRule(key, on);
+  setRule("Fittings", states.designing);
+  setRule("Undo", states.undo);
+  setRule("Redo", states.redo);
+  setRule("ResetFlexi", states.resetFlexi);
   updateSegmentButtons();
+
+  const DisplayOptions& display = m_session->display();
+  m_actions.value("Metric")->setChecked(display.units == 0);
+  m_actions.value("Imperial")->setChecked(display.units == 1);
+  m_actions.value("MidPercent")->setChecked(display.midDisplay == 0);
+  m_actions.value("MidRelative")->setChecked(display.midDisplay == 1);
+  m_actions.value("EntryStern")->setChecked(display.entryDisplay == 0);
+  m_actions.value("EntryBow")->setChecked(display.entryDisplay == 1);
+  applyScaleChecks();
 }
 
 void Mf::updateSegmentButtons() {
-  const board::BoardList::Slot* slot = m_boards.current();
+  const CommandStates states = m_session->commandStates();
   for (int s = 0; s < kSegmentCount; ++s) {
     QAction* button = m_actions.value(fromView(kSegmentKeys[static_cast<std::size_t>(s)]));
-    const bool on = slot && segmentButtonEnabled(s, m_mode, slot->record);
+    const bool on = states.segments[static_cast<std::size_t>(s)];
     setRule(button, on);
     if (!on && button->isChecked()) {
       button->setChecked(false);
@@ -292,8 +268,8 @@ void Mf::selectSegment(int segment, bool pressed, bool showControls) {
   // The controls are drawn in exclusive-or mode: drawn once they show, drawn
   // again they are gone.
   const auto toggleControls = [&](int group) {
-    if (!showControls || group < 0 || !m_boards.current()) return;
-    if (!isPlanDrawingMode(m_mode) && !isFoilDrawingMode(m_mode)) return;
+    if (!showControls || group < 0 || !boards().current()) return;
+    if (!isPlanDrawingMode(designMode()) && !isFoilDrawingMode(designMode())) return;
     kor::qt::ImageCanvas& canvas = m_view->canvas();
     const CanvasState state = saveCanvasState(canvas);
     beginXorDrawing(canvas, m_drawing->scale(), canvas::PenStyle::Solid);
@@ -307,24 +283,13 @@ void Mf::selectSegment(int segment, bool pressed, bool showControls) {
         m_actions.value(fromView(kSegmentKeys[static_cast<std::size_t>(s)]))->setChecked(false);
       }
     }
-    if (m_selectedSegment != 2 * segment) {
-      toggleControls(m_selectedSegment);
-      toggleControls(2 * segment);
-    }
-    m_selectedSegment = 2 * segment;
-    m_flexiEditing = true;
-  } else if (m_selectedSegment == 2 * segment) {
-    toggleControls(m_selectedSegment);
-    m_selectedSegment = -1;
-    m_flexiEditing = false;
   }
-  setRule("ResetFlexi", m_flexiEditing);
+  for (int group : m_session->selectSegment(segment, pressed)) toggleControls(group);
+  setRule("ResetFlexi", flexiEditing());
 }
 
 void Mf::resetFlexiCurve() {
-  board::BoardList::Slot* slot = m_boards.current();
-  if (!slot || m_selectedSegment < 0) return;
-  if (resetFlexiSegment(slot->record, m_selectedSegment / 2)) RedrawDesign(true);
+  if (m_session->resetFlexiCurve().has(kRefreshView)) RedrawDesign(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -332,7 +297,7 @@ void Mf::resetFlexiCurve() {
 
 void Mf::SetPlanPanels(int state) {
   for (PanelId id : kPlanGroup) panel(id)->hide();
-  const board::BoardList::Slot* slot = m_boards.current();
+  const board::BoardList::Slot* slot = boards().current();
   PanelWindow* wingers = panel(PanelId::kWingers);
   const bool wingersTakePart = slot && slot->record.HasWingers != 0;
   if (wingersTakePart) wingers->hide();
@@ -376,95 +341,53 @@ void Mf::setAnalysisShown(bool shown) { m_analysisPanel->setVisible(shown); }
 // Units, scale mode, scale choice, display choices.
 
 void Mf::SetDisplayUnits(int units) {
-  units = units == 0 ? 0 : 1;
-  m_actions.value("Metric")->setChecked(units == 0);
-  m_actions.value("Imperial")->setChecked(units == 1);
-  m_status->setText("Unit", units == 0 ? "Metric" : "Imperial");
-  if (m_parameterPanels && units != m_units) m_parameterPanels->displayUnitsChanged(units);
-  m_units = units;
+  (void)m_session->setUnits(units);
+  m_parameterPanels->showValues();
+  m_status->setText("Unit", displayUnits() == 0 ? "Metric" : "Imperial");
+  applyCommandStates();
   updateStatusFigures();
 }
 
 void Mf::toggleScaleMode() {
-  board::BoardList::Slot* slot = m_boards.current();
-  if (!slot) return;
-  board::BoardRecord& record = slot->record;
-  if (board::isSet(record.ScaleMode3D)) {
-    record.ScaleMode3D = board::kFalse;
-    recalculatePlanLength();
-  } else {
-    record.ScaleMode3D = board::kTrue;
-    record.PlanPosition[board::kPlanBow] = record.FoilPosition[board::kFoilBow];
-  }
-  ShowBoardInPanels();
-}
-
-void Mf::recalculatePlanLength() {
-  board::BoardRecord& record = m_boards.current()->record;
-  SetStatus(texts::kStatusRockerLength);
-  if (const auto length = rockerLineLength(record)) {
-    record.PlanPosition[board::kPlanBow] = static_cast<board::Single>(*length);
-  }
-  SetStatus({});
+  if (m_session->toggleScaleMode().done) showPanels();
 }
 
 void Mf::applyScaleChecks() {
-  m_actions.value("AutoScale")->setChecked(m_scaleEntry == kAutoScaleEntry);
+  const int entry = m_session->display().scaleEntry;
+  m_actions.value("AutoScale")->setChecked(entry == kAutoScaleEntry);
   for (int feet = kFirstScaleFeet; feet <= kLastScaleFeet; ++feet) {
-    m_actions.value(QString("UserScale%1").arg(feet))->setChecked(m_scaleEntry == feet);
+    m_actions.value(QString("UserScale%1").arg(feet))->setChecked(entry == feet);
   }
-  m_actions.value("OwnScale")->setChecked(m_scaleEntry == kOwnScaleEntry);
+  m_actions.value("OwnScale")->setChecked(entry == kOwnScaleEntry);
 }
 
 void Mf::chooseAutoScale() {
-  m_scaleEntry = kAutoScaleEntry;
-  m_userScaleOn = false;
+  (void)m_session->chooseAutoScale();
   applyScaleChecks();
 }
 
 void Mf::chooseUserScale(int feet) {
-  m_scaleEntry = feet;
-  m_userScaleOn = true;
-  m_userScaleLength = kor::designer::userScaleLength(feet);
+  (void)m_session->chooseUserScale(feet);
   applyScaleChecks();
 }
 
 void Mf::enterOwnScale() {
   // Until a length is accepted the previous choice stands.
   applyScaleChecks();
-  const auto answer = m_prompter->input(texts::kUserScaleTitle, texts::kUserScalePrompt, {});
-  if (!answer) return;
-  const auto length = units::ParseLength(answer->toStdString(), units::ParseContext::Short);
-  if (!length) {
-    m_prompter->message(QString::fromStdString(length.error().title),
-                        QString::fromStdString(length.error().message), QMessageBox::Ok,
-                        Icon::Exclamation);
-    return;
-  }
-  if (!(*length > 0)) return;
-  m_scaleEntry = kOwnScaleEntry;
-  m_userScaleOn = true;
-  m_userScaleLength = *length;
+  (void)m_session->enterOwnScale();
   applyScaleChecks();
 }
 
 void Mf::setMidPointDisplay(int display) {
-  display = display == 0 ? 0 : 1;
-  if (m_parameterPanels && display != m_midDisplay)
-    m_parameterPanels->midPointDisplayChanged(display);
-  m_midDisplay = display;
-  m_actions.value("MidPercent")->setChecked(m_midDisplay == 0);
-  m_actions.value("MidRelative")->setChecked(m_midDisplay == 1);
+  (void)m_session->setMidPointDisplay(display);
+  m_parameterPanels->showValues();
+  applyCommandStates();
 }
 
 void Mf::setEntryPointDisplay(int display) {
-  display = display == 1 ? 1 : 0;
-  if (m_parameterPanels && display != m_entryDisplay) {
-    m_parameterPanels->entryPointDisplayChanged(display);
-  }
-  m_entryDisplay = display;
-  m_actions.value("EntryStern")->setChecked(m_entryDisplay == 0);
-  m_actions.value("EntryBow")->setChecked(m_entryDisplay == 1);
+  (void)m_session->setEntryPointDisplay(display);
+  m_parameterPanels->showValues();
+  applyCommandStates();
 }
 
 // ---------------------------------------------------------------------------
@@ -477,22 +400,23 @@ settings::DesignerPreferences Mf::currentPreferences() const {
     const QPoint at = window->placeTwips();
     prefs.window(id) = {at.x(), at.y()};
   }
-  const board::BoardList::Slot* slot = m_boards.current();
+  const board::BoardList::Slot* slot = m_session->boards().current();
   if (slot && board::isSet(slot->record.HasWingers)) {
     const QPoint at = panel(PanelId::kWingers)->placeTwips();
     prefs.window(PanelId::kWingers) = {at.x(), at.y()};
   }
-  prefs.rulersOn = m_actions.value("Rulers")->isChecked();
-  prefs.patternedLines = m_actions.value("Pattern")->isChecked();
-  prefs.autoClearScreen = m_actions.value("AutoCLS")->isChecked();
-  prefs.units = m_units;
-  prefs.pointMarkers = m_actions.value("Markers")->isChecked();
-  prefs.datumLines = m_actions.value("Datum")->isChecked();
-  prefs.antialiasing = m_actions.value("Antialias")->isChecked();
-  prefs.autoScale = m_userScaleOn ? 1 : 0;
-  prefs.displayOfMidPoint = m_midDisplay;
-  prefs.displayOfEntryPoint = m_entryDisplay;
-  prefs.userScaleSize = static_cast<float>(m_userScaleLength);
+  const DisplayOptions& display = m_session->display();
+  prefs.rulersOn = display.rulers;
+  prefs.patternedLines = display.patternedLines;
+  prefs.autoClearScreen = display.autoClear;
+  prefs.units = display.units;
+  prefs.pointMarkers = display.markers;
+  prefs.datumLines = display.datumLines;
+  prefs.antialiasing = display.antialiasing;
+  prefs.autoScale = display.userScaleOn ? 1 : 0;
+  prefs.displayOfMidPoint = display.midDisplay;
+  prefs.displayOfEntryPoint = display.entryDisplay;
+  prefs.userScaleSize = static_cast<float>(display.userScaleLength);
   return prefs;
 }
 
@@ -501,7 +425,7 @@ void Mf::SavePreferences() {
   SetFoilPanels(kPanelNormal);
   limitViewHeight();
   const settings::DesignerPreferences prefs = currentPreferences();
-  const board::BoardList::Slot* slot = m_boards.current();
+  const board::BoardList::Slot* slot = boards().current();
   const bool wingers = slot && board::isSet(slot->record.HasWingers);
   const kor::Status saved = settings::SavePreferences(*m_context.store, prefs, wingers);
   if (!saved) {

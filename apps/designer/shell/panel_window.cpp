@@ -4,7 +4,7 @@
 #include <QMdiArea>
 #include <QPixmap>
 
-#include "apps/designer/shell/shell_rules.h"
+#include "core/designer/shell_rules.h"
 
 namespace kor::designer {
 namespace {

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "apps/common/prompter.h"
+#include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/help_window.h"
 #include "apps/designer/shell/main_window.h"
@@ -190,6 +193,24 @@ class MainWindowTest : public QObject {
     QVERIFY(!mf.view()->isEnabled());
     QVERIFY(!mf.action("Calculate")->isEnabled());
     QVERIFY(!mf.action("pT-M")->isEnabled());
+  }
+
+  void closingTheLastBoardClearsWhatItShowed() {
+    Designer d;
+    Mf& mf = d.start(d.writeBoard("a.KV5", "A"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 60), QPointF(200, 60), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(mf.view(), &move);
+    QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
+    const QStringList keys = {"QVol", "Length", "3D2D", "FromTail", "Wide"};
+    for (const QString& key : keys)
+      QVERIFY2(!mf.statusPanels().text(key).isEmpty(), qPrintable(key));
+    QVERIFY(!mid->text().isEmpty());
+    QVERIFY(mf.CloseBoard());
+    for (const QString& key : keys)
+      QVERIFY2(mf.statusPanels().text(key).isEmpty(), qPrintable(key));
+    QVERIFY(mid->text().isEmpty());
+    QCOMPARE(mf.boards().LastIndex(), -1);
   }
 
   void saveAsWithNoDescriptionGivesAnEmptyOne() {

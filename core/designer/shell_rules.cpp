@@ -1,4 +1,4 @@
-#include "apps/designer/shell/shell_rules.h"
+#include "core/designer/shell_rules.h"
 
 #include <cmath>
 
@@ -10,20 +10,6 @@ int standardViewHeight(int windowHeightTwips) {
   const int height = static_cast<int>(std::floor(windowHeightTwips * 0.4362139917695));
   const int rest = height % 30;
   return rest == 0 ? height : height + 30 - rest;
-}
-
-std::string_view designModeName(int mode) {
-  static constexpr std::array<std::string_view, kDesignModeCount> kNames = {
-      "Plan Shape",     "Foil Shape",        "3D Viewer",
-      "Shape Analysis", "Plan + Flat Areas", "Foil + Rails + V",
-      "Deck Line Only", "Rocker Line Only",  "Expanded Foil View"};
-  return mode >= 0 && mode < kDesignModeCount ? kNames[static_cast<std::size_t>(mode)] : "";
-}
-
-std::string_view designModeButtonKey(int mode) {
-  static constexpr std::array<std::string_view, kDesignModeCount> kKeys = {
-      "Plan", "Foil", "", "Shape", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly", "Expand"};
-  return mode >= 0 && mode < kDesignModeCount ? kKeys[static_cast<std::size_t>(mode)] : "";
 }
 
 bool recalculatesPlanLength(int mode, int previousMode, bool scaleMode3D, bool fromButton) {

@@ -4,8 +4,10 @@
 // engine; nothing is shown for a board it cannot evaluate.
 
 #include <optional>
+#include <string>
 
 #include "core/board/board_record.h"
+#include "core/units/length_format.h"
 
 namespace kor::designer {
 
@@ -16,5 +18,15 @@ std::optional<double> quickVolumeLitres(const board::BoardRecord& record);
 // length, in cm: the plan length of a board in 2D scale mode. Nothing for a
 // board without a usable foil length.
 std::optional<double> rockerLineLength(const board::BoardRecord& record);
+
+// The status bar's texts of the two figures: "Total Volume = 31 litres" and
+// "Length = 6ft 0.0in  " (a long length in the display units, two spaces
+// after it); each empty when its figure cannot be had.
+struct BoardFigureTexts {
+  std::string volume;
+  std::string length;
+  bool operator==(const BoardFigureTexts&) const = default;
+};
+BoardFigureTexts boardFigureTexts(const board::BoardRecord& record, units::DisplayUnits units);
 
 }  // namespace kor::designer

@@ -1,4 +1,4 @@
-#include "apps/designer/shell/toolbar_layout.h"
+#include "core/designer/toolbar_layout.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The designer shell's rules as plain data logic, kept apart from the widgets
-// so they can be tested without a window: design modes, the enabled state of
+// so they can be tested without a window: the enabled state of
 // the file commands and of the flexi-curve segment buttons, resetting a flexi
 // curve, the standard view height and the twips the stored places are kept in.
 
@@ -11,6 +11,7 @@
 
 #include "core/board/board_record.h"
 #include "core/canvas/canvas.h"
+#include "core/designer/design_mode.h"
 
 namespace kor::designer {
 
@@ -22,34 +23,6 @@ constexpr int twipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
 // The view's standard height in twips for a main window of the given height
 // in twips: 0.4362139917695 of the whole window, raised to a multiple of 30.
 int standardViewHeight(int windowHeightTwips);
-
-// Design modes: what the view shows.
-enum DesignMode : int {
-  kPlanShape = 0,
-  kFoilShape = 1,
-  kViewer3D = 2,
-  kShapeAnalysis = 3,
-  kPlanFlatAreas = 4,
-  kFoilRailsV = 5,
-  kDeckLineOnly = 6,
-  kRockerLineOnly = 7,
-  kExpandedFoil = 8,
-};
-inline constexpr int kDesignModeCount = 9;
-
-// The mode's name, also its tool-bar tip ("Plan Shape", ...).
-std::string_view designModeName(int mode);
-// The key of the mode's ToolbarMain button; empty for the 3D viewer, which is
-// started from its options dialog.
-std::string_view designModeButtonKey(int mode);
-
-// The plan drawing modes (0 and 4) and the foil drawing modes (1, 5 to 8).
-constexpr bool isPlanDrawingMode(int mode) { return mode == kPlanShape || mode == kPlanFlatAreas; }
-constexpr bool isFoilDrawingMode(int mode) { return mode == kFoilShape || mode >= kFoilRailsV; }
-// The modes that show the foil panels normal: 1 and 4 to 8.
-constexpr bool showsFoilPanels(int mode) { return mode == kFoilShape || mode >= kPlanFlatAreas; }
-// The 3D viewer and the shape analysis replace the view and its commands.
-constexpr bool isWindowMode(int mode) { return mode == kViewer3D || mode == kShapeAnalysis; }
 
 // Coming back to the plan shape, the 3D viewer or the analysis from a mode
 // that showed the foil panels recalculates a 2D-scale board's plan length

@@ -1,4 +1,4 @@
-#include "apps/designer/shell/panel_layout.h"
+#include "core/designer/panel_layout.h"
 
 #include <cstddef>
 

@@ -1,9 +1,10 @@
-#include "apps/designer/shell/board_figures.h"
+#include "core/designer/board_figures.h"
 
 #include <cmath>
 
 #include "core/shapelib/rocker_length.h"
 #include "core/shapelib/volume_library.h"
+#include "core/text/number_format.h"
 
 namespace kor::designer {
 
@@ -20,6 +21,18 @@ std::optional<double> quickVolumeLitres(const board::BoardRecord& record) {
 
 std::optional<double> rockerLineLength(const board::BoardRecord& record) {
   return shapelib::rockerLineLength(record);
+}
+
+BoardFigureTexts boardFigureTexts(const board::BoardRecord& record, units::DisplayUnits units) {
+  BoardFigureTexts texts;
+  if (const auto volume = quickVolumeLitres(record)) {
+    texts.volume = "Total Volume = " + text::formatNumber(*volume, "##0") + " litres";
+  }
+  if (const auto length = rockerLineLength(record)) {
+    texts.length =
+        "Length = " + units::FormatLength(units, units::LengthKind::Long, *length) + "  ";
+  }
+  return texts;
 }
 
 }  // namespace kor::designer

@@ -1,0 +1,77 @@
+#pragma once
+// DesignShell: what a designer window holds besides the design session: the
+// shell that shows the session. Windows change the board through the
+// session; they ask the shell to show what a session command names (refresh),
+// to recalculate and redraw, and use its view, prompter and status line. The
+// main window implements it; no window reaches the main window itself.
+
+#include <QString>
+#include <functional>
+
+#include "apps/common/prompter.h"
+#include "apps/designer/shell/panel_window.h"
+#include "core/designer/design_session.h"
+#include "core/settings/designer_preferences.h"
+
+class QWidget;
+
+namespace kor::designer {
+
+class DesignView;
+class ViewDrawing;
+class StatusPanels;
+
+class DesignShell {
+ public:
+  virtual ~DesignShell() = default;
+
+  virtual DesignSession& session() = 0;
+  virtual const DesignSession& session() const = 0;
+
+  // Showing the session: what a command names, the recalculation with its
+  // redraw, the curve options' boxes and buttons, the Wingers panel.
+  virtual bool refresh(const Shown& shown) = 0;
+  virtual void RedrawDesign(bool updateButtons) = 0;
+  virtual void ClearView() = 0;
+  virtual void curveOptionsChanged() = 0;
+  virtual void placeWingersPanel() = 0;
+
+  // The widgets the windows draw in, ask through and report to.
+  virtual QWidget* widget() = 0;  // the parent of a window's dialogs
+  virtual DesignView* view() const = 0;
+  virtual ViewDrawing& drawing() = 0;
+  virtual PanelWindow* panel(PanelId id) const = 0;
+  virtual StatusPanels& statusPanels() = 0;
+  virtual kor::qt::Prompter& prompter() = 0;
+  virtual void SetStatus(const QString& text) = 0;
+  // A command of the menus and tool bars that a window runs.
+  virtual void setCommandHandler(const QString& key, std::function<void()> handler) = 0;
+
+  // The view's size: its height and the standard height every later fit
+  // keeps it to (twips), the room below its top (pixels), the screen's
+  // pixel aspect.
+  virtual int standardViewHeight() const = 0;
+  virtual void setViewHeightTwips(int twips) = 0;
+  virtual void setStandardViewHeight(int twips) = 0;
+  virtual int viewHeightRoom() const = 0;
+  virtual double pixelAspect() const = 0;
+
+  // The program's choices as Save Settings would store them.
+  virtual settings::DesignerPreferences currentPreferences() const = 0;
+
+  // The session's state, as the windows read it.
+  board::BoardList& boards() { return session().boards(); }
+  const board::RecentFiles& recentFiles() const { return session().recentFiles(); }
+  int designMode() const { return session().designMode(); }
+  int displayUnits() const { return session().display().units; }
+  bool userScaleOn() const { return session().display().userScaleOn; }
+  double userScaleLength() const { return session().display().userScaleLength; }
+  int midPointDisplay() const { return session().display().midDisplay; }
+  int entryPointDisplay() const { return session().display().entryDisplay; }
+  bool curveAnalysis() const { return session().display().analysis; }
+  int selectedSegment() const { return session().selectedSegment(); }
+  bool flexiEditing() const { return session().flexiEditing(); }
+  bool expandedView() const { return session().expandedView(); }
+};
+
+}  // namespace kor::designer

@@ -1,0 +1,212 @@
+#pragma once
+// DesignSession: the designer's state and commands without a window. It owns
+// the loaded boards (each with its undo history), the recent files, the
+// design mode, the display options, the panel boxes' values, the view's
+// scales, the selected flexi segment and its handle drag. Every command changes the session
+// and gives back what the windows must show again; whatever it needs to ask
+// (save changes? retry a file? which file?) goes through SessionPrompts, and
+// the board files through BoardFiles. The windows show the session, forward
+// their input to it and refresh what a command names.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/board/board_list.h"
+#include "core/board/recent_files.h"
+#include "core/designer/board_files.h"
+#include "core/designer/design_mode.h"
+#include "core/designer/flexi_drag.h"
+#include "core/designer/panel_values.h"
+#include "core/designer/session_prompts.h"
+#include "core/designer/shell_rules.h"
+#include "core/designer/station_drag.h"
+#include "core/designer/view_scale.h"
+#include "core/settings/settings_store.h"
+
+namespace kor::designer {
+
+// What a command leaves for the windows to show again, as flags.
+enum Refresh : unsigned {
+  kRefreshPanels = 1u << 0,      // refill the panel boxes from the session's values
+  kRefreshView = 1u << 1,        // recalculate the board and redraw the view
+  kRefreshCaption = 1u << 2,     // the main window's title
+  kRefreshBoardsMenu = 1u << 3,  // the Boards menu
+  kRefreshRecentMenu = 1u << 4,  // the File menu's recent files
+  kRefreshCommands = 1u << 5,    // the enabled and checked state of the commands
+  kRefreshFigures = 1u << 6,     // volume, length and scale mode in the status bar
+  kRefreshCleared = 1u << 7,     // no board is left: panels, view and status are emptied
+  kRefreshEnd = 1u << 8,         // the program ends
+};
+
+// A command's outcome: whether it did what was asked, and what to refresh.
+struct [[nodiscard]] Shown {
+  bool done = false;
+  unsigned refresh = 0;
+  bool has(Refresh r) const { return (refresh & r) != 0; }
+};
+
+// Where a board to open comes from.
+enum class OpenSource { Dialog, CommandLine, Recent };
+
+// The user's answer to a file error.
+enum class FileChoice { Retry, Ignore, Abort };
+
+// The display options: how numbers are shown and what the view draws.
+struct DisplayOptions {
+  int units = 1;         // 0 metric, 1 imperial
+  int midDisplay = 1;    // 0 percent, 1 relative to the mid point
+  int entryDisplay = 0;  // 0 relative to the stern, 1 to the bow
+  bool userScaleOn = false;
+  double userScaleLength = 0;  // cm, the board length the view is scaled to
+  int scaleEntry = 0;          // the checked Scales entry: 0 auto, 5..13 feet, -1 typed
+  bool rulers = false;
+  bool datumLines = false;
+  bool patternedLines = false;
+  bool markers = false;
+  bool antialiasing = false;
+  bool autoClear = false;
+  bool analysis = false;        // the curve analysis is drawn
+  int analysisGradient = 1000;  // the analysis scale slider, 1 to 2000
+  bool operator==(const DisplayOptions&) const = default;
+};
+
+inline constexpr int kAutoScaleEntry = 0;
+inline constexpr int kOwnScaleEntry = -1;
+
+// The enabled state of every command that depends on the session.
+struct CommandStates {
+  FileCommandState file;       // Open, Close, Save (As, Picture, VRML), Preserve Picture
+  bool boardMenus = false;     // Boards, Options, Change, Scales, Templates, Window shown
+  bool boardCommands = false;  // Calculate, Measure, the modes, the designers, Scan, ...
+  bool designing = false;      // Options, Scales, Window and Fittings (not in 3D or analysis)
+  bool undo = false;
+  bool redo = false;
+  bool resetFlexi = false;
+  std::array<bool, kSegmentCount> segments{};  // the flexi segment buttons
+  bool operator==(const CommandStates&) const = default;
+};
+
+// Where the session's surroundings are.
+struct SessionSetup {
+  BoardFiles* files = nullptr;               // required
+  SessionPrompts* prompts = nullptr;         // required
+  settings::SettingsStore* store = nullptr;  // the recent files; none: not kept
+  std::string userName;                      // written into every recalculated board
+  std::string programFolder;                 // where the open dialog starts
+  std::string programName = "KOR98";         // in the unanticipated error's box
+};
+
+class DesignSession {
+ public:
+  explicit DesignSession(SessionSetup setup);
+
+  // State.
+  board::BoardList& boards() { return m_boards; }
+  const board::BoardList& boards() const { return m_boards; }
+  board::BoardRecord* currentBoard();
+  const board::RecentFiles& recentFiles() const { return m_recent; }
+  int designMode() const { return m_mode; }
+  bool expandedView() const { return m_mode == kExpandedFoil; }
+  const DisplayOptions& display() const { return m_display; }
+  DisplayOptions& display() { return m_display; }
+  int selectedSegment() const { return m_selectedSegment; }  // control group, -1 none
+  bool flexiEditing() const { return m_selectedSegment >= 0; }
+  PanelValues& panelValues() { return m_values; }
+  PanelOptions panelOptions() const;
+  ViewScale& viewScale() { return m_scale; }
+  const ViewScale& viewScale() const { return m_scale; }
+  CommandStates commandStates() const;
+  // Reads the recent files from the store.
+  void loadRecentFiles();
+
+  // Files.
+  Shown open(OpenSource source, const std::string& path = {});
+  Shown openRecent(int n);  // File menu entry n, 1 to 4
+  Shown selectBoard(int k);
+  Shown close();
+  Shown save();
+  Shown saveAs();
+  // Asks about every changed board and then whether to end; kRefreshEnd when
+  // the program is to end.
+  Shown exit();
+  // After an error nothing else caught: the changed boards the user wants are
+  // saved; kRefreshEnd when every one of them was.
+  Shown emergencySave(const std::string& error, int number);
+  // The box of a file error, with the buttons its kind offers; Abort for an
+  // error the designer shows no box for.
+  FileChoice fileErrorChoice(const Error& error);
+
+  // The recalculation's two halves around the view's fit and drawing: the
+  // panels read into the current board and the board marked calculated, then
+  // (with updateButtons) its snapshot taken for Undo. begin gives false, the
+  // box shown, when no board is loaded.
+  bool beginRecalculation();
+  void endRecalculation(bool updateButtons);
+  Shown undo();
+  Shown redo();
+  // The panel values from the current board.
+  void showBoardInPanels();
+
+  // Modes and the flexi segments.
+  Shown setDesignMode(int mode, bool pressed, bool fromButton);
+  // Selects or releases a segment; gives the control groups whose knots and
+  // handles must be drawn again (in exclusive-or mode they come or go).
+  std::array<int, 2> selectSegment(int segment, bool pressed);
+  Shown resetFlexiCurve();
+
+  // Display options.
+  Shown setUnits(int units);
+  Shown setMidPointDisplay(int display);
+  Shown setEntryPointDisplay(int display);
+  Shown toggleScaleMode();
+  Shown chooseAutoScale();
+  Shown chooseUserScale(int feet);
+  Shown enterOwnScale();
+
+  // Dragging a station point with the mouse, and its release: the dragged
+  // board is checked as a recalculation checks it, put back when it fails.
+  void dragStation(const PickedPoint& point, double x, double height, const DragModifiers& keys);
+  Shown endStationDrag();
+
+  // Dragging a handle of the selected flexi segment in the view's scales:
+  // the press picks it (nothing without a handle under the pointer), a move
+  // gives what to draw, the release writes the handle into the board. The
+  // view is not redrawn: the next recalculation draws the board and takes
+  // its snapshot.
+  std::optional<FlexiDraws> pressFlexiHandle(double px, double py);
+  FlexiDraws moveFlexiHandle(double px, double py);
+  bool releaseFlexiHandle(double px, double py);
+  const FlexiDrag& flexiDrag() const { return m_flexi; }
+
+ private:
+  enum class Write { Written, Declined, Failed };
+  Button say(std::string_view title, std::string_view text, Buttons buttons, MessageIcon icon);
+  Write writeBoard(const std::filesystem::path& path, const board::BoardRecord& record);
+  bool warnIfReadOnly(const std::filesystem::path& path);
+  bool saveSlot(board::BoardList::Slot& slot);
+  // Makes each changed board current in turn and visits it until a visit
+  // gives false; the board that was current is current again afterwards.
+  // False when a visit stopped it.
+  bool visitChangedBoards(const std::function<bool(board::BoardList::Slot&)>& visit);
+  void showErrors(const std::vector<Error>& errors, MessageIcon icon);
+  void recalculatePlanLength();
+  void status(std::string_view text);
+  std::string boardDescription(const board::BoardRecord& record) const;
+
+  SessionSetup m_setup;
+  board::BoardList m_boards;
+  board::RecentFiles m_recent;
+  int m_mode = kPlanShape;
+  int m_previousMode = kPlanShape;
+  DisplayOptions m_display;
+  int m_selectedSegment = -1;
+  board::UndoRedoState m_undoRedo;
+  PanelValues m_values;
+  ViewScale m_scale;
+  FlexiDrag m_flexi;
+};
+
+}  // namespace kor::designer

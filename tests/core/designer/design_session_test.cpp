@@ -1,0 +1,386 @@
+// The design session's flows without a window: opening up to ten boards,
+// closing one from the middle, Save As, leaving with a changed board, Undo
+// and Redo, and the enabled commands on the way. Boards are real files in a
+// temporary folder, written by the board encoder; the boxes are answered by a
+// script.
+
+#include "core/designer/design_session.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/board/board_file.h"
+#include "core/board/file_error.h"
+#include "core/settings/memory_settings_store.h"
+#include "tests/support/test_boards.h"
+#include "tests/support/temp_folder.h"
+
+namespace kor::designer {
+namespace {
+
+class ScriptedPrompts : public SessionPrompts {
+ public:
+  std::deque<Button> answers;
+  std::deque<std::optional<std::string>> texts;
+  std::deque<std::optional<FileAnswer>> files;
+  std::vector<Question> asked;
+  std::vector<std::string> statuses;
+
+  Button ask(const Question& question) override {
+    asked.push_back(question);
+    if (answers.empty()) return Button::Cancel;
+    const Button answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                     const std::string&) override {
+    asked.push_back({title, prompt, 0, MessageIcon::None});
+    if (texts.empty()) return std::nullopt;
+    auto answer = texts.front();
+    texts.pop_front();
+    return answer;
+  }
+  std::optional<FileAnswer> askOpenFile(const FileQuestion& question) override {
+    return nextFile(question);
+  }
+  std::optional<FileAnswer> askSaveFile(const FileQuestion& question) override {
+    return nextFile(question);
+  }
+  void status(std::string_view text) override { statuses.emplace_back(text); }
+
+  std::vector<std::string> titles() const {
+    std::vector<std::string> out;
+    for (const Question& q : asked) out.push_back(q.title);
+    return out;
+  }
+
+ private:
+  std::optional<FileAnswer> nextFile(const FileQuestion& question) {
+    asked.push_back({question.title, question.filter, 0, MessageIcon::None});
+    if (files.empty()) return std::nullopt;
+    auto answer = files.front();
+    files.pop_front();
+    return answer;
+  }
+};
+
+// The disk, with writes that fail while `failWrites` is on.
+class FlakyDisk : public DiskBoardFiles {
+ public:
+  bool failWrites = false;
+  Status write(const std::filesystem::path& path, const board::BoardRecord& record) override {
+    if (failWrites) return board::fileError(board::FileErrorKind::DiskError);
+    return DiskBoardFiles::write(path, record);
+  }
+};
+
+class DesignSessionTest : public ::testing::Test {
+ protected:
+  DesignSessionTest()
+      : session({&disk, &prompts, &store, "tester", folder.path().string(), "KOR98"}) {}
+
+  std::string writeBoard(const std::string& fileName, const std::string& name) {
+    board::BoardRecord record = testing::waveBoard();
+    board::setText(record.BoardName, name);
+    const std::string path = (folder / fileName).string();
+    EXPECT_TRUE(board::WriteBoardFile(path, record));
+    return path;
+  }
+  void openBoards(int count) {
+    for (int i = 1; i <= count; ++i) {
+      const Shown shown =
+          session.open(OpenSource::CommandLine,
+                       writeBoard("b" + std::to_string(i) + ".KV5", "Board " + std::to_string(i)));
+      ASSERT_TRUE(shown.done);
+      recalculate();
+    }
+  }
+  // The window's recalculation: panels read, board marked, snapshot taken.
+  void recalculate() {
+    ASSERT_TRUE(session.beginRecalculation());
+    session.endRecalculation(true);
+  }
+  void changeCurrentBoard() {
+    session.currentBoard()->PlanWidth[2] += 2.0f;
+    session.showBoardInPanels();
+    recalculate();
+  }
+  std::string currentName() { return board::getText(session.currentBoard()->BoardName); }
+
+  kor::testing::TempFolder folder;
+  FlakyDisk disk;
+  ScriptedPrompts prompts;
+  settings::MemorySettingsStore store;
+  DesignSession session;
+};
+
+TEST_F(DesignSessionTest, TenBoardsOpenAndTheEleventhIsRefused) {
+  EXPECT_TRUE(session.commandStates().file.open);
+  EXPECT_FALSE(session.commandStates().boardCommands);
+  openBoards(10);
+  EXPECT_EQ(session.boards().LastIndex(), 9);
+  EXPECT_EQ(session.boards().CurrentIndex(), 9);
+  EXPECT_FALSE(session.commandStates().file.open);
+  EXPECT_TRUE(session.commandStates().file.close);
+  const Shown eleventh = session.open(OpenSource::CommandLine, writeBoard("b11.KV5", "Board 11"));
+  EXPECT_FALSE(eleventh.done);
+  EXPECT_EQ(session.boards().LastIndex(), 9);
+  EXPECT_TRUE(prompts.asked.empty());
+  EXPECT_EQ(session.recentFiles().count(), 4);
+  EXPECT_EQ(session.recentFiles().entries()[0].fileName(), (folder / "b10.KV5").string());
+}
+
+TEST_F(DesignSessionTest, OpeningNamesWhatToShowAndTakesTheBoardsPath) {
+  const std::string path = writeBoard("Gun.KV5", "Big Wave Gun");
+  const Shown shown = session.open(OpenSource::CommandLine, "  " + path + " ");
+  ASSERT_TRUE(shown.done);
+  for (Refresh r : {kRefreshPanels, kRefreshView, kRefreshCaption, kRefreshBoardsMenu,
+                    kRefreshRecentMenu, kRefreshCommands}) {
+    EXPECT_TRUE(shown.has(r)) << r;
+  }
+  EXPECT_EQ(session.boards().current()->path, path);
+  EXPECT_EQ(session.boards().captionText(), "K.O.R. Designer '98' -[Big Wave Gun]");
+  EXPECT_NE(session.panelValues(), PanelValues{});
+  EXPECT_EQ(store.get("K.O.R. Designer '98'", "Recent Files", "File 1", ""), path);
+  EXPECT_EQ(prompts.statuses.front(), "Loading Board Details");
+  EXPECT_EQ(prompts.statuses.back(), "");
+}
+
+TEST_F(DesignSessionTest, AMissingFileAsksAndPlacesNoBoard) {
+  prompts.answers = {Button::Ok};
+  const Shown shown = session.open(OpenSource::CommandLine, (folder / "none.KV5").string());
+  EXPECT_FALSE(shown.done);
+  EXPECT_TRUE(session.boards().empty());
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(prompts.asked[0].title, "File Error");
+}
+
+TEST_F(DesignSessionTest, ClosingBoardThreeOfFiveCompactsTheSlots) {
+  openBoards(5);
+  ASSERT_TRUE(session.selectBoard(2).done);
+  EXPECT_EQ(currentName(), "Board 3");
+  const Shown shown = session.close();
+  ASSERT_TRUE(shown.done);
+  EXPECT_TRUE(shown.has(kRefreshBoardsMenu));
+  EXPECT_TRUE(shown.has(kRefreshPanels));
+  EXPECT_FALSE(shown.has(kRefreshCleared));
+  EXPECT_EQ(session.boards().LastIndex(), 3);
+  const std::vector<std::string> expected = {"1: Board 1", "2: Board 2", "3: Board 4",
+                                             "4: Board 5"};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(session.boards().boardsMenuText(k).substr(0, 10), expected[k]);
+  }
+  // The slot the closed board leaves is taken by the board that was after it.
+  EXPECT_EQ(session.boards().CurrentIndex(), 0);
+  EXPECT_TRUE(prompts.asked.empty());  // unchanged boards close without a question
+}
+
+TEST_F(DesignSessionTest, ClosingTheLastBoardClearsWhatIsShown) {
+  openBoards(1);
+  const Shown shown = session.close();
+  ASSERT_TRUE(shown.done);
+  EXPECT_TRUE(shown.has(kRefreshCleared));
+  EXPECT_FALSE(shown.has(kRefreshView));
+  EXPECT_EQ(session.panelValues(), PanelValues{});
+  const CommandStates states = session.commandStates();
+  EXPECT_FALSE(states.boardCommands);
+  EXPECT_FALSE(states.file.save);
+  EXPECT_FALSE(states.undo || states.redo);
+}
+
+TEST_F(DesignSessionTest, ClosingAChangedBoard) {
+  struct Case {
+    const char* name;
+    std::vector<Button> answers;
+    bool closed;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"cancel keeps it", {Button::Cancel}, false, false},
+      {"no closes without saving", {Button::No}, true, false},
+      {"yes, same name, saves and closes", {Button::Yes, Button::No}, true, true},
+  };
+  for (const Case& c : cases) {
+    openBoards(1);
+    const std::string path = session.boards().current()->path;
+    changeCurrentBoard();
+    const float changedWidth = session.currentBoard()->PlanWidth[2];
+    prompts.answers.assign(c.answers.begin(), c.answers.end());
+    prompts.asked.clear();
+    const Shown shown = session.close();
+    EXPECT_EQ(shown.done, c.closed) << c.name;
+    EXPECT_EQ(session.boards().empty(), c.closed) << c.name;
+    EXPECT_EQ(prompts.asked.at(0).title, "Save Changes") << c.name;
+    const auto onDisk = board::LoadBoardFile(path);
+    ASSERT_TRUE(onDisk) << c.name;
+    EXPECT_EQ(onDisk->PlanWidth[2] == changedWidth, c.saved) << c.name;
+    if (!c.closed) (void)session.close();  // unchanged answer script: Cancel
+    while (!session.boards().empty()) {
+      prompts.answers = {Button::No};
+      (void)session.close();
+    }
+  }
+}
+
+TEST_F(DesignSessionTest, SaveAsWritesTheNewFileWithTheDescription) {
+  openBoards(1);
+  changeCurrentBoard();
+  const std::string copy = (folder / "Copy.KV5").string();
+  prompts.texts = {std::string("  Renamed board  ")};
+  prompts.files = {FileAnswer{copy, true}};
+  prompts.answers = {Button::Ok};  // create the file
+  const Shown shown = session.saveAs();
+  ASSERT_TRUE(shown.done);
+  EXPECT_TRUE(shown.has(kRefreshCaption));
+  EXPECT_TRUE(shown.has(kRefreshBoardsMenu));
+  EXPECT_EQ(prompts.titles(), (std::vector<std::string>{"Enter a description of the board",
+                                                        "Save Board As", "Create File?"}));
+  EXPECT_EQ(session.boards().current()->path, copy);
+  EXPECT_EQ(session.boards().captionText(), "K.O.R. Designer '98' -[Renamed board]");
+  const auto onDisk = board::LoadBoardFile(copy);
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(board::getText(onDisk->BoardName).substr(0, 13), "Renamed board");
+  EXPECT_TRUE(board::isReadOnlyFile(copy));
+  // Saved: the board counts as unchanged, so closing asks nothing.
+  prompts.asked.clear();
+  EXPECT_TRUE(session.close().done);
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(DesignSessionTest, AFailedWriteKeepsTheBoardChanged) {
+  openBoards(1);
+  changeCurrentBoard();
+  disk.failWrites = true;
+  prompts.answers = {Button::Retry, Button::Abort};
+  EXPECT_FALSE(session.save().done);
+  ASSERT_EQ(prompts.asked.size(), 2u);
+  EXPECT_EQ(prompts.asked[0].buttons, Button::Abort | Button::Retry | Button::Ignore);
+  EXPECT_TRUE(session.boards().current()->history.SuggestSave(*session.currentBoard()));
+  disk.failWrites = false;
+  EXPECT_TRUE(session.save().done);
+  EXPECT_FALSE(session.boards().current()->history.SuggestSave(*session.currentBoard()));
+}
+
+TEST_F(DesignSessionTest, ExitWithAChangedBoardAndCancelKeepsEverythingOpen) {
+  openBoards(3);
+  ASSERT_TRUE(session.selectBoard(1).done);
+  changeCurrentBoard();
+  ASSERT_TRUE(session.selectBoard(2).done);
+  prompts.answers = {Button::Cancel};
+  const Shown shown = session.exit();
+  EXPECT_FALSE(shown.done);
+  EXPECT_FALSE(shown.has(kRefreshEnd));
+  EXPECT_EQ(session.boards().LastIndex(), 2);
+  EXPECT_EQ(session.boards().CurrentIndex(), 2);  // back where the user was
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(prompts.asked[0].title, "Exiting K.O.R. Designer");
+  EXPECT_EQ(prompts.asked[0].text,
+            "The Board Described as 'Board 2' has changed, do you wish to save the changes?");
+
+  // Not saving it and confirming the end ends the program.
+  prompts.answers = {Button::No, Button::Ok};
+  EXPECT_TRUE(session.exit().has(kRefreshEnd));
+}
+
+TEST_F(DesignSessionTest, EmergencySaveEndsOnlyWhenEveryWantedBoardWasSaved) {
+  openBoards(2);
+  changeCurrentBoard();
+  disk.failWrites = true;
+  prompts.answers = {Button::Ok, Button::Yes, Button::Abort};
+  EXPECT_FALSE(session.emergencySave("out of memory", 7).has(kRefreshEnd));
+  EXPECT_EQ(prompts.asked[0].text,
+            "An unanticipated error has occured in KOR98. The error was 'out of memory', error "
+            "number 7. Please report this error to Quillmark as soon as possible");
+  disk.failWrites = false;
+  prompts.answers = {Button::Ok, Button::Yes};
+  EXPECT_TRUE(session.emergencySave("out of memory", 7).has(kRefreshEnd));
+}
+
+TEST_F(DesignSessionTest, UndoAndRedoFollowTheHistory) {
+  ASSERT_TRUE(session.open(OpenSource::CommandLine, writeBoard("u.KV5", "Undone")).done);
+  // A board just opened has nothing to undo or redo.
+  EXPECT_FALSE(session.commandStates().undo);
+  EXPECT_FALSE(session.commandStates().redo);
+  recalculate();
+  const float original = session.currentBoard()->PlanWidth[2];
+  changeCurrentBoard();
+  EXPECT_TRUE(session.commandStates().undo);
+  EXPECT_FALSE(session.commandStates().redo);
+
+  const Shown undone = session.undo();
+  EXPECT_TRUE(undone.has(kRefreshPanels));
+  EXPECT_TRUE(undone.has(kRefreshCommands));
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], original);
+  EXPECT_TRUE(session.commandStates().redo);
+
+  (void)session.redo();
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], original + 2.0f);
+  EXPECT_TRUE(session.commandStates().undo);
+  EXPECT_FALSE(session.commandStates().redo);
+
+  // Closing the board leaves nothing to undo.
+  prompts.answers = {Button::No};
+  (void)session.close();
+  EXPECT_FALSE(session.commandStates().undo);
+  EXPECT_FALSE(session.commandStates().redo);
+}
+
+TEST_F(DesignSessionTest, ModesDecideTheFileCommandsAndSegments) {
+  openBoards(1);
+  // The test board's mid-to-nose plan segment is a flexi curve.
+  EXPECT_TRUE(session.commandStates().segments[4]);
+  (void)session.setDesignMode(kFoilShape, true, true);
+  EXPECT_FALSE(session.commandStates().segments[4]);
+  const Shown viewer = session.setDesignMode(kViewer3D, true, true);
+  EXPECT_FALSE(viewer.has(kRefreshView));
+  EXPECT_FALSE(session.commandStates().file.open);
+  EXPECT_FALSE(session.commandStates().designing);
+  EXPECT_TRUE(session.commandStates().file.save);
+  (void)session.setDesignMode(kPlanShape, true, true);
+  EXPECT_TRUE(session.commandStates().designing);
+}
+
+TEST_F(DesignSessionTest, SegmentSelectionNamesTheControlsToRedraw) {
+  EXPECT_EQ(session.selectSegment(4, true), (std::array<int, 2>{-1, 8}));
+  EXPECT_TRUE(session.commandStates().resetFlexi);
+  EXPECT_EQ(session.selectSegment(3, true), (std::array<int, 2>{8, 6}));
+  EXPECT_EQ(session.selectSegment(4, false), (std::array<int, 2>{-1, -1}));
+  EXPECT_EQ(session.selectSegment(3, false), (std::array<int, 2>{6, -1}));
+  EXPECT_FALSE(session.flexiEditing());
+}
+
+TEST_F(DesignSessionTest, AFlexiHandleDragWritesTheReleasePlaceIntoTheBoard) {
+  openBoards(1);
+  session.viewScale() = {2, 2, 5, -200, false};
+  const ViewScale& view = session.viewScale();
+  const board::CurvePoint handle = session.currentBoard()->BezierHandle[9];
+  // Plan handles are drawn at half their distance from the centre line.
+  const double px0 = pixelX(handle.X, view);
+  const double py0 = pixelY(handle.Y / 2.0, view);
+  EXPECT_FALSE(session.pressFlexiHandle(px0, py0)) << "no segment selected";
+  (void)session.selectSegment(4, true);  // mid to nose: handles 8 and 9
+  ASSERT_TRUE(session.pressFlexiHandle(px0, py0));
+  EXPECT_EQ(session.flexiDrag().pickedHandle(), 9);
+  (void)session.moveFlexiHandle(pixelX(190, view), pixelY(16, view));
+  EXPECT_TRUE(session.releaseFlexiHandle(pixelX(190, view), pixelY(16, view)));
+  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].X, 190, 1e-3);
+  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].Y, 32, 1e-3);
+  EXPECT_FALSE(session.flexiDrag().dragging());
+}
+
+TEST_F(DesignSessionTest, OwnScaleTakesOnlyAUsableLength) {
+  prompts.texts = {std::string("abc"), std::string("9ft")};
+  EXPECT_FALSE(session.enterOwnScale().done);
+  EXPECT_EQ(session.display().scaleEntry, kAutoScaleEntry);
+  EXPECT_EQ(prompts.asked.size(), 2u);  // the input box, then the parse error
+  EXPECT_TRUE(session.enterOwnScale().done);
+  EXPECT_EQ(session.display().scaleEntry, kOwnScaleEntry);
+  EXPECT_NEAR(session.display().userScaleLength, 9 * 30.48, 0.01);
+}
+
+}  // namespace
+}  // namespace kor::designer
