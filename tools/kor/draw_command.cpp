@@ -2,13 +2,13 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <tuple>
 
 #include "core/board/board_file.h"
 #include "core/canvas/svg_canvas.h"
 #include "core/designer/board_picture.h"
+#include "core/files/safe_file_writer.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/draw_picture.h"
 #include "core/units/length_parse.h"
@@ -130,12 +130,8 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
     err << "kor: " << in.string() << ": " << error->message << "\n";
     return kExitFailed;
   }
-  std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
-  const std::string svg = canvas.svg();
-  file.write(svg.data(), static_cast<std::streamsize>(svg.size()));
-  file.close();
-  if (!file) {
-    err << "kor: " << outPath.string() << ": the picture could not be written\n";
+  if (const Status written = files::writeFileSafely(outPath, canvas.svg()); !written) {
+    err << "kor: " << outPath.string() << ": " << written.error().message << "\n";
     return kExitFailed;
   }
   return kExitOk;
