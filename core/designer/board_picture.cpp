@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/designer/design_mode.h"
 #include "core/shapelib/curve_control.h"
 #include "core/shapelib/draw_bezier.h"
 #include "core/shapelib/draw_curves.h"
@@ -85,7 +86,7 @@ ModeCurves modeCurves(int mode) {
 
 Result<ViewFit> fitModeView(const ViewScale& current, const ViewFrame& frame,
                             const board::BoardRecord& board, int mode) {
-  if (isPlanMode(mode)) return fitPlanScales(current, frame, board);
+  if (isPlanDrawingMode(mode)) return fitPlanScales(current, frame, board);
   return fitFoilScales(current, frame, board, modeCurves(mode).expanded);
 }
 
@@ -194,7 +195,7 @@ void drawSegmentControls(canvas::Canvas& canvas, const board::BoardRecord& board
   const bool fillTransparent = canvas.fillTransparent();
   const canvas::Color fill = canvas.fillColor();
   canvas.setFill(true);
-  const double divisor = isPlanMode(mode) ? 2 : 1;
+  const double divisor = isPlanDrawingMode(mode) ? 2 : 1;
   shapelib::PointPair points{-1, -1};
   shapelib::bez_numbers(group, board.FlexiSegment[board::kSegSternTail], board.HasWingers,
                         board.WingerCount, points);

@@ -91,7 +91,9 @@ constexpr std::string_view designModeButtonKey(int mode) {
 
 // The plan drawing modes (0 and 4) and the foil drawing modes (1, 5 to 8).
 constexpr bool isPlanDrawingMode(int mode) { return mode == kPlanShape || mode == kPlanFlatAreas; }
-constexpr bool isFoilDrawingMode(int mode) { return mode == kFoilShape || mode >= kFoilRailsV; }
+constexpr bool isFoilDrawingMode(int mode) {
+  return mode == kFoilShape || (mode >= kFoilRailsV && isDesignMode(mode));
+}
 // The modes that show the foil panels normal: 1 and 4 to 8.
 constexpr bool showsFoilPanels(int mode) {
   return isDesignMode(mode) &&

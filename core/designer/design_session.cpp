@@ -9,10 +9,13 @@
 #include "core/board/file_error.h"
 #include "core/board/file_name.h"
 #include "core/designer/board_figures.h"
+#include "core/designer/measure_board.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/read_panels_into_board.h"
+#include "core/designer/scan_rocker_lift.h"
 #include "core/designer/session_texts.h"
 #include "core/designer/show_board_in_panels.h"
+#include "core/designer/view_fit.h"
 #include "core/units/length_parse.h"
 
 namespace kor::designer {
@@ -609,6 +612,90 @@ FlexiDraws DesignSession::moveFlexiHandle(double px, double py) {
 bool DesignSession::releaseFlexiHandle(double px, double py) {
   board::BoardRecord* record = currentBoard();
   return record && m_flexi.release(*record, px, py);
+}
+
+// ---------------------------------------------------------------------------
+// The view's zoom and fit.
+
+bool DesignSession::drawsBoard() const {
+  return m_boards.current() && (isPlanDrawingMode(m_mode) || isFoilDrawingMode(m_mode));
+}
+
+Shown DesignSession::zoomView(LogicalPoint anchor, LogicalPoint release, double viewWidth,
+                              double viewHeight, double pixelAspect) {
+  if (!drawsBoard()) return {};
+  const auto zoomed = zoomToRectangle(m_scale, anchor, release, viewWidth, viewHeight, pixelAspect);
+  if (!zoomed) return {};  // too small to be a zoom
+  m_scale = *zoomed;
+  return {true, 0};
+}
+
+Shown DesignSession::fitView() {
+  if (!drawsBoard()) return {};
+  m_scale.scaleLocked = false;
+  return {true, kRefreshView};
+}
+
+// ---------------------------------------------------------------------------
+// Measure and Scan.
+
+Shown DesignSession::measure() {
+  board::BoardList::Slot* slot = m_boards.current();
+  if (!slot) return {};
+  const auto units = static_cast<units::DisplayUnits>(m_display.units);
+  const MeasurePrompt prompt = measurePrompt(units);
+  const auto answer = m_setup.prompts->askText(prompt.title, prompt.prompt, prompt.proposed);
+  if (!answer || answer->empty()) return {};
+  const MeasureOutcome outcome =
+      MeasureBoard(*answer, slot->record, slot->path, units, shapeLibraryProbe(slot->record));
+  if (outcome.parseError) showErrors({*outcome.parseError}, MessageIcon::Exclamation);
+  if (outcome.warning) showErrors({*outcome.warning}, MessageIcon::Critical);
+  if (!outcome.report) return {};
+  say(kDimensionScanTitle, *outcome.report, buttons(Button::Ok), MessageIcon::Information);
+  return {true, 0};
+}
+
+Shown DesignSession::scanRockerLift(const RockerScan& scan) {
+  board::BoardList::Slot* slot = m_boards.current();
+  if (!slot) return {};
+  const auto answer = m_setup.prompts->askText(
+      std::string(kDimensionScanTitle), std::string(kScanPrompt), std::string(kScanProposed));
+  if (!answer) return {};
+  const ScanLift lift = readScanLift(*answer);
+  if (lift.parseError) showErrors({*lift.parseError}, MessageIcon::Exclamation);
+  if (!lift.lift) return {};
+  const Button direction = say(kDimensionScanTitle, kScanQuestion,
+                               Button::Yes | Button::No | Button::Cancel, MessageIcon::Question);
+  if (direction != Button::Yes && direction != Button::No) return {};
+  const board::Integer forward = direction == Button::Yes ? board::kTrue : board::kFalse;
+  const float reached = scan(slot->record, *lift.lift, forward);
+  say(kDimensionScanTitle,
+      scanReport(*lift.lift, reached, static_cast<units::DisplayUnits>(m_display.units)),
+      buttons(Button::Ok), MessageIcon::Information);
+  return {true, 0};
+}
+
+// ---------------------------------------------------------------------------
+// The curve options.
+
+Shown DesignSession::applyPlanOptions(const PlanOptions& options) {
+  board::BoardList::Slot* slot = m_boards.current();
+  if (!slot) return {};
+  designer::applyPlanOptions(options, slot->record);
+  return curveOptionsApplied(slot->record);
+}
+
+Shown DesignSession::applyFoilOptions(const FoilOptions& options) {
+  board::BoardList::Slot* slot = m_boards.current();
+  if (!slot) return {};
+  designer::applyFoilOptions(options, slot->record);
+  return curveOptionsApplied(slot->record);
+}
+
+Shown DesignSession::curveOptionsApplied(const board::BoardRecord& record) {
+  enablePlanOptionBoxes(m_values, record);
+  enableFoilOptionBoxes(m_values, record);
+  return {true, kRefreshPanelBoxes};
 }
 
 }  // namespace kor::designer

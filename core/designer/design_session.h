@@ -17,6 +17,7 @@
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
 #include "core/designer/board_files.h"
+#include "core/designer/curve_options.h"
 #include "core/designer/design_mode.h"
 #include "core/designer/flexi_drag.h"
 #include "core/designer/panel_values.h"
@@ -39,6 +40,9 @@ enum Refresh : unsigned {
   kRefreshFigures = 1u << 6,     // volume, length and scale mode in the status bar
   kRefreshCleared = 1u << 7,     // no board is left: panels, view and status are emptied
   kRefreshEnd = 1u << 8,         // the program ends
+  // The panel boxes' texts and enabled state from the session's values, and
+  // the flexi segment buttons; the board is not read into the panels again.
+  kRefreshPanelBoxes = 1u << 9,
 };
 
 // A command's outcome: whether it did what was asked, and what to refresh.
@@ -119,6 +123,9 @@ class DesignSession {
   ViewScale& viewScale() { return m_scale; }
   const ViewScale& viewScale() const { return m_scale; }
   CommandStates commandStates() const;
+  // A board is loaded and the mode draws it in the design view (the plan and
+  // foil modes).
+  bool drawsBoard() const;
   // Reads the recent files from the store.
   void loadRecentFiles();
 
@@ -181,6 +188,27 @@ class DesignSession {
   bool releaseFlexiHandle(double px, double py);
   const FlexiDrag& flexiDrag() const { return m_flexi; }
 
+  // The view's zoom in a plan or foil mode with a board: the rectangle from
+  // anchor to release (logical pixels) becomes the view, its scales locked;
+  // not done for a rectangle too small to be a zoom. The caller redraws the
+  // view with the new scales, unfitted.
+  Shown zoomView(LogicalPoint anchor, LogicalPoint release, double viewWidth, double viewHeight,
+                 double pixelAspect);
+  // Unlocks the scales so the view fits the board again.
+  Shown fitView();
+
+  // "Measure": asks for a position and reports the board's dimensions there.
+  Shown measure();
+  // "Scan": asks for a lift and a direction, has `scan` search the rocker line
+  // (drawing the search, giving where the lift was reached or -1) and reports.
+  using RockerScan = std::function<float(board::BoardRecord&, float lift, board::Integer forward)>;
+  Shown scanRockerLift(const RockerScan& scan);
+
+  // The curve option windows' Apply: the options written into the current
+  // board and the panel boxes they decide enabled from it.
+  Shown applyPlanOptions(const PlanOptions& options);
+  Shown applyFoilOptions(const FoilOptions& options);
+
  private:
   enum class Write { Written, Declined, Failed };
   Button say(std::string_view title, std::string_view text, Buttons buttons, MessageIcon icon);
@@ -195,6 +223,7 @@ class DesignSession {
   void recalculatePlanLength();
   void status(std::string_view text);
   std::string boardDescription(const board::BoardRecord& record) const;
+  Shown curveOptionsApplied(const board::BoardRecord& record);
 
   SessionSetup m_setup;
   board::BoardList m_boards;

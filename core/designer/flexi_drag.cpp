@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/designer/design_mode.h"
 #include "core/shapelib/draw_bezier.h"
 
 namespace kor::designer {
@@ -47,7 +48,7 @@ int searchFlexiHandle(const board::BoardRecord& board, int selectedSegment, doub
   const double x = positionFromTail(px, scale);
   const double height = signedHeight(py, scale);
   // Plan handles hold full widths: the full width at the pointer.
-  const double y = isPlanMode(designMode) ? 2 * std::fabs(height) : height;
+  const double y = isPlanDrawingMode(designMode) ? 2 * std::fabs(height) : height;
   return shapelib::SearchBez(static_cast<float>(x), static_cast<float>(y), board.BezierHandle,
                              ends);
 }
@@ -96,7 +97,7 @@ std::optional<FlexiDraws> FlexiDrag::press(const board::BoardRecord& board, int 
   m_lastDrawn.clear();
   m_lastControl.reset();
   m_scale = scale;
-  m_planMode = isPlanMode(designMode);
+  m_planMode = isPlanDrawingMode(designMode);
   m_ends = flexiSegmentEnds(board, selectedSegment);
   m_picked = searchFlexiHandle(board, selectedSegment, px, py, scale, designMode);
   if (!validPoint(m_picked) || !validPoint(m_ends[0]) || !validPoint(m_ends[1])) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/designer/design_mode.h"
 #include "core/text/number_format.h"
 
 namespace kor::designer {
@@ -11,7 +12,7 @@ PositionReadout positionReadout(double px, double py, const ViewScale& scale, in
   const double position = positionFromTail(px, scale);
   const double height = signedHeight(py, scale);
   const double fromCentre = std::fabs(height);
-  const bool plan = isPlanMode(designMode);
+  const bool plan = isPlanDrawingMode(designMode);
   if (units == units::DisplayUnits::Imperial) {
     return {text::formatNumber(position / 2.54, "###0.000") + "in from tail.",
             plan ? text::formatNumber(fromCentre * 0.7874015, "###0.000") + "in wide."

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/designer/curve_flags.h"
+#include "core/designer/design_mode.h"
 #include "core/designer/show_board_in_panels.h"
 
 namespace kor::designer {
@@ -19,7 +20,7 @@ bool under(double px, double py, double x, double height, const ViewScale& s) {
 
 std::optional<PickedPoint> pickPoint(const BoardRecord& b, double px, double py, const ViewScale& s,
                                      int designMode) {
-  if (isPlanMode(designMode)) {
+  if (isPlanDrawingMode(designMode)) {
     for (int i = 0; i <= 4; ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (under(px, py, b.PlanPosition[k], b.PlanWidth[k] / 2.0, s)) {
@@ -36,7 +37,7 @@ std::optional<PickedPoint> pickPoint(const BoardRecord& b, double px, double py,
     }
     return std::nullopt;
   }
-  if (!isFoilMode(designMode)) return std::nullopt;
+  if (!isFoilDrawingMode(designMode)) return std::nullopt;
   for (int i = 0; i <= 5; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const double lift = b.FoilLift[k];

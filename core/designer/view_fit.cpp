@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/designer/design_mode.h"
 #include "core/text/val.h"
 
 namespace kor::designer {
@@ -90,7 +91,8 @@ Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
 }
 
 bool zoomAllowed(int designMode) {
-  return isPlanMode(designMode) || (isFoilMode(designMode) && designMode != kExpandedFoilView);
+  return isPlanDrawingMode(designMode) ||
+         (isFoilDrawingMode(designMode) && designMode != kExpandedFoil);
 }
 
 std::optional<ViewScale> zoomToRectangle(const ViewScale& current, LogicalPoint anchor,

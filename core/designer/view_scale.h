@@ -39,9 +39,4 @@ inline double signedHeight(double py, const ViewScale& s) { return -(py + s.orig
 inline double pixelX(double x, const ViewScale& s) { return x * s.xScale + s.marginX; }
 inline double pixelY(double height, const ViewScale& s) { return -height * s.yScale - s.originY; }
 
-// Design modes 0 and 4 show the plan; 1 and 5 to 8 the foil.
-inline bool isPlanMode(int mode) { return mode == 0 || mode == 4; }
-inline bool isFoilMode(int mode) { return mode == 1 || (mode >= 5 && mode <= 8); }
-inline constexpr int kExpandedFoilView = 8;
-
 }  // namespace kor::designer

@@ -20,7 +20,6 @@
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/panel_window.h"
 #include "apps/designer/shell/window_shortcuts.h"
-#include "core/designer/curve_options.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/panel_steps.h"
 #include "core/designer/read_panels_into_board.h"
@@ -307,14 +306,6 @@ void ParameterPanels::showValues() {
 
 void ParameterPanels::clear() {
   for (const Binding& b : m_bindings) b.edit->clear();
-}
-
-void ParameterPanels::curveOptionsChanged() {
-  const board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  designer::enablePlanOptionBoxes(m_values, slot->record);
-  designer::enableFoilOptionBoxes(m_values, slot->record);
-  refreshTexts();
 }
 
 void ParameterPanels::step(BoxRef ref, int direction) {

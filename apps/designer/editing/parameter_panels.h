@@ -36,10 +36,6 @@ class ParameterPanels : public QObject {
   // Every box emptied: no board is loaded.
   void clear();
 
-  // The current board's curve options changed: the boxes they decide are
-  // enabled as the board now says; every text stays as it is.
-  void curveOptionsChanged();
-
   // A box taking the focus selects its whole text, ready to be typed over,
   // and drops the selection when it loses the focus; a press into a panel
   // that is not active recalculates; with no board loaded a key in a box

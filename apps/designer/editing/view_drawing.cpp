@@ -204,7 +204,7 @@ void ViewDrawing::drawSpinnerMarker(const designer::SpinnerMarker& marker) {
 }
 
 void ViewDrawing::redrawTailCurve(const board::BoardRecord& before, board::BoardRecord& after) {
-  if (!designer::isPlanMode(m_window.designMode())) return;
+  if (!designer::isPlanDrawingMode(m_window.designMode())) return;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
   const canvas::RasterMode mode = canvas.rasterMode();
   canvas.setRasterMode(canvas::RasterMode::NotXorPen);

@@ -53,7 +53,6 @@ class ViewDrawing {
   void suspendAntialias(bool suspended) { m_antialiasSuspended = suspended; }
 
   const designer::ViewScale& scale() const { return m_scale; }
-  void setScale(const designer::ViewScale& scale) { m_scale = scale; }
   const designer::PenCounters& penCounters() const { return m_pens; }
   designer::MarkerMemory& markers() { return m_markers; }
 

@@ -27,10 +27,7 @@ ViewMouse::ViewMouse(DesignShell& shell, QObject* parent) : QObject(parent), m_w
   connect(view, &DesignView::mouseDoubleClicked, this, &ViewMouse::doubleClicked);
 }
 
-bool ViewMouse::drawingMode() const {
-  const int mode = m_window.designMode();
-  return m_window.boards().current() && (designer::isPlanMode(mode) || designer::isFoilMode(mode));
-}
+bool ViewMouse::drawingMode() const { return m_window.session().drawsBoard(); }
 
 void ViewMouse::pressed(QMouseEvent* event) {
   if (!drawingMode()) return;
@@ -130,13 +127,12 @@ void ViewMouse::released(QMouseEvent* event) {
   m_zoomAnchor.reset();
   if (!drawingMode()) return;
   const QPointF at = event->position();
-  ViewDrawing& drawing = m_window.drawing();
   const DesignView* view = m_window.view();
-  const auto zoomed = designer::zoomToRectangle(
-      drawing.scale(), anchor, designer::logicalPoint(at.x(), at.y(), drawing.scale()),
-      view->width(), view->height(), m_window.pixelAspect());
-  if (!zoomed) return;  // too small to be a zoom
-  drawing.setScale(*zoomed);
+  const Shown zoomed = m_window.session().zoomView(
+      anchor, designer::logicalPoint(at.x(), at.y(), m_window.drawing().scale()), view->width(),
+      view->height(), m_window.pixelAspect());
+  if (!zoomed.done) return;  // too small to be a zoom
+  m_window.refresh(zoomed);
   m_window.view()->canvas().setWindowOrigin(0, 0);
   redrawUnfitted();
 }
@@ -207,10 +203,7 @@ void ViewMouse::redrawUnfitted() {
 
 void ViewMouse::doubleClicked(QMouseEvent*) {
   if (!drawingMode()) return;
-  designer::ViewScale scale = m_window.drawing().scale();
-  scale.scaleLocked = false;
-  m_window.drawing().setScale(scale);
-  m_window.RedrawDesign(true);
+  m_window.refresh(m_window.session().fitView());
 }
 
 void ViewMouse::drawZoomRectangle() {

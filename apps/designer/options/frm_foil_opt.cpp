@@ -7,6 +7,7 @@
 
 #include "apps/designer/options/option_widgets.h"
 #include "apps/designer/shell/design_shell.h"
+#include "core/designer/design_session.h"
 
 namespace kor::designer {
 
@@ -98,12 +99,7 @@ void Frm_FoilOpt::changed() {
   m_apply->setEnabled(true);
 }
 
-void Frm_FoilOpt::apply() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  designer::applyFoilOptions(m_options, slot->record);
-  m_window.curveOptionsChanged();
-}
+void Frm_FoilOpt::apply() { m_window.refresh(m_window.session().applyFoilOptions(m_options)); }
 
 void Frm_FoilOpt::accept() {
   apply();

@@ -7,6 +7,7 @@
 
 #include "apps/designer/options/option_widgets.h"
 #include "apps/designer/shell/design_shell.h"
+#include "core/designer/design_session.h"
 
 namespace kor::designer {
 
@@ -70,10 +71,7 @@ void Frm_PlanOpt::showOptions() {
 }
 
 void Frm_PlanOpt::apply() {
-  board::BoardList::Slot* slot = m_window.boards().current();
-  if (!slot) return;
-  designer::applyPlanOptions(m_options, slot->record);
-  m_window.curveOptionsChanged();
+  if (!m_window.refresh(m_window.session().applyPlanOptions(m_options))) return;
   m_window.placeWingersPanel();
 }
 

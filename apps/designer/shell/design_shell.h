@@ -29,11 +29,10 @@ class DesignShell {
   virtual const DesignSession& session() const = 0;
 
   // Showing the session: what a command names, the recalculation with its
-  // redraw, the curve options' boxes and buttons, the Wingers panel.
+  // redraw, the Wingers panel.
   virtual bool refresh(const Shown& shown) = 0;
   virtual void RedrawDesign(bool updateButtons) = 0;
   virtual void ClearView() = 0;
-  virtual void curveOptionsChanged() = 0;
   virtual void placeWingersPanel() = 0;
 
   // The widgets the windows draw in, ask through and report to.

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "apps/common/prompter.h"
 #include "apps/designer/shell/designer_icons.h"
@@ -15,18 +17,16 @@
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/single_instance.h"
 #include "apps/designer/shell/startup_window.h"
+#include "core/designer/command_line_board.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/ini_settings_store.h"
 
 namespace kor::designer {
 
 QString commandLineBoard(const QStringList& arguments, const QString& startFolder) {
-  QString path = arguments.mid(1).join(' ').trimmed();
-  if (path.size() >= 2 && path.startsWith('"') && path.endsWith('"')) {
-    path = path.mid(1, path.size() - 2).trimmed();
-  }
-  if (path.isEmpty()) return {};
-  return QDir::cleanPath(QDir(startFolder).absoluteFilePath(path));
+  std::vector<std::string> words;
+  for (const QString& argument : arguments) words.push_back(argument.toStdString());
+  return QString::fromStdString(designer::commandLineBoard(words, startFolder.toStdString()));
 }
 
 int Main(int argc, char** argv) {

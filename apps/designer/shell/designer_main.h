@@ -7,9 +7,8 @@
 
 namespace kor::designer {
 
-// The board path the command line names: the arguments joined by blanks and
-// trimmed, without quotes around the whole, made absolute against the
-// folder the program was started in. Empty when no board is named.
+// The board path the command line names (core/designer/command_line_board.h)
+// from the program's arguments.
 QString commandLineBoard(const QStringList& arguments, const QString& startFolder);
 
 // Program entry.

@@ -374,13 +374,14 @@ void Mf::buildToolbars() {
   option("AutoCLS", "Auto Clear Screen", &DisplayOptions::autoClear, false);
   option("Pattern", "Patterned Lines", &DisplayOptions::patternedLines, false);
   main->addKeyedSeparator();
-  for (int mode : {kPlanShape, kFoilShape, kShapeAnalysis, kPlanFlatAreas, kFoilRailsV,
-                   kDeckLineOnly, kRockerLineOnly, kExpandedFoil}) {
+  // Every mode with a button, in mode order (the 3D viewer has none).
+  for (int mode = 0; mode < kDesignModeCount; ++mode) {
     const QString key = fromView(designModeButtonKey(mode));
+    if (key.isEmpty()) continue;
     std::function<void(bool)> handler;
     // The analysis charts are their own window; its button stays off until
     // that window is part of the program.
-    if (mode != kShapeAnalysis) {
+    if (static_cast<DesignMode>(mode) != DesignMode::ShapeAnalysis) {
       handler = [this, mode](bool pressed) {
         for (int other = 0; other < kDesignModeCount; ++other) {
           const QString otherKey = fromView(designModeButtonKey(other));
@@ -539,7 +540,7 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   m_analysisGradient->setValue(1000);
 
   m_actions.value("Plan")->setChecked(true);
-  SetDesignMode(kPlanShape, true, false);
+  SetDesignMode(modeNumber(DesignMode::PlanShape), true, false);
   SetDisplayUnits(m_prefs.units);
   chooseAutoScale();
 
@@ -652,8 +653,9 @@ void Mf::closeEvent(QCloseEvent* event) {
 void Mf::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!m_view) return;
-  const int mode = designMode();
-  if (mode == kPlanShape || mode == kFoilShape || mode == kPlanFlatAreas || mode == kFoilRailsV) {
+  const auto mode = static_cast<DesignMode>(designMode());
+  if (mode == DesignMode::PlanShape || mode == DesignMode::FoilShape ||
+      mode == DesignMode::PlanFlatAreas || mode == DesignMode::FoilRailsV) {
     updateStandardViewHeight();
     if (isMinimized()) return;
     setViewHeightTwips(m_standardViewHeight);

@@ -86,10 +86,6 @@ class Mf : public QMainWindow, public DesignShell {
   // The Wingers panel at its saved place while the current board has winger 1
   // on, closed otherwise.
   void placeWingersPanel() override;
-  // The curve options of the current board changed: the panels' enabled
-  // boxes and the segment buttons follow it. Typed boxes keep their texts and
-  // nothing is recalculated.
-  void curveOptionsChanged() override;
   void ClearView() override;
 
   // Options, Scales and tool-bar commands.

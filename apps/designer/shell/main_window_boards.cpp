@@ -47,6 +47,10 @@ bool Mf::refresh(const Shown& shown) {
   if (shown.has(kRefreshRecentMenu)) refreshRecentMenu();
   if (shown.has(kRefreshCleared)) clearBoardDisplay();
   if (shown.has(kRefreshPanels)) ShowBoardInPanels();
+  if (shown.has(kRefreshPanelBoxes) && boards().current()) {
+    m_parameterPanels->showValues();
+    updateSegmentButtons();
+  }
   if (shown.has(kRefreshCommands)) applyCommandStates();
   restoreIdle();
   if (shown.has(kRefreshView)) {

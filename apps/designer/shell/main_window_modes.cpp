@@ -133,12 +133,6 @@ void Mf::placeWingersPanel() {
   }
 }
 
-void Mf::curveOptionsChanged() {
-  if (!boards().current()) return;
-  m_parameterPanels->curveOptionsChanged();
-  updateSegmentButtons();
-}
-
 // ---------------------------------------------------------------------------
 // Design modes.
 
@@ -212,9 +206,11 @@ void Mf::ReturnToDesign(int from) {
   ClearView();
   for (int other = 0; other < kDesignModeCount; ++other) {
     const QString key = fromView(designModeButtonKey(other));
-    if (!key.isEmpty()) m_actions.value(key)->setChecked(other == kPlanShape);
+    if (!key.isEmpty()) {
+      m_actions.value(key)->setChecked(static_cast<DesignMode>(other) == DesignMode::PlanShape);
+    }
   }
-  SetDesignMode(kPlanShape, true);
+  SetDesignMode(modeNumber(DesignMode::PlanShape), true);
   panel(PanelId::kWatchWindow)->show();
 }
 

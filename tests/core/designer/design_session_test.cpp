@@ -14,9 +14,13 @@
 
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
+#include "core/designer/measure_board.h"
+#include "core/designer/scan_rocker_lift.h"
+#include "core/designer/show_board_in_panels.h"
+#include "core/designer/view_fit.h"
 #include "core/settings/memory_settings_store.h"
-#include "tests/support/test_boards.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
@@ -52,6 +56,11 @@ class ScriptedPrompts : public SessionPrompts {
   }
   void status(std::string_view text) override { statuses.emplace_back(text); }
 
+  std::vector<MessageIcon> icons() const {
+    std::vector<MessageIcon> out;
+    for (const Question& q : asked) out.push_back(q.icon);
+    return out;
+  }
   std::vector<std::string> titles() const {
     std::vector<std::string> out;
     for (const Question& q : asked) out.push_back(q.title);
@@ -380,6 +389,140 @@ TEST_F(DesignSessionTest, OwnScaleTakesOnlyAUsableLength) {
   EXPECT_TRUE(session.enterOwnScale().done);
   EXPECT_EQ(session.display().scaleEntry, kOwnScaleEntry);
   EXPECT_NEAR(session.display().userScaleLength, 9 * 30.48, 0.01);
+}
+
+TEST_F(DesignSessionTest, ARectangleZoomLocksTheScalesAndFittingUnlocksThem) {
+  const LogicalPoint anchor{20, -80};
+  const LogicalPoint release{120, -20};
+  EXPECT_FALSE(session.zoomView(anchor, release, 800, 300, 1).done) << "no board";
+  EXPECT_FALSE(session.fitView().done) << "no board";
+  openBoards(1);
+  session.viewScale() = {2, 2, 5, -200, false};
+  const ViewScale before = session.viewScale();
+
+  EXPECT_FALSE(session.zoomView(anchor, {anchor.x + 2, -20}, 800, 300, 1).done) << "a click";
+  EXPECT_EQ(session.viewScale(), before);
+  const Shown zoomed = session.zoomView(anchor, release, 800, 300, 1);
+  EXPECT_TRUE(zoomed.done);
+  EXPECT_EQ(zoomed.refresh, 0u) << "the caller redraws unfitted";
+  EXPECT_EQ(session.viewScale(), *zoomToRectangle(before, anchor, release, 800, 300, 1));
+  EXPECT_TRUE(session.viewScale().scaleLocked);
+
+  const Shown fitted = session.fitView();
+  EXPECT_TRUE(fitted.done);
+  EXPECT_TRUE(fitted.has(kRefreshView));
+  EXPECT_FALSE(session.viewScale().scaleLocked);
+
+  // The analysis replaces the view: nothing to zoom or fit.
+  (void)session.setDesignMode(kShapeAnalysis, true, true);
+  EXPECT_FALSE(session.zoomView(anchor, release, 800, 300, 1).done);
+  EXPECT_FALSE(session.fitView().done);
+}
+
+TEST_F(DesignSessionTest, MeasureReportsOnTheBoardAndWarnsOffIt) {
+  struct Case {
+    std::optional<std::string> answer;
+    bool done;
+    std::vector<MessageIcon> boxes;  // after the input box
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, false, {}},
+      {std::string(), false, {}},
+      {std::string("100cm"), true, {MessageIcon::Information}},
+      {std::string("-5cm"), false, {MessageIcon::Critical}},
+      {std::string("abc"), true, {MessageIcon::Exclamation, MessageIcon::Information}},
+  };
+  EXPECT_FALSE(session.measure().done) << "no board";
+  EXPECT_TRUE(prompts.asked.empty());
+  openBoards(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.value_or("(cancelled)"));
+    prompts.asked.clear();
+    prompts.texts = {c.answer};
+    EXPECT_EQ(session.measure().done, c.done);
+    std::vector<MessageIcon> expected = {MessageIcon::None};  // the input box
+    expected.insert(expected.end(), c.boxes.begin(), c.boxes.end());
+    EXPECT_EQ(prompts.icons(), expected);
+  }
+  // The report is the core's measurement of the current board.
+  board::BoardList::Slot& slot = *session.boards().current();
+  const MeasureOutcome outcome =
+      MeasureBoard("100cm", slot.record, slot.path, units::DisplayUnits::Imperial,
+                   shapeLibraryProbe(slot.record));
+  EXPECT_EQ(prompts.asked.size(), 3u);
+  prompts.asked.clear();
+  prompts.texts = {std::string("100cm")};
+  ASSERT_TRUE(session.measure().done);
+  EXPECT_EQ(prompts.asked.back().text, *outcome.report);
+  EXPECT_EQ(prompts.asked.back().title, kDimensionScanTitle);
+}
+
+TEST_F(DesignSessionTest, ScanSearchesTheChosenSideAndReportsWhereTheLiftWasReached) {
+  std::vector<std::pair<float, board::Integer>> scans;
+  const auto scan = [&scans](board::BoardRecord&, float lift, board::Integer forward) {
+    scans.emplace_back(lift, forward);
+    return 55.0f;
+  };
+  EXPECT_FALSE(session.scanRockerLift(scan).done) << "no board";
+  openBoards(1);
+
+  prompts.texts = {std::string("0cm")};  // no lift: nothing is asked next
+  EXPECT_FALSE(session.scanRockerLift(scan).done);
+  EXPECT_EQ(prompts.asked.size(), 1u);
+  prompts.texts = {std::string("2cm")};
+  prompts.answers = {Button::Cancel};
+  EXPECT_FALSE(session.scanRockerLift(scan).done);
+  EXPECT_TRUE(scans.empty());
+
+  prompts.asked.clear();
+  prompts.texts = {std::string("2cm"), std::string("1in")};
+  prompts.answers = {Button::Yes, Button::Ok, Button::No, Button::Ok};
+  EXPECT_TRUE(session.scanRockerLift(scan).done);
+  EXPECT_TRUE(session.scanRockerLift(scan).done);
+  ASSERT_EQ(scans.size(), 2u);
+  EXPECT_NEAR(scans[0].first, 2.0f, 1e-5);
+  EXPECT_EQ(scans[0].second, board::kTrue) << "Yes scans in front of the mid point";
+  EXPECT_NEAR(scans[1].first, 2.54f, 1e-5);
+  EXPECT_EQ(scans[1].second, board::kFalse);
+  ASSERT_EQ(prompts.asked.size(), 6u);
+  EXPECT_EQ(prompts.asked[1].buttons, Button::Yes | Button::No | Button::Cancel);
+  EXPECT_EQ(prompts.asked[2].text, scanReport(2.0f, 55.0f, units::DisplayUnits::Imperial));
+  EXPECT_EQ(prompts.asked[2].icon, MessageIcon::Information);
+}
+
+TEST_F(DesignSessionTest, AppliedCurveOptionsReachTheBoardAndThePanelBoxes) {
+  EXPECT_FALSE(session.applyFoilOptions({}).done) << "no board";
+  EXPECT_FALSE(session.applyPlanOptions({}).done) << "no board";
+  openBoards(1);
+  PanelValues& values = session.panelValues();
+  values.KickAngles.angle[4].edit("3");
+  const PanelValues typed = values;
+
+  FoilOptions foil = loadFoilOptions(*session.currentBoard());
+  clickFoilCurve(foil, 7, true);  // the rocker's Mid-Entry segment becomes flexi
+  const Shown shown = session.applyFoilOptions(foil);
+  EXPECT_TRUE(shown.done);
+  EXPECT_EQ(shown.refresh, static_cast<unsigned>(kRefreshPanelBoxes)) << "the board is not re-read";
+  EXPECT_EQ(loadFoilOptions(*session.currentBoard()).FL, foil.FL);
+
+  PlanOptions plan = loadPlanOptions(*session.currentBoard());
+  clickPlanCurve(plan, kPlanMidNose, true);
+  EXPECT_TRUE(session.applyPlanOptions(plan).done);
+  EXPECT_EQ(loadPlanOptions(*session.currentBoard()).PCurves, plan.PCurves);
+
+  // The boxes are enabled as a fresh fill from the new board, texts kept.
+  const PanelValues fresh = ShowBoardInPanels(*session.currentBoard(), session.panelOptions());
+  bool anyChanged = false;
+  for (const Panel panel : {Panel::PlanAngles, Panel::DeckAngles, Panel::KickAngles}) {
+    for (int i = 0; i < 6; ++i) {
+      const PanelBox* box = findBox(values, {panel, i});
+      if (!box) continue;
+      EXPECT_EQ(box->enabled, findBox(fresh, {panel, i})->enabled);
+      EXPECT_EQ(box->text, findBox(typed, {panel, i})->text);
+      anyChanged |= box->enabled != findBox(typed, {panel, i})->enabled;
+    }
+  }
+  EXPECT_TRUE(anyChanged) << "the options chosen change which boxes may be typed in";
 }
 
 }  // namespace
