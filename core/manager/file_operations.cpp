@@ -1,0 +1,72 @@
+#include "core/manager/file_operations.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+#include "core/board/board_file.h"
+#include "core/files/file_error.h"
+#include "core/files/safe_file_writer.h"
+
+namespace kor::manager {
+namespace {
+
+std::string trimmedCut(std::string_view text, std::size_t width) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text.substr(0, width));
+}
+
+Error readOnlyError(std::string_view message) {
+  return Error{std::string(message), std::string(kReadOnlyTitle)};
+}
+
+}  // namespace
+
+Status saveBoardTexts(const std::filesystem::path& path, std::string_view description,
+                      std::string_view comments) {
+  if (files::isReadOnlyFile(path)) return readOnlyError(kCannotSaveReadOnly);
+  auto contents = board::ReadBoardFile(path);
+  if (!contents) return contents.error();
+  if (contents->fromV40) return files::fileError(files::FileErrorKind::NotABoardFile);
+  board::BoardRecord record = contents->record;
+  board::setText(record.BoardName, trimmedCut(description, kDescriptionWidth));
+  board::setText(record.CommentText, trimmedCut(comments, kCommentsWidth));
+  return board::WriteBoardFile(path, record);
+}
+
+Status copyBoardFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(from, to, ec)) {
+    return Error{"A file cannot be copied onto itself.", std::string(files::kFileErrorTitle)};
+  }
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return files::fileErrorFromErrno(errno == 0 ? ENOENT : errno, from);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  if (in.bad()) return files::fileError(files::FileErrorKind::DiskError);
+  return files::writeFileSafely(to, bytes);
+}
+
+Status deleteBoardFile(const std::filesystem::path& path) {
+  if (files::isReadOnlyFile(path)) return readOnlyError(kCannotDeleteReadOnly);
+  std::error_code ec;
+  if (!std::filesystem::remove(path, ec)) {
+    return files::fileErrorFromErrno(ec ? ec.value() : ENOENT, path);
+  }
+  return Ok{};
+}
+
+Result<bool> toggleLock(const std::filesystem::path& path) {
+  const bool lock = !files::isReadOnlyFile(path);
+  const Status changed = files::setReadOnlyFile(path, lock);
+  if (!changed) return changed.error();
+  return lock;
+}
+
+ProgramStart designerStart(const std::filesystem::path& programFolder,
+                           const std::filesystem::path& board) {
+  return {programFolder / std::string(kDesignerProgram), {board.string()}};
+}
+
+}  // namespace kor::manager
