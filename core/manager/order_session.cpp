@@ -70,6 +70,15 @@ Status OrderSession::start(const std::filesystem::path& file, const OrderHeader&
   return Ok{};
 }
 
+Status OrderSession::resume(const std::filesystem::path& file) {
+  const auto order = readOrderFile(file);
+  if (!order) return order.error();
+  m_file = file;
+  m_names.clear();
+  for (const auto& entry : order->entries) m_names.push_back(entry.fileName);
+  return Ok{};
+}
+
 Status OrderSession::addBoard(const std::filesystem::path& boardPath, const OrderForm& form,
                               const std::tm& now) {
   if (!m_file) return Error{"No order file is open.", std::string(kOrderTitle)};

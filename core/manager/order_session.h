@@ -52,6 +52,8 @@ class OrderSession {
 
   // Creates the order file with its header and opens the order.
   Status start(const std::filesystem::path& file, const OrderHeader& header);
+  // Carries on with an existing order file: its boards count as ordered.
+  Status resume(const std::filesystem::path& file);
   // Reads the board afresh from its file, appends its entry to the open
   // order's file and only then counts its name as ordered. A board that
   // cannot be read leaves the order file as it was.

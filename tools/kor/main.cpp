@@ -9,6 +9,7 @@
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
 #include "tools/kor/geometry_commands.h"
+#include "tools/kor/order_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -31,6 +32,9 @@ constexpr std::string_view kUsage =
     "                           draw a board's plan, foil or a rail section as SVG\n"
     "  kor web FILE OUT.KVI --details DETAILS.json\n"
     "                           write the web board file of a board with its sales details\n"
+    "  kor order list FILE.MBQ [--json]   the shop's details and the boards of an order file\n"
+    "  kor order add FILE.MBQ BOARD [--number-off N] [--oversize MM] [--make TEXT]\n"
+    "                           [--size TEXT] [--notes TEXT]   append a board to an order\n"
     "\n"
     "  kor <command> --help     the options of one command\n";
 
@@ -38,10 +42,11 @@ using Verb = int (*)(const std::vector<std::string>&, std::ostream&, std::ostrea
 
 // Each verb reads the words after it with its own CLI11 parser (with --help).
 constexpr std::pair<std::string_view, Verb> kVerbs[] = {
-    {"info", kor::tool::runInfoCommand}, {"convert", kor::tool::runConvertCommand},
-    {"eval", kor::tool::runEvalCommand}, {"volume", kor::tool::runVolumeCommand},
-    {"mesh", kor::tool::runMeshCommand}, {"units", kor::tool::runUnitsCommand},
-    {"web", kor::tool::runWebCommand},   {"draw", kor::tool::runDrawCommand},
+    {"info", kor::tool::runInfoCommand},   {"convert", kor::tool::runConvertCommand},
+    {"eval", kor::tool::runEvalCommand},   {"volume", kor::tool::runVolumeCommand},
+    {"mesh", kor::tool::runMeshCommand},   {"units", kor::tool::runUnitsCommand},
+    {"web", kor::tool::runWebCommand},     {"draw", kor::tool::runDrawCommand},
+    {"order", kor::tool::runOrderCommand},
 };
 
 int run(const std::vector<std::string>& words) {
