@@ -1,0 +1,19 @@
+// ember98: the board file manager.
+
+#include <QApplication>
+
+#include "apps/common/prompter.h"
+#include "apps/manager/spreed.h"
+#include "core/settings/ini_settings_store.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("ember98");
+
+  kor::settings::IniSettingsStore store(kor::settings::IniSettingsStore::defaultFolder());
+  kor::qt::DialogPrompter prompter;
+  kor::qt::Spreed window(store, prompter, QCoreApplication::applicationDirPath());
+  if (argc > 1) window.openFolder(argv[1]);
+  window.show();
+  return QApplication::exec();
+}

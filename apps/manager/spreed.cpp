@@ -1,0 +1,765 @@
+#include "apps/manager/spreed.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStorageInfo>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <set>
+
+#include "apps/common/company/frm_company.h"
+#include "apps/manager/catalogue_model.h"
+#include "apps/manager/change_comments.h"
+#include "apps/manager/file_error_prompt.h"
+#include "apps/manager/form2.h"
+#include "apps/manager/rail_delegate.h"
+#include "core/converter/company_details.h"
+#include "core/files/safe_file_writer.h"
+#include "core/manager/catalogue_printout.h"
+#include "core/manager/copy_details.h"
+#include "core/manager/dimension_scan.h"
+#include "core/manager/ole_date.h"
+#include "core/manager/order_choices.h"
+#include "core/settings/designer_settings.h"
+#include "core/settings/typed_settings.h"
+
+namespace kor::qt {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view kManagerApp = settings::kBoardManagerApplication;
+constexpr int kRailRowHeight = 56;
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+QString upperPath(const fs::path& path) { return QString::fromStdString(path.string()).toUpper(); }
+
+struct ToolKey {
+  const char* key;
+  const char* text;
+  const char* tip;
+  bool checkable;
+};
+constexpr ToolKey kTools[] = {
+    {"Print", "Print", "Print Table", false},
+    {"Copy", "Copy", "Make Copy", false},
+    {"Delete", "Delete", "Delete", false},
+    {"KOR", "K.O.R.", "Start K.O.R.", false},
+    {"Save", "Save", "Save Changes", false},
+    {"Lock", "Lock", "Lock File", true},
+    {"Description", "Comments", "Change Description/Comments", false},
+    {"Measure", "Measure", "Measure Board", false},
+    {"Detail", "Detail", "Detail Level", true},
+    {"MidPoint", "Mid Point", "Mid Point Display", true},
+    {"Entry", "Entry", "Entry Point Display", true},
+    {"Units", "Metric", "Measurement Units", true},
+    {"Anti", "Antialias", "Antialias Lines", true},
+    {"Plan", "Plan", "Draw Plan Shape", true},
+    {"Foil", "Foil", "Draw Foil Shape", true},
+    {"MBQ", "MBQ Order", "MBQ Order Wizard", false},
+};
+// The commands that need exactly one selected board.
+const char* const kSingleBoard[] = {"Lock", "KOR", "Save", "Copy", "Description", "Measure", "MBQ"};
+
+}  // namespace
+
+QString findDesignerFolder(const QString& programFolder) {
+  const QString program = qs(manager::kDesignerProgram);
+  if (QFileInfo(programFolder + "/" + program).isExecutable()) return programFolder;
+  const QString built = QDir::cleanPath(programFolder + "/../designer");
+  if (QFileInfo(built + "/" + program).isExecutable()) return built;
+  return programFolder;
+}
+
+Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString programFolder,
+               QWidget* parent)
+    : QMainWindow(parent),
+      m_store(store),
+      m_prompter(prompter),
+      m_programFolder(std::move(programFolder)) {
+  setWindowTitle("Board File Manager");
+  m_starter = [](const manager::ProgramStart& start) {
+    QStringList arguments;
+    for (const auto& a : start.arguments) arguments << QString::fromStdString(a);
+    return QProcess::startDetached(QString::fromStdString(start.program.string()), arguments);
+  };
+
+  m_folders = new QFileSystemModel(this);
+  m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  m_folders->setRootPath("/");
+  m_tree = new QTreeView;
+  m_tree->setModel(m_folders);
+  for (int c = 1; c < m_folders->columnCount(); ++c) m_tree->hideColumn(c);
+  m_tree->setHeaderHidden(true);
+  m_tree->setToolTip("Folders");
+  m_volumes = new QComboBox;
+  m_volumes->setToolTip("Mounted volumes");
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady()) continue;
+    const QString name = volume.name().isEmpty() ? volume.rootPath()
+                                                 : volume.name() + "  (" + volume.rootPath() + ")";
+    m_volumes->addItem(name, volume.rootPath());
+  }
+  m_pattern = new QComboBox;
+  m_pattern->setEditable(true);
+  m_pattern->setInsertPolicy(QComboBox::NoInsert);
+  m_pattern->setToolTip("File pattern");
+  for (const auto pattern : manager::kBoardPatterns) m_pattern->addItem(qs(pattern));
+
+  auto* left = new QWidget;
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  leftLayout->addWidget(m_tree, 1);
+  leftLayout->addWidget(m_volumes);
+  leftLayout->addWidget(m_pattern);
+  left->setFixedWidth(260);
+
+  m_preview = new QLabel;
+  m_preview->setMinimumSize(200, 120);
+  m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  m_preview->setFrameShape(QFrame::StyledPanel);
+  m_preview->setToolTip("Preview of the selected board");
+  m_preview->installEventFilter(this);
+
+  auto* top = new QWidget;
+  auto* topLayout = new QHBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  topLayout->addWidget(left);
+  topLayout->addWidget(m_preview, 1);
+
+  m_model = new CatalogueModel(m_catalogue, this);
+  m_grid = new QTableView;
+  m_grid->setModel(m_model);
+  m_delegate = new RailDelegate(*m_model, this);
+  m_grid->setItemDelegate(m_delegate);
+  m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_grid->setSortingEnabled(true);
+  m_grid->horizontalHeader()->setSortIndicatorShown(true);
+  m_grid->sortByColumn(-1, Qt::AscendingOrder);
+  m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
+
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->addWidget(top);
+  splitter->addWidget(m_grid);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 2);
+  setCentralWidget(splitter);
+
+  buildToolbar();
+  readViewSettings();
+  buildMenus();
+
+  connect(m_tree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+    openFolder(m_folders->filePath(index).toStdString());
+  });
+  connect(m_volumes, &QComboBox::activated, this,
+          [this](int i) { openFolder(m_volumes->itemData(i).toString().toStdString()); });
+  connect(m_pattern, &QComboBox::activated, this, [this] { refresh(); });
+  connect(m_pattern->lineEdit(), &QLineEdit::returnPressed, this, [this] { refresh(); });
+  connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &Spreed::selectionChanged);
+  connect(m_grid, &QTableView::doubleClicked, this, [this] { changeComments(); });
+  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  connect(f5, &QShortcut::activated, this, &Spreed::refresh);
+
+  m_wizard = new Form2(m_store, m_prompter, m_order, this);
+  m_wizard->onOrderChanged = [this] { setStatus({}); };
+
+  resize(1100, 720);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  const std::string last =
+      m_store.get(kManagerApp, manager::kStartupSection, manager::kStartupPathKey, "");
+  std::error_code ec;
+  if (!last.empty() && fs::is_directory(last, ec)) {
+    openFolder(last);
+  } else {
+    openFolder(fs::current_path(ec));
+  }
+}
+
+Spreed::~Spreed() = default;
+
+void Spreed::buildToolbar() {
+  auto* bar = addToolBar("Main");
+  bar->setObjectName("ToolbarMain");
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const ToolKey& tool : kTools) {
+    auto* a = bar->addAction(tool.text);
+    a->setObjectName(tool.key);
+    a->setToolTip(tool.tip);
+    a->setCheckable(tool.checkable);
+    m_actions[tool.key] = a;
+  }
+  connect(action("Print"), &QAction::triggered, this, [this] { printCatalogue(); });
+  connect(action("Copy"), &QAction::triggered, this, &Spreed::copyFile);
+  connect(action("Delete"), &QAction::triggered, this, &Spreed::deleteFiles);
+  connect(action("KOR"), &QAction::triggered, this, &Spreed::startDesigner);
+  connect(action("Save"), &QAction::triggered, this, &Spreed::saveChanges);
+  connect(action("Lock"), &QAction::triggered, this, &Spreed::lockFile);
+  connect(action("Description"), &QAction::triggered, this, &Spreed::changeComments);
+  connect(action("Measure"), &QAction::triggered, this, &Spreed::measureBoard);
+  connect(action("MBQ"), &QAction::triggered, this, &Spreed::orderBoard);
+  connect(action("Detail"), &QAction::triggered, this, &Spreed::refresh);
+  const auto viewSwitch = [this](const char* key, std::string_view setting) {
+    connect(action(key), &QAction::toggled, this, [=, this](bool pressed) {
+      if (!setting.empty()) {
+        (void)settings::writeInteger(m_store, settings::kDesignerApplication,
+                                     settings::sections::kOptions, setting, pressed ? 1 : 0);
+      }
+      showViewPanels();
+      m_model->reload(currentView());
+    });
+  };
+  buildStatusBar();
+  viewSwitch("MidPoint", settings::keys::kDisplayOfMidPoint);
+  viewSwitch("Entry", settings::keys::kDisplayOfEntryPoint);
+  viewSwitch("Units", {});
+  for (const char* key : {"Anti", "Plan", "Foil"}) {
+    connect(action(key), &QAction::toggled, this, [this] { drawPreview(); });
+  }
+}
+
+void Spreed::buildMenus() {
+  auto* file = menuBar()->addMenu("&File");
+  const auto item = [&](QMenu* menu, const QString& text, const char* key) {
+    auto* a = menu->addAction(text);
+    connect(a, &QAction::triggered, action(key), &QAction::trigger);
+    connect(action(key), &QAction::changed, a,
+            [a, source = action(key)] { a->setEnabled(source->isEnabled()); });
+    return a;
+  };
+  item(file, "O&pen", "KOR");
+  item(file, "&Save", "Save");
+  item(file, "&Copy", "Copy");
+  item(file, "&Delete", "Delete");
+  item(file, "&Lock", "Lock");
+  item(file, "Change Co&mments", "Description");
+  item(file, "&Measure Board", "Measure");
+  file->addSeparator();
+  file->addAction("&Company Details", this, [this] {
+    Frm_Company dialog(m_store, m_prompter, {}, this);
+    dialog.exec();
+  });
+  file->addSeparator();
+  file->addAction("E&xit", this, &QWidget::close);
+
+  auto* options = menuBar()->addMenu("&Options");
+  for (const auto& [text, key] :
+       {std::pair{"Plot &Plan Shape", "Plan"}, {"Plot &Foil Shape", "Foil"}}) {
+    auto* a = options->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(action(key)->isChecked());
+    connect(a, &QAction::toggled, action(key), &QAction::setChecked);
+    connect(action(key), &QAction::toggled, a, &QAction::setChecked);
+  }
+  options->addAction("Copy &Details", QKeySequence::Copy, this, &Spreed::copyDetails);
+  options->addAction("&Refresh", QKeySequence(Qt::Key_F5), this, &Spreed::refresh);
+
+  auto* about = menuBar()->addMenu("&About");
+  about->addAction("&About...", this, [this] {
+    m_prompter.message("About",
+                       "Board File Manager " KOR_VERSION "\nFor managing K.O.R. 5.0/'98' Files",
+                       QMessageBox::Ok, Icon::Information);
+  });
+}
+
+void Spreed::buildStatusBar() {
+  if (!m_panels.empty()) return;
+  for (const char* key : {"Status", "Mid", "Entry", "Units", "BoardCount"}) {
+    auto* panel = new QLabel;
+    panel->setObjectName(key);
+    panel->setFrameShape(QFrame::StyledPanel);
+    statusBar()->addPermanentWidget(panel, key == QString("Status") ? 1 : 0);
+    m_panels[key] = panel;
+  }
+  setStatus({});
+}
+
+void Spreed::readViewSettings() {
+  const auto option = [this](std::string_view key, std::string_view fallback) {
+    return settings::readInteger(m_store, settings::kDesignerApplication,
+                                 settings::sections::kOptions, key, fallback);
+  };
+  const bool metric = option(settings::keys::kUnits, "0") == 0;
+  for (const auto& [key, on] : {std::pair{"Units", metric},
+                                {"MidPoint", option(settings::keys::kDisplayOfMidPoint, "0") == 1},
+                                {"Entry", option(settings::keys::kDisplayOfEntryPoint, "0") == 1},
+                                {"Anti", option(settings::keys::kAntialiasing, "1") == 1},
+                                {"Plan", true},
+                                {"Foil", true}}) {
+    const QSignalBlocker quiet(action(key));
+    action(key)->setChecked(on);
+  }
+  showViewPanels();
+}
+
+void Spreed::showViewPanels() {
+  const bool metric = action("Units")->isChecked();
+  action("Units")->setText(metric ? "Metric" : "Imperial");
+  statusPanel("Units")->setText(metric ? "Metric " : "Imperial ");
+  statusPanel("Mid")->setText(action("MidPoint")->isChecked() ? "Relative to Mid "
+                                                              : "Percentage of Length ");
+  statusPanel("Entry")->setText(action("Entry")->isChecked() ? "Relative to Bow "
+                                                             : "Relative to Stern ");
+}
+
+QAction* Spreed::action(const QString& key) const {
+  const auto it = m_actions.find(key);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+QLabel* Spreed::statusPanel(const QString& key) const {
+  const auto it = m_panels.find(key);
+  return it == m_panels.end() ? nullptr : it->second;
+}
+
+manager::CatalogueView Spreed::currentView() const {
+  manager::CatalogueView view;
+  view.units =
+      action("Units")->isChecked() ? units::DisplayUnits::Metric : units::DisplayUnits::Imperial;
+  view.midRelative = action("MidPoint")->isChecked();
+  view.entryFromBow = action("Entry")->isChecked();
+  view.detail = action("Detail")->isChecked();
+  return view;
+}
+
+void Spreed::setStatus(const QString& text) {
+  statusPanel("Status")->setText(text.isEmpty() ? "Status: Idle" : "Status: " + text);
+  if (m_order.isOpen()) {
+    statusPanel("Status")->setText(statusPanel("Status")->text() + "   Order: " +
+                                   QString::fromStdString(m_order.file()->filename().string()));
+  }
+}
+
+void Spreed::openFolder(const fs::path& folder) {
+  const QModelIndex index = m_folders->index(QString::fromStdString(folder.string()));
+  if (index.isValid()) {
+    m_tree->setCurrentIndex(index);
+    m_tree->scrollTo(index);
+  }
+  // The catalogue is of one folder: a new folder lists afresh.
+  if (folder != m_catalogue.folder()) m_catalogue = manager::Catalogue{};
+  auto listed = m_catalogue.refresh(folder, "");
+  (void)listed;  // the real listing follows with the pattern
+  refresh();
+}
+
+void Spreed::refresh() {
+  m_busy = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string pattern = m_pattern->currentText().toStdString();
+  const fs::path folder = m_catalogue.folder();
+  setStatus("Searching for KOR 5.0 Files");
+  auto counted = m_catalogue.refresh(folder, pattern);
+  while (!counted) {
+    if (!promptFileError(m_prompter, counted.error())) break;
+    counted = m_catalogue.refresh(folder, pattern);
+  }
+  m_model->reload(currentView());
+  const bool detail = currentView().detail;
+  m_grid->verticalHeader()->setDefaultSectionSize(detail ? kRailRowHeight
+                                                         : m_grid->fontMetrics().height() + 8);
+  sizeColumns();
+  QApplication::restoreOverrideCursor();
+  statusPanel("BoardCount")
+      ->setText(m_catalogue.size() == 0
+                    ? QString("Number of boards = 0")
+                    : QString("Number of boards is %1").arg(m_catalogue.size()));
+  setStatus({});
+  m_busy = false;
+  if (m_model->rowCount() > 0) selectRow(0);
+  selectionChanged();
+}
+
+void Spreed::sizeColumns() {
+  const QFontMetrics metrics = m_grid->horizontalHeader()->fontMetrics();
+  for (int c = 0; c < m_model->columnCount(); ++c) {
+    const int title =
+        metrics.horizontalAdvance(" " + m_model->headerData(c, Qt::Horizontal).toString() + " ");
+    int width = title + 24;
+    if (c == manager::kColFileName || c == manager::kColDescription) width = std::max(width, 180);
+    if (c == manager::kColComments) width = std::max(width, 240);
+    m_grid->resizeColumnToContents(c);
+    m_grid->setColumnWidth(c, std::clamp(m_grid->columnWidth(c), width, std::max(width, 360)));
+  }
+}
+
+QList<int> Spreed::selectedRows() const {
+  std::set<int> rows;
+  for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+    rows.insert(index.row());
+  return QList<int>(rows.begin(), rows.end());
+}
+
+void Spreed::selectRow(int row) {
+  m_grid->selectionModel()->select(m_model->index(row, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  m_grid->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
+std::optional<int> Spreed::singleRow() const {
+  const QList<int> rows = selectedRows();
+  if (rows.size() != 1) return std::nullopt;
+  return rows.front();
+}
+
+void Spreed::selectionChanged() {
+  if (m_busy) return;
+  m_busy = true;
+  const auto row = singleRow();
+  for (const char* key : kSingleBoard) action(key)->setEnabled(row.has_value());
+  const bool any = !selectedRows().isEmpty();
+  action("Delete")->setEnabled(any);
+  action("Print")->setEnabled(m_catalogue.size() > 0);
+  if (row) action("Lock")->setChecked(m_model->board(*row).readOnly);
+  drawPreview();
+  m_busy = false;
+}
+
+void Spreed::drawPreview() {
+  const auto row = singleRow();
+  const QSize size = m_preview->contentsRect().size();
+  if (!row || size.width() < 8 || size.height() < 8) {
+    m_preview->clear();
+    return;
+  }
+  PreviewSwitches on;
+  on.plan = action("Plan")->isChecked();
+  on.foil = action("Foil")->isChecked();
+  on.antialias = action("Anti")->isChecked();
+  m_preview->setPixmap(QPixmap::fromImage(drawBoardPreview(m_model->board(*row), size, on)));
+}
+
+bool Spreed::eventFilter(QObject* watched, QEvent* event) {
+  // The picture is drawn at the preview's own size, so it follows every resize.
+  if (watched == m_preview && event->type() == QEvent::Resize) drawPreview();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool Spreed::oneRow(const QString& title, const QString& text) {
+  if (singleRow()) return true;
+  if (!selectedRows().isEmpty()) m_prompter.message(title, text, QMessageBox::Ok, Icon::Critical);
+  return false;
+}
+
+void Spreed::copyFile() {
+  const auto row = singleRow();
+  if (!row) return;
+  const fs::path from = m_model->board(*row).path;
+  FileDialogRequest request;
+  request.title = "Copy File To";
+  request.filter = "K.O.R. Files (*.kv5 *.KV5 *.kvb *.KVB);;All Files (*)";
+  request.initialPath = QString::fromStdString(from.string());
+  request.confirmOverwrite = true;
+  const auto answer = m_prompter.saveFile(request);
+  if (!answer) return;
+  Status copied = manager::copyBoardFile(from, answer->path.toStdString());
+  while (!copied && promptFileError(m_prompter, copied.error())) {
+    copied = manager::copyBoardFile(from, answer->path.toStdString());
+  }
+  refresh();
+}
+
+void Spreed::deleteFiles() {
+  const QList<int> rows = selectedRows();
+  if (rows.isEmpty()) return;
+  std::vector<fs::path> files;
+  for (int row : rows) files.push_back(m_model->board(row).path);
+  for (const fs::path& file : files) {
+    if (files::isReadOnlyFile(file)) {
+      m_prompter.message(qs(manager::kReadOnlyTitle), qs(manager::kCannotDeleteReadOnly),
+                         QMessageBox::Ok, Icon::Critical);
+      continue;
+    }
+    if (m_prompter.message(
+            "Deleting Board", "Are you sure you want to delete file " + upperPath(file),
+            QMessageBox::Yes | QMessageBox::No, Icon::Question) != QMessageBox::Yes) {
+      continue;
+    }
+    Status deleted = manager::deleteBoardFile(file);
+    while (!deleted) {
+      if (!promptFileError(m_prompter, deleted.error())) break;
+      deleted = manager::deleteBoardFile(file);
+    }
+  }
+  refresh();
+}
+
+void Spreed::lockFile() {
+  const auto row = singleRow();
+  if (!row) return;
+  const fs::path file = m_model->board(*row).path;
+  const auto locked = manager::toggleLock(file);
+  if (!locked) promptFileError(m_prompter, locked.error());
+  m_catalogue.updateReadOnly(m_model->boardRow(*row));
+  m_model->rowChanged(*row);
+  action("Lock")->setChecked(m_model->board(*row).readOnly);
+}
+
+void Spreed::applyEdit(const fs::path& file, const manager::GridTexts& texts) {
+  m_catalogue.setEditedTexts(file, texts);
+  if (const int row = m_model->rowOf(file); row >= 0) m_model->rowChanged(row);
+}
+
+void Spreed::changeComments() {
+  const auto row = singleRow();
+  if (!row) return;
+  const manager::BoardFile& file = m_model->board(*row);
+  auto* dialog = new ChangeComments(
+      file.path, m_catalogue.gridTexts(m_model->boardRow(*row)),
+      [this](const fs::path& path, const manager::GridTexts& texts) { applyEdit(path, texts); },
+      this);
+  dialog->setObjectName("ChangeComments");
+  dialog->show();
+}
+
+void Spreed::saveChanges() {
+  const auto row = singleRow();
+  if (!row) return;
+  const fs::path file = m_model->board(*row).path;
+  if (m_prompter.message("Saving Changes Board",
+                         "Are you sure you want to over-write file " + upperPath(file),
+                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
+    return;
+  }
+  const manager::GridTexts texts = m_catalogue.gridTexts(m_model->boardRow(*row));
+  Status saved = manager::saveBoardTexts(file, texts.description, texts.comments);
+  while (!saved) {
+    if (saved.error().title == manager::kReadOnlyTitle) {
+      m_prompter.message(qs(manager::kReadOnlyTitle), qs(manager::kCannotSaveReadOnly),
+                         QMessageBox::Ok, Icon::Critical);
+      return;
+    }
+    if (!promptFileError(m_prompter, saved.error())) return;
+    saved = manager::saveBoardTexts(file, texts.description, texts.comments);
+  }
+  m_catalogue.clearEditedTexts(file);
+  refresh();
+  if (const int again = m_model->rowOf(file); again >= 0) selectRow(again);
+}
+
+void Spreed::startDesigner() {
+  if (!oneRow("Starting K.O.R.", "You can only start K.O.R. using a single board")) return;
+  const fs::path file = m_model->board(*singleRow()).path;
+  if (m_prompter.message(
+          "Starting K.O.R.",
+          "Are you sure you want to start the K.O.R. Designer using  " + upperPath(file),
+          QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
+    return;
+  }
+  const QString folder = findDesignerFolder(m_programFolder);
+  if (!m_starter(manager::designerStart(folder.toStdString(), file))) {
+    m_prompter.message("Starting K.O.R.", "The K.O.R. Designer could not be started.",
+                       QMessageBox::Ok, Icon::Exclamation);
+  }
+}
+
+void Spreed::measureBoard() {
+  if (!oneRow("Measuring Board", "You can only measure 1 board at a time.")) return;
+  const manager::BoardFile& file = m_model->board(*singleRow());
+  const auto unitsNow = currentView().units;
+  const auto answer = m_prompter.input(qs(manager::kScanTitle), qs(manager::kScanPrompt),
+                                       qs(manager::proposedPosition(unitsNow)));
+  if (!answer) return;
+  const manager::ScanOutcome outcome = manager::scanBoard(answer->toStdString(), file, unitsNow);
+  if (outcome.error) {
+    m_prompter.message(QString::fromStdString(outcome.error->title),
+                       QString::fromStdString(outcome.error->message), QMessageBox::Ok,
+                       outcome.error->title == "K.O.R. Error" ? Icon::Exclamation : Icon::Critical);
+  } else if (outcome.report) {
+    m_prompter.message(qs(manager::kScanTitle), QString::fromStdString(*outcome.report),
+                       QMessageBox::Ok, Icon::Information);
+  }
+}
+
+void Spreed::orderBoard() {
+  const auto row = singleRow();
+  if (!row) return;
+  if (!converter::companyDetailsEntered(m_store) &&
+      m_prompter.message("Company Details",
+                         "You have not entered your company details, these details are included "
+                         "in the MBQ Order file that this wizard creates. Would you like to enter "
+                         "them now?",
+                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::Yes) {
+    Frm_Company dialog(m_store, m_prompter, {}, this);
+    dialog.exec();
+  }
+  const fs::path board = m_model->board(*row).path;
+  const std::string name = board.filename().string();
+  if (m_order.alreadyOrdered(name) &&
+      m_prompter.message(qs(manager::kOrderTitle), qs(manager::kOrderAgainQuestion),
+                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
+    return;
+  }
+  if (!m_order.isOpen()) {
+    FileDialogRequest request;
+    request.title = "Create M.B.Q. Order File";
+    request.filter = "Order File (*.MBQ);;All Files (*)";
+    request.defaultSuffix = "MBQ";
+    request.confirmOverwrite = true;  // an existing order is replaced only when the user agrees
+    request.initialPath = QString::fromStdString(m_catalogue.folder().string());
+    const auto answer = m_prompter.saveFile(request);
+    if (!answer) return;
+    const auto company = converter::readCompanyDetails(m_store);
+    const manager::OrderHeader header{
+        company[converter::kCompanyName], company[converter::kCompanyContact],
+        company[converter::kCompanyTelephone], company[converter::kCompanyFax]};
+    const Status started = m_order.start(answer->path.toStdString(), header);
+    if (!started) {
+      promptFileError(m_prompter, started.error());
+      return;
+    }
+    setStatus({});
+  }
+  m_wizard->startBoard(board);
+  m_wizard->show();
+  m_wizard->raise();
+}
+
+void Spreed::copyDetails() {
+  const QModelIndexList cells = m_grid->selectionModel()->selectedIndexes();
+  if (cells.isEmpty()) return;
+  setStatus("Copying Select File Details");
+  int first = cells.front().column(), last = first;
+  for (const QModelIndex& cell : cells) {
+    first = std::min(first, cell.column());
+    last = std::max(last, cell.column());
+  }
+  std::vector<std::string> headings;
+  for (int c = first; c <= last; ++c) {
+    headings.push_back(m_model->headerData(c, Qt::Horizontal).toString().toStdString());
+  }
+  std::vector<manager::CopiedRow> rows;
+  for (int row : selectedRows()) {
+    manager::CopiedRow copied{m_model->board(row).fileName(), {}};
+    for (int c = first; c <= last; ++c) {
+      copied.cells.push_back(m_model->index(row, c).data().toString().toStdString());
+    }
+    rows.push_back(std::move(copied));
+  }
+  QApplication::clipboard()->setText(
+      QString::fromStdString(manager::copyDetailsText(headings, rows)));
+  setStatus({});
+}
+
+void Spreed::printCatalogue(QPrinter* given) {
+  QPrinter ownPrinter;
+  QPrinter* printer = given;
+  if (printer == nullptr) {
+    QPrintDialog dialog(&ownPrinter, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printer = &ownPrinter;
+  }
+  QPainter painter;
+  if (!painter.begin(printer)) {
+    m_prompter.message("Printing", "Printer Error: the printer could not be started.'",
+                       QMessageBox::Ok, Icon::Exclamation);
+    return;
+  }
+  QFont font("Verdana", 10);
+  QFont bold = font;
+  bold.setBold(true);
+  painter.setFont(font);
+  const QRect page = painter.viewport();
+  const int line = QFontMetrics(font, printer).height();
+  const int indent = printer->resolution() / 4;  // a quarter inch
+  int y = 0;
+  int pageNumber = 1;
+  const std::tm now = manager::localNow();
+  const auto header = [&] {
+    setStatus(QString("Printing Page %1").arg(pageNumber));
+    painter.setFont(bold);
+    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
+                     QString::fromStdString(manager::printTitle(m_catalogue.folder().string())));
+    y += line;
+    painter.setFont(font);
+    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
+                     QString::fromStdString(manager::printDate(now)));
+    y += line;
+    painter.drawText(indent, y + line, QString("Page: %1").arg(pageNumber));
+    y += 3 * line;
+  };
+  header();
+  const auto units = currentView().units;
+  for (std::size_t i = 0; i < m_catalogue.size(); ++i) {
+    if (y + manager::kBlockLines * line > page.height()) {
+      printer->newPage();
+      ++pageNumber;
+      y = line;
+      header();
+    }
+    const manager::PrintBlock block = manager::printBlock(m_catalogue.board(i), units);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(indent, y, page.width() - indent, y);
+    painter.setFont(bold);
+    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
+                     QString::fromStdString(block.fileName));
+    y += line;
+    painter.setFont(font);
+    for (const auto& text : block.lines) {
+      painter.drawText(indent, y + line, QString::fromStdString(text));
+      y += line;
+    }
+    painter.setFont(bold);
+    painter.drawText(indent, y + line, QString::fromStdString(block.lengthLine));
+    y += line;
+    painter.setFont(font);
+    const int column = (page.width() - 2 * indent) / 7;
+    for (std::size_t r = 0; r < block.table.size(); ++r) {
+      QFont rowFont = font;
+      rowFont.setUnderline(r == 0);
+      painter.setFont(rowFont);
+      for (std::size_t c = 0; c < block.table[r].size(); ++c) {
+        painter.drawText(indent + static_cast<int>(c) * column, y + line,
+                         QString::fromStdString(block.table[r][c]));
+      }
+      y += line;
+    }
+    y += line;
+  }
+  painter.end();
+  setStatus({});
+}
+
+void Spreed::closeEvent(QCloseEvent* event) {
+  if (m_catalogue.hasEdits() &&
+      m_prompter.message("Board File Manager",
+                         "Some descriptions or comments have been changed but not saved. Close "
+                         "and lose the changes?",
+                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
+    event->ignore();
+    return;
+  }
+  (void)m_store.set(kManagerApp, manager::kStartupSection, manager::kStartupPathKey,
+                    m_catalogue.folder().string());
+  if (m_wizard != nullptr) m_wizard->close();
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace kor::qt

@@ -1,0 +1,129 @@
+#pragma once
+// Spreed, "Board File Manager": the folder tree, the mounted volumes and the
+// file pattern at the left, the preview of the selected board at the right,
+// the catalogue grid below and the status bar. The commands act on the
+// boards of the selected rows; the files, measures, order and texts come from
+// core/manager.
+
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "apps/common/prompter.h"
+#include "apps/manager/board_preview.h"
+#include "core/manager/catalogue.h"
+#include "core/manager/file_operations.h"
+#include "core/manager/order_session.h"
+#include "core/settings/settings_store.h"
+
+class QAction;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QPrinter;
+class QTableView;
+class QTreeView;
+
+namespace kor::qt {
+
+class CatalogueModel;
+class Form2;
+class RailDelegate;
+
+class Spreed : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Starts a program without a shell; false when it could not be started.
+  using ProgramStarter = std::function<bool(const manager::ProgramStart&)>;
+
+  // `store` holds the settings of all the programs; `programFolder` is where
+  // the designer's program is looked for.
+  Spreed(settings::SettingsStore& store, Prompter& prompter, QString programFolder,
+         QWidget* parent = nullptr);
+  ~Spreed() override;
+
+  void setProgramStarter(ProgramStarter starter) { m_starter = std::move(starter); }
+
+  // Lists a folder (and shows it in the tree).
+  void openFolder(const std::filesystem::path& folder);
+  const std::filesystem::path& folder() const { return m_catalogue.folder(); }
+  // Lists the folder again: F5, a new pattern, after a command that changed files.
+  void refresh();
+
+  // The toolbar and menu commands.
+  void copyFile();
+  void deleteFiles();
+  void lockFile();
+  void changeComments();
+  void saveChanges();
+  void startDesigner();
+  void measureBoard();
+  void orderBoard();
+  void copyDetails();
+  // Prints the catalogue; on `printer` without the print dialog when given.
+  void printCatalogue(QPrinter* printer = nullptr);
+
+  QAction* action(const QString& key) const;
+  QTableView* grid() const { return m_grid; }
+  CatalogueModel* model() const { return m_model; }
+  RailDelegate* railDelegate() const { return m_delegate; }
+  QLabel* statusPanel(const QString& key) const;
+  QLabel* preview() const { return m_preview; }
+  QComboBox* patternBox() const { return m_pattern; }
+  QTreeView* folderTree() const { return m_tree; }
+  QComboBox* volumeList() const { return m_volumes; }
+  Form2* orderWizard() const { return m_wizard; }
+  const manager::OrderSession& orderSession() const { return m_order; }
+  const manager::Catalogue& catalogue() const { return m_catalogue; }
+
+  // The selected boards' grid rows, top to bottom.
+  QList<int> selectedRows() const;
+  // Selects one grid row.
+  void selectRow(int row);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildToolbar();
+  void buildMenus();
+  void buildStatusBar();
+  void readViewSettings();
+  void showViewPanels();
+  manager::CatalogueView currentView() const;
+  void selectionChanged();
+  void drawPreview();
+  void setStatus(const QString& text);
+  void applyEdit(const std::filesystem::path& file, const manager::GridTexts& texts);
+  bool oneRow(const QString& title, const QString& text);
+  std::optional<int> singleRow() const;
+  void sizeColumns();
+
+  settings::SettingsStore& m_store;
+  Prompter& m_prompter;
+  QString m_programFolder;
+  ProgramStarter m_starter;
+  manager::Catalogue m_catalogue;
+  manager::OrderSession m_order;
+  CatalogueModel* m_model = nullptr;
+  RailDelegate* m_delegate = nullptr;
+  QTableView* m_grid = nullptr;
+  QTreeView* m_tree = nullptr;
+  QFileSystemModel* m_folders = nullptr;
+  QComboBox* m_volumes = nullptr;
+  QComboBox* m_pattern = nullptr;
+  QLabel* m_preview = nullptr;
+  Form2* m_wizard = nullptr;
+  std::map<QString, QAction*> m_actions;
+  std::map<QString, QLabel*> m_panels;
+  bool m_busy = false;
+};
+
+// The designer's program: next to this one, else in the build tree's
+// designer folder beside it.
+QString findDesignerFolder(const QString& programFolder);
+
+}  // namespace kor::qt
