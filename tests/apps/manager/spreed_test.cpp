@@ -1,0 +1,227 @@
+#include "apps/manager/spreed.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "apps/manager/catalogue_model.h"
+#include "apps/manager/change_comments.h"
+#include "apps/manager/form2.h"
+#include "apps/manager/rail_delegate.h"
+#include "core/board/board_file.h"
+#include "core/converter/company_details.h"
+#include "core/manager/order_file.h"
+#include "core/settings/memory_settings_store.h"
+#include "tests/support/test_boards.h"
+
+namespace fs = std::filesystem;
+using kor::qt::FileDialogAnswer;
+using kor::qt::Spreed;
+
+namespace {
+
+std::vector<char> bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBoard(const fs::path& path, kor::board::BoardRecord record, const char* name) {
+  kor::board::setText(record.BoardName, name);
+  QVERIFY(kor::board::WriteBoardFile(path, record).ok());
+}
+
+}  // namespace
+
+class SpreedTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_dir;
+  fs::path m_folder;
+  kor::settings::MemorySettingsStore m_store;
+  kor::qt::ScriptedPrompter m_prompter;
+  std::vector<kor::manager::ProgramStart> m_started;
+
+  std::unique_ptr<Spreed> openWindow() {
+    auto window = std::make_unique<Spreed>(m_store, m_prompter, "/opt/kor");
+    window->setProgramStarter([this](const kor::manager::ProgramStart& start) {
+      m_started.push_back(start);
+      return true;
+    });
+    window->openFolder(m_folder);
+    window->show();
+    return window;
+  }
+
+  int rowNamed(const Spreed& window, const std::string& name) {
+    for (int r = 0; r < window.model()->rowCount(); ++r) {
+      if (window.model()->board(r).fileName() == name) return r;
+    }
+    return -1;
+  }
+
+ private slots:
+  void init() {
+    m_folder = fs::path(m_dir.path().toStdString()) / "boards";
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    writeBoard(m_folder / "box.kv5", kor::testing::boxBoard(), "Box");
+    writeBoard(m_folder / "short board.kv5", kor::testing::shortboard(), "Short");
+    writeBoard(m_folder / "wave.kv5", kor::testing::waveBoard(), "Wave");
+    std::ofstream(m_folder / "notes.kv5") << "not a board";
+    m_prompter = {};
+    m_started.clear();
+    kor::converter::CompanyDetails company{};
+    company[kor::converter::kCompanyName] = "Surf Co";
+    QVERIFY(kor::converter::writeCompanyDetails(m_store, company).ok());
+  }
+
+  void sortsByVolumeStartsTheDesignerAndOrdersABoard() {
+    auto window = openWindow();
+    QCOMPARE(window->model()->rowCount(), 3);
+    QCOMPARE(window->statusPanel("BoardCount")->text(), QString("Number of boards is 3"));
+
+    window->grid()->sortByColumn(kor::manager::kColVolume, Qt::DescendingOrder);
+    for (int r = 1; r < 3; ++r) {
+      QVERIFY(window->model()->board(r - 1).volume >= window->model()->board(r).volume);
+    }
+    window->selectRow(0);
+    const fs::path biggest = window->model()->board(0).path;
+
+    m_prompter.messageAnswers = {QMessageBox::Yes};
+    window->action("KOR")->trigger();
+    QCOMPARE(m_started.size(), std::size_t{1});
+    QCOMPARE(m_started[0].program, fs::path("/opt/kor/KOR98"));
+    QCOMPARE(m_started[0].arguments, std::vector<std::string>{biggest.string()});
+
+    const QString orderPath = QString::fromStdString((m_folder / "order.MBQ").string());
+    m_prompter.fileAnswers = {FileDialogAnswer{orderPath, false}};
+    window->action("MBQ")->trigger();
+    kor::qt::Form2* wizard = window->orderWizard();
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(wizard->page(), 0);
+    wizard->numberOffBox()->setText("2");
+    wizard->next();
+    // Clicking back into the wizard keeps its page and boxes.
+    window->activateWindow();
+    wizard->activateWindow();
+    QCOMPARE(wizard->page(), 1);
+    QCOMPARE(wizard->numberOffBox()->text(), QString("2"));
+    wizard->bevelBox()->setText("90");
+    wizard->addBevel(true);
+    wizard->bevelBox()->setText("45");
+    wizard->addBevel(true);
+    QCOMPARE(wizard->bottomList()->count(), 1);
+    wizard->next();
+    wizard->next();
+    QCOMPARE(wizard->page(), 3);
+    m_prompter.messageAnswers = {QMessageBox::No};  // not the last board
+    wizard->next();
+    QVERIFY(!wizard->isVisible());
+    QVERIFY(window->orderSession().isOpen());
+
+    const auto order = kor::manager::readOrderFile(orderPath.toStdString());
+    QVERIFY(order.ok());
+    QCOMPARE(order->header.name, std::string("Surf Co"));
+    QCOMPARE(order->entries.size(), std::size_t{1});
+    QCOMPARE(order->entries[0].fileName, biggest.filename().string());
+    QCOMPARE(order->entries[0].numberOff, std::int16_t{2});
+    QCOMPARE(order->entries[0].bottomBevels, std::vector<float>{45.0f});
+
+    // The same board again asks first; No orders nothing.
+    m_prompter.messageAnswers = {QMessageBox::No};
+    window->action("MBQ")->trigger();
+    QVERIFY(m_prompter.asked.back().text.startsWith("You already have ordered"));
+    QVERIFY(!wizard->isVisible());
+  }
+
+  void lockShowsAndComesOffAgain() {
+    auto window = openWindow();
+    const int row = rowNamed(*window, "box.kv5");
+    window->selectRow(row);
+    window->action("Lock")->trigger();
+    QVERIFY(kor::files::isReadOnlyFile(m_folder / "box.kv5"));
+    QVERIFY(!window->model()->index(row, 0).data(Qt::DecorationRole).isNull());
+    QVERIFY(window->action("Lock")->isChecked());
+    window->action("Lock")->trigger();
+    QVERIFY(!kor::files::isReadOnlyFile(m_folder / "box.kv5"));
+    QVERIFY(window->model()->index(row, 0).data(Qt::DecorationRole).isNull());
+  }
+
+  void editedCommentsSurviveARefreshAndSaveOnlyThem() {
+    auto window = openWindow();
+    const fs::path file = m_folder / "short board.kv5";
+    window->selectRow(rowNamed(*window, "short board.kv5"));
+    const auto before = bytesOf(file);
+    window->changeComments();
+    auto* dialog = window->findChild<kor::qt::ChangeComments*>();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->file(), file);
+    // The dialog stays with its file when the selection moves on.
+    window->selectRow(rowNamed(*window, "box.kv5"));
+    dialog->commentsBox()->setText("Glassed heavy");
+    dialog->okButton()->click();
+
+    window->refresh();
+    const int row = rowNamed(*window, "short board.kv5");
+    QCOMPARE(window->model()->index(row, kor::manager::kColComments).data().toString(),
+             QString("Glassed heavy"));
+    QCOMPARE(bytesOf(file), before);
+
+    window->selectRow(row);
+    m_prompter.messageAnswers = {QMessageBox::Yes};
+    window->saveChanges();
+    const auto after = bytesOf(file);
+    QCOMPARE(after.size(), before.size());
+    const std::size_t commentAt = kor::board::kFileFormSize - 18 - 255;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (i < commentAt || i >= commentAt + 255) QCOMPARE(after[i], before[i]);
+    }
+    const auto saved = kor::board::ReadBoardFile(file);
+    QCOMPARE(kor::board::getText(saved->record.CommentText), std::string("Glassed heavy"));
+    QVERIFY(!window->catalogue().hasEdits());
+  }
+
+  void measureReportsTheBoardAndRefusesText() {
+    auto window = openWindow();
+    window->selectRow(rowNamed(*window, "box.kv5"));
+    m_prompter.inputAnswers = {QString("100cm"), QString("half way")};
+    m_prompter.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
+    window->measureBoard();
+    QCOMPARE(m_prompter.asked.back().title, QString("Dimension Scan"));
+    QVERIFY(m_prompter.asked.back().text.contains("Width=50.00cm"));
+    window->measureBoard();
+    QCOMPARE(m_prompter.asked.back().title, QString("K.O.R. Error"));
+  }
+
+  void detailRowsDrawOnlyTheVisibleRailPictures() {
+    for (int i = 0; i < 60; ++i) {
+      writeBoard(m_folder / ("many" + std::to_string(100 + i) + ".kv5"), kor::testing::shortboard(),
+                 "Many");
+    }
+    auto window = openWindow();
+    window->action("Detail")->trigger();
+    QCOMPARE(window->model()->columnCount(), int(kor::manager::kDetailColumnCount));
+    QTableView* grid = window->grid();
+    grid->scrollTo(window->model()->index(0, kor::manager::kColTailRail));
+    QApplication::processEvents();
+    const long before = window->railDelegate()->paintCount();
+    grid->viewport()->repaint();
+    const long drawn = window->railDelegate()->paintCount() - before;
+    const int visibleRows = grid->rowAt(grid->viewport()->height() - 1) - grid->rowAt(0) + 1;
+    QVERIFY(drawn > 0);
+    QVERIFY2(drawn <= 5L * (visibleRows + 1), qPrintable(QString::number(drawn)));
+    QVERIFY(visibleRows < window->model()->rowCount());
+  }
+};
+
+QTEST_MAIN(SpreedTest)
+#include "spreed_test.moc"
