@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -182,6 +183,11 @@ void Form2::startBoard(const std::filesystem::path& board) {
   m_numberOff->setText("1");
   m_page = 0;
   showPage();
+  if (!isVisible()) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
 }
 
 void Form2::showPage() {

@@ -1,6 +1,7 @@
 // ember98: the board file manager.
 
 #include <QApplication>
+#include <QComboBox>
 
 #include "apps/common/prompter.h"
 #include "apps/manager/spreed.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
   kor::settings::IniSettingsStore store(kor::settings::IniSettingsStore::defaultFolder());
   kor::qt::DialogPrompter prompter;
   kor::qt::Spreed window(store, prompter, QCoreApplication::applicationDirPath());
+  // ember98 [FOLDER [PATTERN]]
+  if (argc > 2) window.patternBox()->setEditText(QString::fromLocal8Bit(argv[2]));
   if (argc > 1) window.openFolder(argv[1]);
   window.show();
   return QApplication::exec();

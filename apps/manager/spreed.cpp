@@ -130,6 +130,10 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
   auto* left = new QWidget;
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
+  m_folderLabel = new QLabel;
+  m_folderLabel->setObjectName("Folder");
+  m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  leftLayout->addWidget(m_folderLabel);
   leftLayout->addWidget(m_tree, 1);
   leftLayout->addWidget(m_volumes);
   leftLayout->addWidget(m_pattern);
@@ -172,6 +176,10 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
   readViewSettings();
   buildMenus();
 
+  // The tree loads folders as it goes: show the listed one once its parent is there.
+  connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (m_treePending) showFolderInTree();
+  });
   connect(m_tree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     openFolder(m_folders->filePath(index).toStdString());
   });
@@ -357,17 +365,31 @@ void Spreed::setStatus(const QString& text) {
   }
 }
 
-void Spreed::openFolder(const fs::path& folder) {
-  const QModelIndex index = m_folders->index(QString::fromStdString(folder.string()));
-  if (index.isValid()) {
-    m_tree->setCurrentIndex(index);
-    m_tree->scrollTo(index);
+void Spreed::showFolderInTree() {
+  const QModelIndex index = m_folders->index(QString::fromStdString(m_catalogue.folder().string()));
+  if (!index.isValid()) return;
+  m_treePending = false;
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+    m_tree->expand(parent);
   }
+  m_tree->setCurrentIndex(index);
+  m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void Spreed::openFolder(const fs::path& given) {
+  std::error_code ec;
+  const fs::path folder = fs::absolute(given, ec).lexically_normal();
+  setWindowTitle("Board File Manager - " + QString::fromStdString(folder.string()));
+  m_folderLabel->setText(m_folderLabel->fontMetrics().elidedText(
+      QString::fromStdString(folder.string()), Qt::ElideMiddle, 250));
+  m_folderLabel->setToolTip(QString::fromStdString(folder.string()));
   // The catalogue is of one folder: a new folder lists afresh.
   if (folder != m_catalogue.folder()) m_catalogue = manager::Catalogue{};
   auto listed = m_catalogue.refresh(folder, "");
   (void)listed;  // the real listing follows with the pattern
   refresh();
+  m_treePending = true;
+  showFolderInTree();
 }
 
 void Spreed::refresh() {

@@ -92,6 +92,7 @@ class Spreed : public QMainWindow {
   void buildMenus();
   void buildStatusBar();
   void readViewSettings();
+  void showFolderInTree();
   void showViewPanels();
   manager::CatalogueView currentView() const;
   void selectionChanged();
@@ -116,10 +117,12 @@ class Spreed : public QMainWindow {
   QComboBox* m_volumes = nullptr;
   QComboBox* m_pattern = nullptr;
   QLabel* m_preview = nullptr;
+  QLabel* m_folderLabel = nullptr;
   Form2* m_wizard = nullptr;
   std::map<QString, QAction*> m_actions;
   std::map<QString, QLabel*> m_panels;
   bool m_busy = false;
+  bool m_treePending = false;  // the listed folder is not yet shown in the tree
 };
 
 // The designer's program: next to this one, else in the build tree's
