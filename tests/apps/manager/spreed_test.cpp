@@ -1,9 +1,11 @@
 #include "apps/manager/spreed.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -200,6 +202,64 @@ class SpreedTest : public QObject {
     QVERIFY(m_prompter.asked.back().text.contains("Width=50.00cm"));
     window->measureBoard();
     QCOMPARE(m_prompter.asked.back().title, QString("K.O.R. Error"));
+  }
+
+  void copyDetailsTakesTheSelectedCells() {
+    auto window = openWindow();
+    window->grid()->sortByColumn(kor::manager::kColFileName, Qt::AscendingOrder);
+    auto* selection = window->grid()->selectionModel();
+    selection->select(QItemSelection(window->model()->index(0, kor::manager::kColLength),
+                                     window->model()->index(1, kor::manager::kColWidth)),
+                      QItemSelectionModel::ClearAndSelect);
+    window->copyDetails();
+    const auto cell = [&](int row, int column) {
+      return window->model()->index(row, column).data().toString();
+    };
+    using kor::manager::kColLength, kor::manager::kColWidth;
+    QCOMPARE(QApplication::clipboard()->text(),
+             "File Name\tLength\tWidth\r\nbox.kv5\t" + cell(0, kColLength) + "\t" +
+                 cell(0, kColWidth) + "\r\nshort board.kv5\t" + cell(1, kColLength) + "\t" +
+                 cell(1, kColWidth));
+  }
+
+  void deletingSeveralAsksForEachAndSparesLockedFiles() {
+    auto window = openWindow();
+    window->grid()->sortByColumn(kor::manager::kColFileName, Qt::AscendingOrder);
+    QVERIFY(kor::files::setReadOnlyFile(m_folder / "short board.kv5", true).ok());
+    window->refresh();
+    window->grid()->selectAll();
+    QVERIFY(!window->action("KOR")->isEnabled());
+    QVERIFY(window->action("Delete")->isEnabled());
+    m_prompter.messageAnswers = {QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes};
+    window->deleteFiles();
+    QCOMPARE(m_prompter.asked.size(), std::size_t{3});
+    QVERIFY(m_prompter.asked[0].text.endsWith(
+        QString::fromStdString((m_folder / "box.kv5").string()).toUpper()));
+    QCOMPARE(m_prompter.asked[1].title, QString("Read Only File"));
+    QVERIFY(fs::exists(m_folder / "box.kv5"));
+    QVERIFY(fs::exists(m_folder / "short board.kv5"));
+    QVERIFY(!fs::exists(m_folder / "wave.kv5"));
+    QCOMPARE(window->model()->rowCount(), 2);
+  }
+
+  void printsTheCatalogueToPdf() {
+    for (int i = 0; i < 9; ++i) {
+      writeBoard(m_folder / ("more" + std::to_string(i) + ".kv5"), kor::testing::shortboard(),
+                 "More");
+    }
+    auto window = openWindow();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString((m_folder / "catalogue.pdf").string());
+    printer.setOutputFileName(pdf);
+    window->printCatalogue(&printer);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // Twelve boards do not fit one page: the header is printed again.
+    QVERIFY(bytes.count("/Type /Page") - bytes.count("/Type /Pages") >= 2);
+    QCOMPARE(window->statusPanel("Status")->text(), QString("Status: Idle"));
   }
 
   void detailRowsDrawOnlyTheVisibleRailPictures() {
