@@ -366,7 +366,7 @@ void Spreed::setStatus(const QString& text) {
 }
 
 void Spreed::showFolderInTree() {
-  const QModelIndex index = m_folders->index(QString::fromStdString(m_catalogue.folder().string()));
+  const QModelIndex index = m_folders->index(QString::fromStdString(m_folder.string()));
   if (!index.isValid()) return;
   m_treePending = false;
   for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
@@ -379,14 +379,20 @@ void Spreed::showFolderInTree() {
 void Spreed::openFolder(const fs::path& given) {
   std::error_code ec;
   const fs::path folder = fs::absolute(given, ec).lexically_normal();
+  if (folder != m_folder && m_catalogue.hasEdits() &&
+      m_prompter.message("Board File Manager",
+                         "Some descriptions or comments have been changed but not saved. Leave "
+                         "this folder and lose the changes?",
+                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
+    m_treePending = true;
+    showFolderInTree();
+    return;
+  }
+  m_folder = folder;
   setWindowTitle("Board File Manager - " + QString::fromStdString(folder.string()));
   m_folderLabel->setText(m_folderLabel->fontMetrics().elidedText(
       QString::fromStdString(folder.string()), Qt::ElideMiddle, 250));
   m_folderLabel->setToolTip(QString::fromStdString(folder.string()));
-  // The catalogue is of one folder: a new folder lists afresh.
-  if (folder != m_catalogue.folder()) m_catalogue = manager::Catalogue{};
-  auto listed = m_catalogue.refresh(folder, "");
-  (void)listed;  // the real listing follows with the pattern
   refresh();
   m_treePending = true;
   showFolderInTree();
@@ -396,7 +402,7 @@ void Spreed::refresh() {
   m_busy = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string pattern = m_pattern->currentText().toStdString();
-  const fs::path folder = m_catalogue.folder();
+  const fs::path folder = m_folder;
   setStatus("Searching for KOR 5.0 Files");
   auto counted = m_catalogue.refresh(folder, pattern);
   while (!counted) {
@@ -779,7 +785,7 @@ void Spreed::closeEvent(QCloseEvent* event) {
     return;
   }
   (void)m_store.set(kManagerApp, manager::kStartupSection, manager::kStartupPathKey,
-                    m_catalogue.folder().string());
+                    m_folder.string());
   if (m_wizard != nullptr) m_wizard->close();
   QMainWindow::closeEvent(event);
 }

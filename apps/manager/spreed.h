@@ -48,7 +48,7 @@ class Spreed : public QMainWindow {
 
   // Lists a folder (and shows it in the tree).
   void openFolder(const std::filesystem::path& folder);
-  const std::filesystem::path& folder() const { return m_catalogue.folder(); }
+  const std::filesystem::path& folder() const { return m_folder; }
   // Lists the folder again: F5, a new pattern, after a command that changed files.
   void refresh();
 
@@ -107,6 +107,7 @@ class Spreed : public QMainWindow {
   Prompter& m_prompter;
   QString m_programFolder;
   ProgramStarter m_starter;
+  std::filesystem::path m_folder;
   manager::Catalogue m_catalogue;
   manager::OrderSession m_order;
   CatalogueModel* m_model = nullptr;

@@ -173,6 +173,10 @@ class SpreedTest : public QObject {
     dialog->okButton()->click();
 
     window->refresh();
+    // Leaving the folder with unsaved texts asks first; No stays.
+    m_prompter.messageAnswers = {QMessageBox::No};
+    window->openFolder(m_folder.parent_path());
+    QCOMPARE(window->folder(), m_folder);
     const int row = rowNamed(*window, "short board.kv5");
     QCOMPARE(window->model()->index(row, kor::manager::kColComments).data().toString(),
              QString("Glassed heavy"));
