@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -177,8 +178,11 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
   buildMenus();
 
   // The tree loads folders as it goes: show the listed one once its parent is there.
-  connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] {
-    if (m_treePending) showFolderInTree();
+  connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    const QString listed = QString::fromStdString(m_folder.string());
+    if (listed == loaded || listed.startsWith(loaded.endsWith('/') ? loaded : loaded + '/')) {
+      showFolderInTree();
+    }
   });
   connect(m_tree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     openFolder(m_folders->filePath(index).toStdString());
@@ -368,7 +372,6 @@ void Spreed::setStatus(const QString& text) {
 void Spreed::showFolderInTree() {
   const QModelIndex index = m_folders->index(QString::fromStdString(m_folder.string()));
   if (!index.isValid()) return;
-  m_treePending = false;
   for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
     m_tree->expand(parent);
   }
@@ -384,7 +387,6 @@ void Spreed::openFolder(const fs::path& given) {
                          "Some descriptions or comments have been changed but not saved. Leave "
                          "this folder and lose the changes?",
                          QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
-    m_treePending = true;
     showFolderInTree();
     return;
   }
@@ -394,8 +396,9 @@ void Spreed::openFolder(const fs::path& given) {
       QString::fromStdString(folder.string()), Qt::ElideMiddle, 250));
   m_folderLabel->setToolTip(QString::fromStdString(folder.string()));
   refresh();
-  m_treePending = true;
   showFolderInTree();
+  // Again once the tree has its size and has taken in the folders on the way.
+  QTimer::singleShot(200, this, &Spreed::showFolderInTree);
 }
 
 void Spreed::refresh() {

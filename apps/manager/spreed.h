@@ -123,7 +123,6 @@ class Spreed : public QMainWindow {
   std::map<QString, QAction*> m_actions;
   std::map<QString, QLabel*> m_panels;
   bool m_busy = false;
-  bool m_treePending = false;  // the listed folder is not yet shown in the tree
 };
 
 // The designer's program: next to this one, else in the build tree's
