@@ -145,6 +145,30 @@ class SpreedTest : public QObject {
     QVERIFY(!wizard->isVisible());
   }
 
+  void anUnreadableBoardIsReportedAndCancelEndsTheOrder() {
+    auto window = openWindow();
+    window->selectRow(rowNamed(*window, "wave.kv5"));
+    const QString orderPath = QString::fromStdString((m_folder / "order.MBQ").string());
+    m_prompter.fileAnswers = {FileDialogAnswer{orderPath, false}};
+    window->action("MBQ")->trigger();
+    kor::qt::Form2* wizard = window->orderWizard();
+    for (int page = 0; page < 3; ++page) wizard->next();
+    const auto header = bytesOf(orderPath.toStdString());
+    fs::remove(m_folder / "wave.kv5");
+    m_prompter.messageAnswers = {QMessageBox::Ok};
+    wizard->next();
+    QCOMPARE(m_prompter.asked.back().text, QString("File Not Found"));
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(bytesOf(orderPath.toStdString()), header);
+    QVERIFY(window->orderSession().orderedNames().empty());
+
+    m_prompter.messageAnswers = {QMessageBox::Yes};
+    wizard->cancel();
+    QCOMPARE(m_prompter.asked.back().text, QString("Do you want to end this order"));
+    QVERIFY(!wizard->isVisible());
+    QVERIFY(!window->orderSession().isOpen());
+  }
+
   void lockShowsAndComesOffAgain() {
     auto window = openWindow();
     const int row = rowNamed(*window, "box.kv5");
