@@ -9,6 +9,7 @@
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
 #include "tools/kor/geometry_commands.h"
+#include "tools/kor/rails_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -31,6 +32,8 @@ constexpr std::string_view kUsage =
     "                           draw a board's plan, foil or a rail section as SVG\n"
     "  kor web FILE OUT.KVI --details DETAILS.json\n"
     "                           write the web board file of a board with its sales details\n"
+    "  kor rails list|add|remove|import ...\n"
+    "                           list and change rail library files\n"
     "\n"
     "  kor <command> --help     the options of one command\n";
 
@@ -38,10 +41,11 @@ using Verb = int (*)(const std::vector<std::string>&, std::ostream&, std::ostrea
 
 // Each verb reads the words after it with its own CLI11 parser (with --help).
 constexpr std::pair<std::string_view, Verb> kVerbs[] = {
-    {"info", kor::tool::runInfoCommand}, {"convert", kor::tool::runConvertCommand},
-    {"eval", kor::tool::runEvalCommand}, {"volume", kor::tool::runVolumeCommand},
-    {"mesh", kor::tool::runMeshCommand}, {"units", kor::tool::runUnitsCommand},
-    {"web", kor::tool::runWebCommand},   {"draw", kor::tool::runDrawCommand},
+    {"info", kor::tool::runInfoCommand},   {"convert", kor::tool::runConvertCommand},
+    {"eval", kor::tool::runEvalCommand},   {"volume", kor::tool::runVolumeCommand},
+    {"mesh", kor::tool::runMeshCommand},   {"units", kor::tool::runUnitsCommand},
+    {"web", kor::tool::runWebCommand},     {"draw", kor::tool::runDrawCommand},
+    {"rails", kor::tool::runRailsCommand},
 };
 
 int run(const std::vector<std::string>& words) {
