@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,9 +22,9 @@
 #include "apps/designer/options/option_widgets.h"
 #include "apps/designer/rails/rail_library_list.h"
 #include "apps/designer/rails/rail_picture.h"
+#include "apps/designer/rails/window_prompts.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/keyed_toolbar.h"
-#include "apps/designer/shell/session_prompter.h"
 #include "core/settings/designer_settings.h"
 #include "core/shapelib/board_shape.h"
 #include "core/text/number_format.h"
@@ -38,61 +37,16 @@ namespace {
 constexpr std::string_view kApp = settings::kDesignerApplication;
 const QString kCaption = QStringLiteral("Rail Design");
 constexpr int kSliceMaximum = 1000;
-// After one of the window's own boxes closes, the activation it hands back
-// may pass through the main window first: that is no user's choice.
-constexpr qint64 kAskSettleMs = 500;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-// The window's questions go through the shell's prompter; while one is open
-// the window's losing activation means nothing.
-class Frm_RailDesign::Prompts : public SessionPrompts {
- public:
-  Prompts(Frm_RailDesign& window, kor::qt::Prompter& prompter)
-      : m_window(window), m_inner(prompter, [](const QString&) {}) {}
-
-  Button ask(const Question& question) override {
-    Asking asking(*this);
-    return m_inner.ask(question);
-  }
-  std::optional<std::string> askText(const std::string& title, const std::string& prompt,
-                                     const std::string& proposal) override {
-    Asking asking(*this);
-    return m_inner.askText(title, prompt, proposal);
-  }
-  std::optional<FileAnswer> askOpenFile(const FileQuestion& question) override {
-    Asking asking(*this);
-    return m_inner.askOpenFile(question);
-  }
-  std::optional<FileAnswer> askSaveFile(const FileQuestion& question) override {
-    Asking asking(*this);
-    return m_inner.askSaveFile(question);
-  }
-
-  bool settling() const { return m_ended.isValid() && m_ended.elapsed() < kAskSettleMs; }
-
- private:
-  struct Asking {
-    explicit Asking(Prompts& p) : prompts(p) { ++prompts.m_window.m_asking; }
-    ~Asking() {
-      --prompts.m_window.m_asking;
-      prompts.m_ended.start();
-    }
-    Prompts& prompts;
-  };
-
-  Frm_RailDesign& m_window;
-  SessionPrompter m_inner;
-  QElapsedTimer m_ended;
-};
-
 Frm_RailDesign::Frm_RailDesign(DesignShell& shell, QWidget* parent)
     : QDialog(parent ? parent : shell.widget(), Qt::Window), m_shell(shell) {
   setObjectName("Frm_RailDesign");
   setWindowTitle(kCaption);
-  m_prompts = std::make_unique<Prompts>(*this, shell.prompter());
+  m_prompts = std::make_unique<WindowPrompts>(shell.prompter());
   const rails::RailLibraryFolders folders{
       QDir(shell.shippedFolder()).filePath("Rail Libraries").toStdString(),
       QDir(shell.userFolder()).filePath("Rail Libraries").toStdString()};
@@ -693,15 +647,7 @@ bool Frm_RailDesign::event(QEvent* e) {
 }
 
 void Frm_RailDesign::activationLost() {
-  if (m_asking > 0 || m_prompts->settling() || m_finished || !isVisible()) return;
-  // Only another of the designer's own windows counts: a box of this window,
-  // a menu or another program does not.
-  QWidget* active = QApplication::activeWindow();
-  if (!active || active == this || isAncestorOf(active) || QApplication::activeModalWidget() ||
-      QApplication::activePopupWidget()) {
-    return;
-  }
-  close();
+  if (!m_finished && activationMovedAway(*this, *m_prompts)) close();
 }
 
 void Frm_RailDesign::showEvent(QShowEvent* event) {

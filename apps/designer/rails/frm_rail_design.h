@@ -35,6 +35,7 @@ class DesignShell;
 class KeyedToolBar;
 class RailLibraryList;
 class RailPicture;
+class WindowPrompts;
 
 class Frm_RailDesign : public QDialog {
   Q_OBJECT
@@ -83,8 +84,6 @@ class Frm_RailDesign : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  class Prompts;
-
   board::BoardRecord* board() const;
   void buildWindow();
   void buildMenus(QWidget* bar);
@@ -107,7 +106,7 @@ class Frm_RailDesign : public QDialog {
   bool finish();
 
   DesignShell& m_shell;
-  std::unique_ptr<Prompts> m_prompts;
+  std::unique_ptr<WindowPrompts> m_prompts;
   std::unique_ptr<rails::RailLibraryWorkspace> m_library;
   std::array<board::RailShape, rails::kSectionCount> m_savedRails{};
   std::array<rails::RailSection, rails::kSectionCount> m_sections{};
@@ -115,7 +114,6 @@ class Frm_RailDesign : public QDialog {
   rails::RailFrame m_frame;  // of the section or slice drawn last
   bool m_loading = false;
   bool m_finished = false;
-  int m_asking = 0;  // the window's own boxes are open
 
   QTabBar* m_tabs = nullptr;
   QTabBar* m_flowTabs = nullptr;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "apps/designer/rails/frm_rail_design.h"
+#include "apps/designer/rails/frm_v_design.h"
 #include "apps/designer/shell/design_shell.h"
 
 namespace kor::designer {
@@ -28,6 +29,9 @@ void openWindow(DesignShell& shell) {
 void installRailDesignCommands(DesignShell& shell) {
   for (const char* key : {"RailDesigner", "Rail"}) {
     shell.setCommandHandler(key, [&shell] { openWindow<Frm_RailDesign>(shell); });
+  }
+  for (const char* key : {"VDesigner", "VDesign"}) {
+    shell.setCommandHandler(key, [&shell] { openWindow<Frm_VDesign>(shell); });
   }
 }
 
