@@ -55,6 +55,7 @@ Frm_RailDesign::Frm_RailDesign(DesignShell& shell, QWidget* parent)
 
   // The steps of opening, once: the rails as they are now, the sections'
   // sizes, the tool bar's layout, the last library.
+  m_openedBoard = m_shell.session().currentBoard();
   if (const board::BoardRecord* record = board()) {
     m_savedRails = record->SectionRails;
     m_sections = rails::railSections(shapelib::BoardShape(*record));
@@ -72,7 +73,11 @@ Frm_RailDesign::Frm_RailDesign(DesignShell& shell, QWidget* parent)
 
 Frm_RailDesign::~Frm_RailDesign() = default;
 
-board::BoardRecord* Frm_RailDesign::board() const { return m_shell.session().currentBoard(); }
+board::BoardRecord* Frm_RailDesign::board() const {
+  // Only the board the window was opened on: its saved rails are that board's.
+  board::BoardRecord* current = m_shell.session().currentBoard();
+  return current == m_openedBoard ? current : nullptr;
+}
 
 QAction* Frm_RailDesign::command(const QString& key) const {
   if (QAction* action = m_toolbar->keyedAction(key)) return action;

@@ -108,6 +108,7 @@ class Frm_RailDesign : public QDialog {
   DesignShell& m_shell;
   std::unique_ptr<WindowPrompts> m_prompts;
   std::unique_ptr<rails::RailLibraryWorkspace> m_library;
+  board::BoardRecord* m_openedBoard = nullptr;
   std::array<board::RailShape, rails::kSectionCount> m_savedRails{};
   std::array<rails::RailSection, rails::kSectionCount> m_sections{};
   View m_view = View::Whole;

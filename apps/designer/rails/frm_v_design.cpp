@@ -84,8 +84,8 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &Frm_VDesign::reject);
 
   // Opening, once: the section at the maximum V and the board's values.
-  const board::BoardRecord* record = m_shell.session().currentBoard();
-  if (record) {
+  m_openedBoard = m_shell.session().currentBoard();
+  if (const board::BoardRecord* record = board()) {
     const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
     m_angle = record->VMaxAngle;
     m_slider->setValue(rails::vSliderValue(record->VMaxAngle));
@@ -136,8 +136,14 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
 
 Frm_VDesign::~Frm_VDesign() = default;
 
+board::BoardRecord* Frm_VDesign::board() const {
+  // Only the board the window was opened on.
+  board::BoardRecord* current = m_shell.session().currentBoard();
+  return current == m_openedBoard ? current : nullptr;
+}
+
 void Frm_VDesign::readSection() {
-  board::BoardRecord* record = m_shell.session().currentBoard();
+  board::BoardRecord* record = board();
   if (!record) return;
   const auto position =
       units::ParseLength(m_boxes[2]->text().toStdString(), units::ParseContext::Short);
@@ -176,7 +182,7 @@ void Frm_VDesign::draw() {
 }
 
 void Frm_VDesign::accept() {
-  board::BoardRecord* record = m_shell.session().currentBoard();
+  board::BoardRecord* record = board();
   if (!record) return;
   rails::VBoxes boxes;
   boxes.angle = m_boxes[0]->text().toStdString();

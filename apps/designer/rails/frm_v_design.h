@@ -43,6 +43,7 @@ class Frm_VDesign : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  board::BoardRecord* board() const;
   void readSection();
   void fit();
   void draw();
@@ -50,6 +51,7 @@ class Frm_VDesign : public QDialog {
 
   DesignShell& m_shell;
   std::unique_ptr<WindowPrompts> m_prompts;
+  board::BoardRecord* m_openedBoard = nullptr;
   rails::VSection m_section;
   rails::VScales m_scales;
   double m_angle = 0;

@@ -12,6 +12,7 @@
 
 #include "apps/designer/rails/frm_rail_design.h"
 #include "apps/designer/rails/rail_library_list.h"
+#include "apps/designer/rails/rail_picture.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "core/rails/rail_sliders.h"
 #include "core/settings/designer_settings.h"
@@ -47,6 +48,10 @@ class RailDesignTest : public QObject {
     QVERIFY(rail);
     QCOMPARE(rail->windowTitle(), QString("Rail Design"));
     rail->setCurrentSection(2);
+    // The read-out at the bottom of the section on the stringer.
+    const QSize picture = rail->picture()->size();
+    rail->showPointer({picture.width() / 2, picture.height() - 30});
+    QCOMPARE(rail->windowTitle(), QString("Rail Design - [Wide=0.00in][Height=0.00in]"));
 
     // Deck Flat dragged past Dome Deck pushes it along; the board keeps Deck
     // Flat 0.01 below.
