@@ -8,14 +8,18 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "apps/designer/rails/frm_rail_design.h"
 #include "apps/designer/rails/rail_library_list.h"
 #include "apps/designer/rails/rail_picture.h"
 #include "apps/designer/shell/keyed_toolbar.h"
+#include "core/board/board_file.h"
 #include "core/rails/rail_sliders.h"
 #include "core/settings/designer_settings.h"
+#include "core/settings/ini_settings_store.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/support/test_boards.h"
 
@@ -34,6 +38,21 @@ Frm_RailDesign* openRailDesigner(Mf& window) {
 }
 
 kor::board::BoardRecord& boardOf(Mf& window) { return window.boards().current()->record; }
+
+// A box that takes the activation while it is open, as a real dialog does:
+// it hands it to the main window, the box's parent.
+class ActivatingPrompter : public kor::qt::ScriptedPrompter {
+ public:
+  QWidget* takesActivation = nullptr;
+  std::optional<QString> input(const QString& title, const QString& prompt,
+                               const QString& proposal) override {
+    if (takesActivation) {
+      QApplication::setActiveWindow(takesActivation);
+      QApplication::processEvents();
+    }
+    return ScriptedPrompter::input(title, prompt, proposal);
+  }
+};
 
 }  // namespace
 
@@ -142,6 +161,39 @@ class RailDesignTest : public QObject {
     // is remembered by its (blank) description and the default is not forced.
     QCOMPARE(QString::fromStdString(store.get(app, "Recent Files", "Rail Library", "none")),
              QString(""));
+  }
+
+  void onlyAnotherWindowsActivationCloses() {
+    QTemporaryDir dir;
+    kor::settings::IniSettingsStore store(dir.path().toStdString() + "/config");
+    ActivatingPrompter prompter;
+    const QString path = dir.filePath("Drawn.KV5");
+    QVERIFY(kor::board::WriteBoardFile(path.toStdString(), kor::testing::shortboard()).ok());
+    Mf window(testing::testContext(store, prompter, dir.path()));
+    window.LoadMainWindow(path);
+    Frm_RailDesign* rail = openRailDesigner(window);
+    QVERIFY(rail);
+    QApplication::setActiveWindow(rail);
+    QApplication::processEvents();
+
+    // The window's own box takes the activation: the window stays.
+    prompter.takesActivation = &window;
+    prompter.inputAnswers = {QString("Kept rail")};
+    rail->addToLibrary();
+    QTest::qWait(50);
+    QVERIFY(rail->isVisible());
+    QCOMPARE(rail->libraryList()->count(), 1);
+
+    // The user goes to the main window (after the box has settled): the
+    // window asks about the changed library and closes.
+    prompter.takesActivation = nullptr;
+    QApplication::setActiveWindow(rail);
+    QTest::qWait(600);
+    prompter.messageAnswers = {QMessageBox::No};
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(!rail->isVisible());
+    QCOMPARE(prompter.asked.back().text,
+             QString("The rail library has changed, do you want to save the changes"));
   }
 
   void droppedRailBecomesTheSectionsRail() {
