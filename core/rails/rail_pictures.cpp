@@ -20,9 +20,12 @@ constexpr canvas::Color kLightRed{255, 64, 64};
 constexpr canvas::Color kLightBlue{64, 64, 255};
 constexpr double kLine = 15.0;  // pixels between printed lines
 
+// The four lines of numbers and the small plan view above the section.
+constexpr double kHeadroom = 5.0 + 4.0 * kLine;
+
 double fitScale(double across, double thickness, int pictureWidth, int pictureHeight) {
   double scale = across > 0.0 ? pictureWidth / (1.1 * across) : 0.0;
-  const double room = pictureHeight - 30.0;
+  const double room = std::max(pictureHeight - 30.0 - kHeadroom, 1.0);
   if (thickness > 0.0 && (!(scale > 0.0) || thickness * scale > room)) {
     scale = room / (1.05 * thickness);
   }
@@ -66,9 +69,13 @@ void drawRailSection(canvas::Canvas& canvas, const RailSection& section,
 void drawSmallPlan(canvas::Canvas& canvas, const shapelib::BoardShape& shape, double x) {
   const double length = shape.planLength();
   if (!(length > 0.0)) return;
-  const double w = canvas.width() * 0.3;
-  const double scale = w / length;
-  const double left = canvas.width() - w - 8.0, middle = 8.0 + 0.6 * w / 2.5;
+  // At most 30% of the width, and no taller than the lines of numbers
+  // beside it, so it never reaches the section below.
+  double widest = 0.0;
+  for (int i = 0; i <= 64; ++i) widest = std::max(widest, shape.planHalfWidth(length * i / 64.0));
+  const double scale = std::min(canvas.width() * 0.3 / length,
+                                widest > 0.0 ? (kHeadroom - 8.0) / (2.0 * widest) : 1e9);
+  const double left = canvas.width() - length * scale - 8.0, middle = 4.0 + widest * scale;
   canvas.setWindowOrigin(0.0, 0.0);
   canvas.setViewportOrigin(left, middle);
   shapelib::CurveDrawOptions options;

@@ -27,8 +27,8 @@ struct RailFrame {
 // Whole: the full width fills 1/1.1 of the picture, the stringer in the
 // middle; Half: the half width does, the stringer on the right edge. Either
 // way the bottom sits 30 pixels above the lower edge, and a section too thick
-// for the height left is fitted to 1/1.05 of it. A section of no size keeps
-// the scale 1.
+// for the height left below the four lines of numbers is fitted to 1/1.05 of
+// it. A section of no size keeps the scale 1.
 RailFrame fitRailFrame(double width, double thickness, RailView view, int pictureWidth,
                        int pictureHeight);
 

@@ -58,8 +58,9 @@ TEST(RailSections, HalfViewPutsTheStringerOnTheRightEdge) {
   EXPECT_DOUBLE_EQ(half.scale, 16.0);
   EXPECT_DOUBLE_EQ(whole.originX, 220.0);
   EXPECT_DOUBLE_EQ(half.originX, 438.0);
-  // Too thick for the height: the thickness fits 1/1.05 of the room.
-  EXPECT_DOUBLE_EQ(fitRailFrame(50.0, 60.0, RailView::Whole, 440, 300).scale, 270.0 / 63.0);
+  // Too thick for the height: the thickness fits 1/1.05 of the room between
+  // the 30 pixels below and the four lines of numbers (65 pixels) above.
+  EXPECT_DOUBLE_EQ(fitRailFrame(50.0, 60.0, RailView::Whole, 440, 300).scale, 205.0 / 63.0);
 }
 
 TEST(RailSections, ReadoutAndValuesTable) {
