@@ -9,6 +9,7 @@
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
 #include "tools/kor/geometry_commands.h"
+#include "tools/kor/rails_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{runDrawCommand, {"--help"}, "--rail"},
                       Case{runWebCommand, {"--help"}, "--details TEXT REQUIRED"},
                       Case{runUnitsCommand, {"--help"}, "Usage: kor units"},
+                      Case{runRailsCommand, {"add", "--help"}, "--section"},
                       Case{runUnitsCommand, {"parse", "--help"}, "--context"},
                       Case{runUnitsCommand, {"format", "--help"}, "--kind TEXT REQUIRED"}));
 
@@ -76,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{runUnitsCommand, {"parse", "1", "2"}, "usage: kor units"},
         Case{runUnitsCommand, {"parse", "1", "--bogus", "2"}, "kor units: "},
         Case{runUnitsCommand, {"format", "--units", "metric", "30"}, "--kind is required"},
-        Case{runUnitsCommand, {"format", "--units", "si", "--kind", "1", "30"}, "unknown units"}));
+        Case{runUnitsCommand, {"format", "--units", "si", "--kind", "1", "30"}, "unknown units"},
+        Case{runRailsCommand, {}, "usage: kor rails list"},
+        Case{runRailsCommand, {"list"}, "usage: kor rails list"}));
 
 }  // namespace
 }  // namespace kor::tool

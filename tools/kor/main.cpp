@@ -10,6 +10,7 @@
 #include "tools/kor/draw_command.h"
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/order_command.h"
+#include "tools/kor/rails_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -35,6 +36,8 @@ constexpr std::string_view kUsage =
     "  kor order list FILE.MBQ [--json]   the shop's details and the boards of an order file\n"
     "  kor order add FILE.MBQ BOARD [--number-off N] [--oversize MM] [--make TEXT]\n"
     "                           [--size TEXT] [--notes TEXT]   append a board to an order\n"
+    "  kor rails list|add|remove|import ...\n"
+    "                           list and change rail library files\n"
     "\n"
     "  kor <command> --help     the options of one command\n";
 
@@ -47,6 +50,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"mesh", kor::tool::runMeshCommand},   {"units", kor::tool::runUnitsCommand},
     {"web", kor::tool::runWebCommand},     {"draw", kor::tool::runDrawCommand},
     {"order", kor::tool::runOrderCommand},
+    {"rails", kor::tool::runRailsCommand},
 };
 
 int run(const std::vector<std::string>& words) {

@@ -12,6 +12,7 @@
 #include "apps/designer/shell/panel_window.h"
 #include "core/designer/design_session.h"
 #include "core/settings/designer_preferences.h"
+#include "core/settings/settings_store.h"
 
 class QWidget;
 
@@ -45,6 +46,15 @@ class DesignShell {
   virtual void SetStatus(const QString& text) = 0;
   // A command of the menus and tool bars that a window runs.
   virtual void setCommandHandler(const QString& key, std::function<void()> handler) = 0;
+  // Shows the plan mode, as the main tool bar's Plan button does.
+  virtual void showPlanMode() = 0;
+
+  // The designer's settings, the folder of the files shipped with the
+  // program and the user's data folder, for windows that keep their own
+  // settings and files (tool-bar layouts, rail libraries).
+  virtual settings::SettingsStore& settingsStore() = 0;
+  virtual QString shippedFolder() const = 0;
+  virtual QString userFolder() const = 0;
 
   // The view's size: its height and the standard height every later fit
   // keeps it to (twips), the room below its top (pixels), the screen's

@@ -26,6 +26,7 @@
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/options/curve_option_commands.h"
+#include "apps/designer/rails/rail_design_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -70,6 +71,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   }
   if (!m_context.userName) m_context.userName = osUserName();
   if (m_context.programFolder.isEmpty()) m_context.programFolder = programFolder();
+  if (m_context.userDataFolder.isEmpty()) m_context.userDataFolder = userDataFolder();
 
   m_sessionPrompter = std::make_unique<SessionPrompter>(
       *m_prompter, [this](const QString& text) { SetStatus(text); });
@@ -97,6 +99,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   connect(m_timer, &QTimer::timeout, this, qOverload<>(&Mf::ClockTick));
 
   installCurveOptionCommands(*this);
+  installRailDesignCommands(*this);
 }
 
 Mf::~Mf() {

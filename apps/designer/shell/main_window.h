@@ -50,6 +50,7 @@ struct DesignerContext {
   std::function<bool(const QUrl&)> openUrl;       // default: the desktop's browser
   std::optional<std::string> userName;            // default: the logged-in user
   QString programFolder;                          // default: programFolder()
+  QString userDataFolder;                         // default: userDataFolder()
 };
 
 class Mf : public QMainWindow, public DesignShell {
@@ -116,6 +117,10 @@ class Mf : public QMainWindow, public DesignShell {
   // Later parts of the designer install the commands they own here; a
   // command without a handler stays disabled.
   void setCommandHandler(const QString& key, std::function<void()> handler) override;
+  void showPlanMode() override;
+  settings::SettingsStore& settingsStore() override { return *m_context.store; }
+  QString shippedFolder() const override { return m_context.programFolder; }
+  QString userFolder() const override { return m_context.userDataFolder; }
 
   // State, for the other parts of the designer and for tests.
   DesignSession& session() override { return *m_session; }

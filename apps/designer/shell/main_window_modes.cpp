@@ -184,6 +184,16 @@ void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
   if (shown.has(kRefreshView)) RedrawDesign(true);
 }
 
+void Mf::showPlanMode() {
+  for (int other = 0; other < kDesignModeCount; ++other) {
+    const QString key = fromView(designModeButtonKey(other));
+    if (!key.isEmpty()) {
+      m_actions.value(key)->setChecked(static_cast<DesignMode>(other) == DesignMode::PlanShape);
+    }
+  }
+  SetDesignMode(modeNumber(DesignMode::PlanShape), true);
+}
+
 void Mf::ReturnToDesign(int from) {
   setRule("PreservePicture", true);
   m_toolbarMain->show();
@@ -228,6 +238,9 @@ void Mf::applyCommandStates() {
                           "Expand", "Scan", "PlanProp", "FoilPropDeck", "FoilPropRock"}) {
     setRule(key, states.boardCommands);
   }
+  // The Change menu's designers, as their tool-bar buttons.
+  setRule("RailDesigner", states.boardCommands);
+  setRule("VDesigner", states.boardCommands);
   for (const char* key : {"Options", "Scales", "Window"}) {
     m_menus.value(key)->menuAction()->setEnabled(states.designing);
   }

@@ -28,6 +28,7 @@ inline DesignerContext testContext(kor::settings::SettingsStore& store, kor::qt:
   context.openUrl = [](const QUrl&) { return true; };
   context.userName = "tester";
   context.programFolder = programFolder;
+  context.userDataFolder = programFolder + "/user";
   return context;
 }
 

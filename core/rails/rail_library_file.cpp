@@ -1,0 +1,176 @@
+#include "core/rails/rail_library_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "core/files/file_error.h"
+#include "core/files/safe_file_writer.h"
+#include "core/text/ansi.h"
+
+namespace kor::rails {
+namespace {
+
+constexpr std::size_t kEntry = RailDescription::kEntrySize;
+// A library of the most rails a count can hold, with the longest description.
+constexpr std::uintmax_t kLargestFile = 6 + 32767 + 32767 * kEntry;
+
+class ByteReader {
+ public:
+  explicit ByteReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+  std::size_t remaining() const { return m_bytes.size() - m_at; }
+  bool int16(std::int16_t& value) {
+    if (remaining() < 2) return false;
+    value = static_cast<std::int16_t>(m_bytes[m_at] | (m_bytes[m_at + 1] << 8));
+    m_at += 2;
+    return true;
+  }
+  std::span<const std::uint8_t> take(std::size_t n) {
+    const auto piece = m_bytes.subspan(m_at, n);
+    m_at += n;
+    return piece;
+  }
+
+ private:
+  std::span<const std::uint8_t> m_bytes;
+  std::size_t m_at = 0;
+};
+
+void putInt16(std::vector<std::uint8_t>& out, std::size_t value) {
+  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+  out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+
+std::string laterVersionMessage(std::string_view programTitle) {
+  return "This rail library was saved by a later version of K.O.R. Designer, it is "
+         "incompatible with " +
+         std::string(programTitle) + ".";
+}
+
+void fileRails(RailLibrary& library, const std::vector<RailDescription>& rails,
+               std::vector<std::string>& skipped, int* added) {
+  for (const RailDescription& rail : rails) {
+    if (library.appendRead(rail)) {
+      if (added) ++*added;
+    } else {
+      skipped.push_back(rail.description().empty() ? "(no name)" : rail.description());
+    }
+  }
+}
+
+}  // namespace
+
+Error damagedRailFile(std::string_view reason) {
+  return Error{"This rail library is damaged and cannot be read: " + std::string(reason) + ".",
+               std::string(kRailLibraryTitle)};
+}
+
+Result<RailLibraryRead> decodeRailLibrary(std::span<const std::uint8_t> bytes,
+                                          std::string_view programTitle) {
+  ByteReader in(bytes);
+  std::int16_t version = 0, descLength = 0, count = 0;
+  if (!in.int16(version)) return damagedRailFile("the file is empty");
+  if (version > kRailLibraryVersion) {
+    return Error{laterVersionMessage(programTitle), std::string(kRailLibraryTitle)};
+  }
+  if (version < kRailLibraryVersion) return damagedRailFile("it is not a rail library");
+  if (!in.int16(descLength) || descLength < 0 ||
+      in.remaining() < static_cast<std::size_t>(descLength)) {
+    return damagedRailFile("its description runs past the end of the file");
+  }
+  const auto desc = in.take(static_cast<std::size_t>(descLength));
+  if (!in.int16(count) || count < 0) return damagedRailFile("it has no count of rails");
+  if (in.remaining() < static_cast<std::size_t>(count) * kEntry) {
+    return damagedRailFile("it counts " + std::to_string(count) + " rails but holds " +
+                           std::to_string(in.remaining() / kEntry));
+  }
+  RailLibraryRead read;
+  read.library.setDesc(
+      text::fromAnsi(std::string_view(reinterpret_cast<const char*>(desc.data()), desc.size())));
+  std::vector<RailDescription> rails;
+  rails.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    rails.push_back(decodeRailEntry(in.take(kEntry).first<kEntry>()));
+  }
+  fileRails(read.library, rails, read.skipped, nullptr);
+  read.library.setChanged(false);
+  return read;
+}
+
+std::vector<std::uint8_t> encodeRailLibrary(const RailLibrary& library) {
+  std::string desc = text::toAnsi(library.Desc());
+  if (desc.size() > 32767) desc.resize(32767);
+  const std::size_t count = std::min<std::size_t>(library.rails().size(), RailLibrary::kMaxRails);
+  std::vector<std::uint8_t> out;
+  out.reserve(6 + desc.size() + count * kEntry);
+  putInt16(out, static_cast<std::size_t>(kRailLibraryVersion));
+  putInt16(out, desc.size());
+  out.insert(out.end(), desc.begin(), desc.end());
+  putInt16(out, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const RailEntryBytes entry = encodeRailEntry(library.rails()[i]);
+    out.insert(out.end(), entry.begin(), entry.end());
+  }
+  return out;
+}
+
+std::vector<RailDescription> decodeOldRailFile(std::span<const std::uint8_t> bytes) {
+  std::vector<RailDescription> rails;
+  rails.reserve(bytes.size() / kEntry);
+  for (std::size_t at = 0; at + kEntry <= bytes.size(); at += kEntry) {
+    rails.push_back(decodeRailEntry(bytes.subspan(at).first<kEntry>()));
+  }
+  return rails;
+}
+
+RailImport importOldRails(RailLibrary& library, std::span<const std::uint8_t> bytes) {
+  RailImport report;
+  fileRails(library, decodeOldRailFile(bytes), report.skipped, &report.added);
+  if (report.added > 0) library.setChanged(true);
+  return report;
+}
+
+std::string skippedRailsMessage(const std::vector<std::string>& skipped) {
+  if (skipped.empty()) return {};
+  std::string text = skipped.size() == 1
+                         ? "One rail was left out, its description is already in the library "
+                           "or blank: "
+                         : std::to_string(skipped.size()) +
+                               " rails were left out, their descriptions are already in the "
+                               "library or blank: ";
+  for (std::size_t i = 0; i < skipped.size() && i < 10; ++i) {
+    text += (i ? ", '" : "'") + skipped[i] + "'";
+  }
+  if (skipped.size() > 10) text += ", ...";
+  return text + ".";
+}
+
+Result<std::vector<std::uint8_t>> readRailFileBytes(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return files::fileError(std::filesystem::exists(path, ec) ? files::FileErrorKind::AccessMode
+                                                              : files::FileErrorKind::NotFound);
+  }
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return files::fileErrorFromErrno(ec.value(), path);
+  if (size > kLargestFile) return damagedRailFile("it is larger than any rail library");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return files::fileError(files::FileErrorKind::AccessMode);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (in.bad()) return files::fileError(files::FileErrorKind::DiskError);
+  return bytes;
+}
+
+Result<RailLibraryRead> readRailLibraryFile(const std::filesystem::path& path,
+                                            std::string_view programTitle) {
+  const auto bytes = readRailFileBytes(path);
+  if (!bytes) return bytes.error();
+  return decodeRailLibrary(*bytes, programTitle);
+}
+
+Status writeRailLibraryFile(const std::filesystem::path& path, const RailLibrary& library) {
+  return files::writeFileSafely(path, encodeRailLibrary(library));
+}
+
+}  // namespace kor::rails
