@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/board/foil_angles.h"
 #include "core/shapelib/quadrature.h"
 #include "core/shapelib/station_curve.h"
 
@@ -79,7 +80,8 @@ void BoardShape::compileFoil(const BoardRecord& record) {
   }
   orderStations(m_foilX);
 
-  const auto build = [&](int firstSegment, bool deck, std::array<double, 6>& slopes) {
+  const auto build = [&](int firstSegment, bool deck, std::array<double, 6>& slopes,
+                         std::array<bool, 6>& typed) {
     std::array<CurveStation, 6> stations{};
     std::array<CurvePiece, 5> pieces{};
     for (int k = 0; k < 6; ++k) {
@@ -92,15 +94,16 @@ void BoardShape::compileFoil(const BoardRecord& record) {
         // The mid station's deck angle is always the typed one.
         st.slopeFixed =
             k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
-        st.slope = slopeOfAngle(record.DeckAngle[k]);
+        st.slope = board::foilAngleSign(k) * slopeOfAngle(record.DeckAngle[k]);
       } else if (k == 2) {
         // The zero-lift point is the rocker's lowest point.
         st.slopeFixed = true;
         st.slope = 0.0;
       } else {
         st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
-        st.slope = slopeOfAngle(record.KickAngle[k]);
+        st.slope = board::foilAngleSign(k) * slopeOfAngle(record.KickAngle[k]);
       }
+      typed[k] = st.slopeFixed;
     }
     for (int j = 0; j < 5; ++j) {
       if (!isFlexiSegment(record, firstSegment + j)) continue;
@@ -116,8 +119,8 @@ void BoardShape::compileFoil(const BoardRecord& record) {
     }
     return buildStationCurve(stations, pieces, slopes);
   };
-  m_deck = build(board::kSegDeckFirst, true, m_deckSlope);
-  m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope);
+  m_deck = build(board::kSegDeckFirst, true, m_deckSlope, m_deckTyped);
+  m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope, m_rockerTyped);
 }
 
 void BoardShape::compilePlan(const BoardRecord& record) {
@@ -243,6 +246,8 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   auto& bow = stations[tailStation + 3];
   bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
   bow.slope = slopeOfAngle(record.PlanAngle[board::kPlanBow]);
+
+  m_planTyped = {false, tail.slopeFixed, true, nose.slopeFixed, bow.slopeFixed};
 
   std::array<double, 7> slopes{};
   m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
@@ -383,6 +388,19 @@ std::optional<double> BoardShape::handleConstraintSlope(int handle) const {
   if (board::isPlanPoint(handle)) return planStationSlope(station);
   return handle < board::kRockerPointFirst ? deckStationSlope(station)
                                            : rockerStationSlope(station);
+}
+
+void BoardShape::writeCurveAngles(BoardRecord& record) const {
+  const auto angle = [](double slope) { return static_cast<board::Single>(std::atan(slope)); };
+  for (const int k : {board::kPlanTail, board::kPlanNose, board::kPlanBow}) {
+    if (!m_planTyped[k]) record.PlanAngle[k] = angle(m_planSlope[k]);
+  }
+  for (int k = 0; k < 6; ++k) {
+    if (k == board::kFoilMid) continue;
+    const double sign = board::foilAngleSign(k);
+    if (!m_deckTyped[k]) record.DeckAngle[k] = angle(sign * m_deckSlope[k]);
+    if (!m_rockerTyped[k]) record.KickAngle[k] = angle(sign * m_rockerSlope[k]);
+  }
 }
 
 Status BoardShape::status() const {

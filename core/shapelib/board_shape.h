@@ -99,6 +99,12 @@ class BoardShape {
   // Coefficient c of the elliptical stern curve y = y0 + c (x - x0)^(1 / r),
   // in half-width units: the slope at its end is c / r (x - x0)^(1 / r - 1).
   double tailCurveFactor() const { return m_tailCurveFactor; }
+  // Writes the curve's own angle at every station whose angle is not typed
+  // (plan tail, nose and bow; deck and kick angles except at the mid) into
+  // the record, in the record's sign convention (core/board/foil_angles.h):
+  // the panels then show the slope that is drawn, and typing that angle
+  // leaves the curve where it is. Typed angles are left alone.
+  void writeCurveAngles(board::BoardRecord& record) const;
 
   // Ok, or the board checks' message (core/board/board_checks.h) for the
   // record as given, before the repairs: the last failing check, titled
@@ -121,6 +127,9 @@ class BoardShape {
   PiecewiseCurve m_plan, m_deck, m_rocker;
   std::array<double, 5> m_planSlope{};
   std::array<double, 6> m_deckSlope{}, m_rockerSlope{};
+  // Stations whose slope is fixed (typed, forced by a flexi piece, the mid).
+  std::array<bool, 5> m_planTyped{};
+  std::array<bool, 6> m_deckTyped{}, m_rockerTyped{};
   double m_tailCurveFactor = 0;
   VeeProfile m_vee;
   std::array<double, 5> m_railX{};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/board/foil_angles.h"
 #include "core/shapelib/curve_control.h"
 #include "core/shapelib/shape_library.h"
 #include "tests/support/test_boards.h"
@@ -77,7 +78,7 @@ std::vector<Variant> variants() {
          r.PlanAngle[3] = static_cast<float>(-55 * kDegree);
          r.PlanAngle[4] = static_cast<float>(-85 * kDegree);
          for (int k : {0, 1, 3, 4, 5}) r.FoilAngleVariable[k] = board::kTrue;
-         r.KickAngle[1] = static_cast<float>(-20 * kDegree);
+         r.KickAngle[1] = static_cast<float>(20 * kDegree);
          r.KickAngle[5] = static_cast<float>(70 * kDegree);
        }},
       {"FlexiSternTail",
@@ -160,10 +161,15 @@ TEST_P(CurveProperties, HoldsTypedAnglesAndIsSmoothAtInnerStations) {
     typed.push_back({&shape.planCurve(), r.PlanPosition[4], r.PlanAngle[4], "bow"});
   typed.push_back({&shape.rockerCurve(), r.FoilPosition[2], 0.0, "rocker mid"});
   for (int k = 0; k < 6; ++k) {
+    // Foil angles are stored as the rise away from the mid station.
+    const auto direction = [k](float radians) {
+      return std::atan(board::foilSlopeOfAngle(k, radians));
+    };
     if (k != 2 && board::isSet(r.FoilAngleVariable[k]))
-      typed.push_back({&shape.rockerCurve(), r.FoilPosition[k], r.KickAngle[k], "kick"});
+      typed.push_back(
+          {&shape.rockerCurve(), r.FoilPosition[k], direction(r.KickAngle[k]), "kick"});
     if (board::isSet(r.FoilAngleVariable[6 + k]))
-      typed.push_back({&shape.deckCurve(), r.FoilPosition[k], r.DeckAngle[k], "deck"});
+      typed.push_back({&shape.deckCurve(), r.FoilPosition[k], direction(r.DeckAngle[k]), "deck"});
   }
   for (const auto& t : typed) {
     const JointSlopes s = jointSlopes(*t.curve, t.x);
