@@ -117,7 +117,7 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       pieces[j].handle0 = handle(points[0], stations[j]);
       pieces[j].handle1 = handle(points[1], stations[j + 1]);
     }
-    return buildStationCurve(stations, pieces, slopes);
+    return buildStationCurve(stations, pieces, slopes, deck ? 0 : 1);
   };
   m_deck = build(board::kSegDeckFirst, true, m_deckSlope, m_deckTyped);
   m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope, m_rockerTyped);
@@ -251,7 +251,7 @@ void BoardShape::compilePlan(const BoardRecord& record) {
 
   std::array<double, 7> slopes{};
   m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
-                             std::span(slopes.data(), n));
+                             std::span(slopes.data(), n), -1);
   m_planSlope[0] = slopes[0];
   for (int k = 1; k < 5; ++k) m_planSlope[k] = slopes[tailStation + k - 1];
 }

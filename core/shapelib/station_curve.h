@@ -43,8 +43,11 @@ struct CurvePiece {
 };
 
 // pieces.size() must be stations.size() - 1; slopes (same size as stations)
-// receives the slope used at each station.
+// receives the slope used at each station. bendSign +1 (a rocker, bending up)
+// or -1 (an outline, bending in) keeps the standard pieces from bending the
+// other way wherever the stations bend that way; 0 leaves the bend free.
 PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
-                                 std::span<const CurvePiece> pieces, std::span<double> slopes);
+                                 std::span<const CurvePiece> pieces, std::span<double> slopes,
+                                 int bendSign = 0);
 
 }  // namespace kor::shapelib

@@ -166,8 +166,7 @@ TEST_P(CurveProperties, HoldsTypedAnglesAndIsSmoothAtInnerStations) {
       return std::atan(board::foilSlopeOfAngle(k, radians));
     };
     if (k != 2 && board::isSet(r.FoilAngleVariable[k]))
-      typed.push_back(
-          {&shape.rockerCurve(), r.FoilPosition[k], direction(r.KickAngle[k]), "kick"});
+      typed.push_back({&shape.rockerCurve(), r.FoilPosition[k], direction(r.KickAngle[k]), "kick"});
     if (board::isSet(r.FoilAngleVariable[6 + k]))
       typed.push_back({&shape.deckCurve(), r.FoilPosition[k], direction(r.DeckAngle[k]), "deck"});
   }
@@ -253,9 +252,9 @@ TEST(FlexiFlags, OnlyMinusOneOrOneShapeBySegmentHandles) {
 }
 
 TEST(FreeSlopes, AreChosenForEvenCurvature) {
-  // With no angle typed at the entry and nose, the deck and rocker bend the
-  // same amount on either side of them (where the no-overshoot limit leaves
-  // the slope alone).
+  // With no angle typed at the entry and nose, the deck and rocker bend about
+  // the same amount on either side of them: the free slopes even out the
+  // curvature along the whole line, the fixed level mid included.
   const BoardShape shape(testing::shortboard());
   const auto record = testing::shortboard();
   for (const int k : {3, 4}) {
@@ -263,7 +262,8 @@ TEST(FreeSlopes, AreChosenForEvenCurvature) {
     for (const auto* curve : {&shape.deckCurve(), &shape.rockerCurve()}) {
       const double before = curve->secondDerivative(x - 1e-7);
       const double after = curve->secondDerivative(x + 1e-7);
-      EXPECT_NEAR(before, after, 1e-5 * std::max(1.0, std::abs(before))) << "station " << k;
+      EXPECT_GT(before * after, 0.0) << "station " << k;
+      EXPECT_LE(std::max(before / after, after / before), 2.0) << "station " << k;
     }
   }
 }

@@ -1,0 +1,114 @@
+// The curves of the shipped blanks: the angles the engine writes back are the
+// curves' own, so typing any of them changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/board/board_file.h"
+#include "core/shapelib/board_shape.h"
+#include "core/shapelib/curve_fairness.h"
+#include "core/shapelib/shape_cache.h"
+
+namespace kor::shapelib {
+namespace {
+
+struct Blank {
+  std::string name;
+  board::BoardRecord record;
+};
+
+std::vector<Blank> bundledBlanks() {
+  std::vector<Blank> blanks;
+  const std::filesystem::path folder = std::filesystem::path(KOR_SOURCE_DIR) / "data" / "blanks";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".KVB") continue;
+    const auto loaded = board::LoadBoardFile(entry.path());
+    if (loaded.ok()) blanks.push_back({entry.path().filename().string(), *loaded});
+  }
+  std::sort(blanks.begin(), blanks.end(),
+            [](const Blank& a, const Blank& b) { return a.name < b.name; });
+  return blanks;
+}
+
+// The largest height difference of the outline, deck and rocker, every 0.25 cm.
+double largestDifference(const BoardShape& a, const BoardShape& b) {
+  double worst = 0;
+  for (double x = a.stern(); x <= a.foilLength(); x += 0.25) {
+    worst = std::max({worst, std::abs(a.halfWidth(x) - b.halfWidth(x)),
+                      std::abs(a.deck(x) - b.deck(x)), std::abs(a.rocker(x) - b.rocker(x))});
+  }
+  return worst;
+}
+
+struct AngleSwitch {
+  std::string what;
+  std::function<void(board::BoardRecord&)> makeVariable;
+};
+
+std::vector<AngleSwitch> angleSwitches() {
+  std::vector<AngleSwitch> switches;
+  for (const int k : {board::kPlanNose, board::kPlanBow}) {
+    switches.push_back({"plan angle " + std::to_string(k),
+                        [k](board::BoardRecord& r) { r.PlanAngleVariable[k] = board::kTrue; }});
+  }
+  for (const int k : {0, 1, 3, 4, 5}) {
+    switches.push_back({"kick angle " + std::to_string(k),
+                        [k](board::BoardRecord& r) { r.FoilAngleVariable[k] = board::kTrue; }});
+    switches.push_back({"deck angle " + std::to_string(k),
+                        [k](board::BoardRecord& r) { r.FoilAngleVariable[6 + k] = board::kTrue; }});
+  }
+  return switches;
+}
+
+TEST(BundledBlankCurves, MakingAnyAngleVariableLeavesTheCurveWhereItIs) {
+  const auto blanks = bundledBlanks();
+  ASSERT_EQ(blanks.size(), 5u);
+  for (const Blank& blank : blanks) {
+    const BoardShape shape(blank.record);
+    for (const AngleSwitch& angle : angleSwitches()) {
+      board::BoardRecord typed = blank.record;
+      angle.makeVariable(typed);
+      EXPECT_LE(largestDifference(shape, BoardShape(typed)), 0.001)
+          << blank.name << ": " << angle.what;
+    }
+  }
+}
+
+// The shipped files already hold the angles the engine writes back: opening
+// one and evaluating it leaves the record as it was.
+TEST(BundledBlankCurves, HoldTheAnglesTheEngineWritesBack) {
+  for (const Blank& blank : bundledBlanks()) {
+    board::BoardRecord evaluated = blank.record;
+    compiledShape(evaluated);
+    EXPECT_EQ(evaluated.PlanAngle, blank.record.PlanAngle) << blank.name;
+    EXPECT_EQ(evaluated.KickAngle, blank.record.KickAngle) << blank.name;
+    EXPECT_EQ(evaluated.DeckAngle, blank.record.DeckAngle) << blank.name;
+  }
+}
+
+// Fair curves on every blank: no piece runs past its stations, and the rocker
+// never dips inside its hull (an end that straightens out and rings back). The
+// shortboard, whose stations bend evenly, is curvature-continuous to a ratio
+// of 2 at every station.
+TEST(BundledBlankCurves, AreFair) {
+  for (const Blank& blank : bundledBlanks()) {
+    const BoardFairness f = measureFairness(BoardShape(blank.record));
+    for (const CurveFairness* c : {&f.outline, &f.deck, &f.rocker}) {
+      EXPECT_LE(c->overshoot, 1e-6) << blank.name;
+    }
+    EXPECT_LE(f.rocker.concavity, 0.005) << blank.name << " at " << f.rocker.concavityAt;
+    if (blank.name.starts_with("Shortboard")) {
+      for (const CurveFairness* c : {&f.outline, &f.deck, &f.rocker}) {
+        EXPECT_LE(c->curvatureRatio, 2.0) << blank.name << " at " << c->ratioAt;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kor::shapelib
