@@ -92,15 +92,16 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       st.y = deck ? lift[k] + thick[k] : lift[k];
       if (deck) {
         // The mid station's deck angle is always the typed one.
-        st.slopeFixed =
-            k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
+        st.typed = k != 2 && isSet(record.FoilAngleVariable[6 + k]) && !flexiBefore && !flexiAfter;
+        st.slopeFixed = k == 2 || st.typed || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.DeckAngle[k]);
       } else if (k == 2) {
         // The zero-lift point is the rocker's lowest point.
         st.slopeFixed = true;
         st.slope = 0.0;
       } else {
-        st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
+        st.typed = isSet(record.FoilAngleVariable[k]) && !flexiBefore && !flexiAfter;
+        st.slopeFixed = st.typed || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.KickAngle[k]);
       }
       typed[k] = st.slopeFixed;
@@ -239,12 +240,13 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   mid.slopeFixed = true;  // the wide point
   mid.slope = 0.0;
   auto& nose = stations[tailStation + 2];
-  nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) ||
-                    isFlexiSegment(record, board::kSegMidNose) ||
-                    isFlexiSegment(record, board::kSegNoseBow);
+  const bool noseFlexi =
+      isFlexiSegment(record, board::kSegMidNose) || isFlexiSegment(record, board::kSegNoseBow);
+  nose.typed = isSet(record.PlanAngleVariable[board::kPlanNose]) && !noseFlexi;
+  nose.slopeFixed = nose.typed || noseFlexi;
   nose.slope = slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
-  bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
+  bow.slopeFixed = bow.typed = isSet(record.PlanAngleVariable[board::kPlanBow]);
   bow.slope = slopeOfAngle(record.PlanAngle[board::kPlanBow]);
 
   m_planTyped = {false, tail.slopeFixed, true, nose.slopeFixed, bow.slopeFixed};

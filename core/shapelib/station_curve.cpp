@@ -20,10 +20,12 @@ constexpr double kEndWeight = 0.3;
 // the piece overshoot its stations.
 constexpr double kSecantLimit = 3.0;
 // Rounds of reweighing the conditions by the curve's own bends.
-constexpr int kPasses = 1;
+constexpr int kPasses = 4;
+// Weights that change by less than this share between passes have settled.
+constexpr double kSettled = 1e-3;
 // Where a piece end would bend against the curve, it is held at this share of
 // the stations' own bend there.
-constexpr double kLeastBend = 0.0;
+constexpr double kLeastBend = 0.5;
 
 // The bounds that keep the standard pieces on either side of a free station
 // from overshooting: the slope follows the local trend (0 at a turning point)
@@ -52,30 +54,30 @@ SlopeBounds slopeBounds(bool hasLeft, double left, bool hasRight, double right) 
   return b;
 }
 
-// Solves the small symmetric system m x = r (n <= kMaxStations) by Gaussian
-// elimination with partial pivoting; a vanishing pivot leaves its unknown 0.
-template <std::size_t N>
-void solveDense(std::array<std::array<double, N>, N>& m, std::array<double, N>& r, std::size_t n,
-                std::array<double, N>& x) {
+// The normal equations of the fit couple each unknown slope with at most its
+// two neighbours on either side: a symmetric band, row i holding the entries
+// (i, i), (i, i + 1) and (i, i + 2).
+using Band = std::array<std::array<double, 3>, kMaxStations>;
+
+// Solves the symmetric banded system by elimination in order (the matrix is
+// positive definite, so no pivoting is needed); a vanishing pivot leaves its
+// unknown 0.
+void solveBand(Band& m, std::array<double, kMaxStations>& r, std::size_t n,
+               std::array<double, kMaxStations>& x) {
   for (std::size_t c = 0; c < n; ++c) {
-    std::size_t pivot = c;
-    for (std::size_t i = c + 1; i < n; ++i) {
-      if (std::abs(m[i][c]) > std::abs(m[pivot][c])) pivot = i;
-    }
-    std::swap(m[c], m[pivot]);
-    std::swap(r[c], r[pivot]);
-    if (std::abs(m[c][c]) < 1e-300) continue;
-    for (std::size_t i = c + 1; i < n; ++i) {
-      const double f = m[i][c] / m[c][c];
-      if (f == 0.0) continue;
-      for (std::size_t j = c; j < n; ++j) m[i][j] -= f * m[c][j];
-      r[i] -= f * r[c];
+    const double pivot = m[c][0];
+    if (!(std::abs(pivot) > 1e-300)) continue;
+    for (std::size_t j = 1; j <= 2 && c + j < n; ++j) {
+      const double f = m[c][j] / pivot;
+      for (std::size_t k = 0; k + j <= 2; ++k) m[c + j][k] -= f * m[c][j + k];
+      r[c + j] -= f * r[c];
     }
   }
   for (std::size_t c = n; c-- > 0;) {
     double v = r[c];
-    for (std::size_t j = c + 1; j < n; ++j) v -= m[c][j] * x[j];
-    x[c] = std::abs(m[c][c]) < 1e-300 ? 0.0 : v / m[c][c];
+    if (c + 1 < n) v -= m[c][1] * x[c + 1];
+    if (c + 2 < n) v -= m[c][2] * x[c + 2];
+    x[c] = std::abs(m[c][0]) > 1e-300 ? v / m[c][0] : 0.0;
   }
 }
 }  // namespace
@@ -119,8 +121,12 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
   // again around it, so the curve stays as fair as the bounds allow.
   std::array<SlopeBounds, kMaxStations> bounds{};
   std::array<bool, kMaxStations> held{};
+  // Typed slopes are left free while the weights are found.
+  std::array<bool, kMaxStations> typed{};
+  const std::array<double, kMaxStations> given = s;
+  for (std::size_t i = 0; i < n; ++i) typed[i] = fixed[i] && stations[i].typed;
   for (std::size_t i = 0; i < n; ++i) {
-    if (fixed[i]) continue;
+    if (fixed[i] && !typed[i]) continue;
     if (!hasLeft(i) && !hasRight(i)) {
       s[i] = 0.0;
       held[i] = true;
@@ -143,15 +149,16 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
   const auto endBend = [&](std::size_t i) {
     return (-6.0 * secant[i] + 2.0 * s[i] + 4.0 * s[i + 1]) / h[i];
   };
-  const std::array<bool, kMaxStations> levelHeld = held;
   // Each condition is weighed against the curvature it joins (first the
   // stations' second differences, then the curve's own bends), so that
   // the solution evens out the ratio of the curvatures rather than their
   // difference.
+  const std::array<bool, kMaxStations> levelHeld = held;
   std::array<double, kMaxStations> weight{}, endWeight{};
   // Piece ends held straight (y'' = 0) because they bent against the curve's
   // bend: 2 i at the start of piece i, 2 i + 1 at its end.
   std::array<bool, 2 * kMaxStations> flatEnd{};
+  std::array<double, 2 * kMaxStations> flatTarget{};
   // Where the stations themselves bend the curve's way (or at its ends), a
   // piece must not bend the other way.
   const auto bendsTheCurvesWay = [&](std::size_t station) {
@@ -159,33 +166,46 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
     return bendSign * (secant[station] - secant[station - 1]) >= 0.0;
   };
   for (std::size_t i = 0; i < n; ++i) weight[i] = endWeight[i] = 1.0 / bend(i);
+  const bool anyTyped = std::find(typed.begin(), typed.begin() + n, true) != typed.begin() + n;
   for (int pass = 0; pass < kPasses; ++pass) {
+    // The weights settle after a few passes; then one more pass (holding the
+    // typed slopes, if any) is all that is left.
+    bool settled = false;
     if (pass > 0) {
+      double change = 0.0;
+      const auto reweigh = [&](double& w, double a, double b) {
+        const double next = 1.0 / std::max(0.5 * (std::abs(a) + std::abs(b)), kStraight);
+        change = std::max(change, std::abs(next / w - 1.0));
+        w = next;
+      };
       for (std::size_t i = 0; i < n; ++i) {
-        if (hasLeft(i) && hasRight(i)) {
-          weight[i] =
-              1.0 / std::max(0.5 * (std::abs(endBend(i - 1)) + std::abs(startBend(i))), kStraight);
-        }
+        if (hasLeft(i) && hasRight(i)) reweigh(weight[i], endBend(i - 1), startBend(i));
       }
-      if (hasRight(0))
-        endWeight[0] =
-            1.0 / std::max(0.5 * (std::abs(startBend(0)) + std::abs(endBend(0))), kStraight);
-      if (hasLeft(n - 1))
-        endWeight[n - 1] =
-            1.0 /
-            std::max(0.5 * (std::abs(startBend(n - 2)) + std::abs(endBend(n - 2))), kStraight);
+      if (hasRight(0)) reweigh(endWeight[0], startBend(0), endBend(0));
+      if (hasLeft(n - 1)) reweigh(endWeight[n - 1], startBend(n - 2), endBend(n - 2));
+      settled = change < kSettled;
     }
-    held = levelHeld;
-    flatEnd = {};
+    if (settled && !anyTyped) break;
+    // The last pass holds the typed slopes; the ones before find the weights.
+    const bool last = pass + 1 == kPasses || settled;
+    std::array<bool, kMaxStations> solid{};
+    for (std::size_t i = 0; i < n; ++i) {
+      solid[i] = fixed[i] && (last || !typed[i]);
+      if (typed[i] && last) s[i] = given[i];
+    }
+    // The weight passes start afresh; the last keeps what they found held,
+    // so that its rows do not depend on which slopes are typed.
+    if (!last) held = levelHeld;
+    for (std::size_t i = 0; i < n; ++i) held[i] = held[i] && !solid[i];
     for (std::size_t round = 0; round <= 2 * n; ++round) {
       // Unknowns: the free slopes not yet held.
       std::array<int, kMaxStations> unknown{};
       std::size_t count = 0;
       for (std::size_t i = 0; i < n; ++i) {
-        unknown[i] = (!fixed[i] && !held[i]) ? static_cast<int>(count++) : -1;
+        unknown[i] = (!solid[i] && !held[i]) ? static_cast<int>(count++) : -1;
       }
       if (count == 0) break;
-      std::array<std::array<double, kMaxStations>, kMaxStations> normal{};
+      Band normal{};
       std::array<double, kMaxStations> rhs{}, solution{};
       // Adds the weighted row sum(c[k] s[first + k]) = r to the normal equations.
       const auto addRow = [&](std::size_t first, std::array<double, 3> c, double r, double w) {
@@ -197,8 +217,8 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
         }
         for (std::size_t k = 0; k < 3; ++k) {
           if (at[k] < 0) continue;
-          for (std::size_t l = 0; l < 3; ++l) {
-            if (at[l] >= 0) normal[at[k]][at[l]] += w * w * c[k] * c[l];
+          for (std::size_t l = k; l < 3; ++l) {
+            if (at[l] >= 0) normal[at[k]][at[l] - at[k]] += w * w * c[k] * c[l];
           }
           rhs[at[k]] += w * w * c[k] * r;
         }
@@ -225,12 +245,11 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
         // y''(start) = (6 d - 4 s0 - 2 s1) / h and y''(end) = (2 s0 + 4 s1 - 6 d) / h
         // held at half the stations' own bend there.
         if (flatEnd[2 * i]) {
-          addRow(i, {4.0 / h[i], 2.0 / h[i], 0.0},
-                 6.0 * secant[i] / h[i] - bendSign * kLeastBend * bend(i), w);
+          addRow(i, {4.0 / h[i], 2.0 / h[i], 0.0}, 6.0 * secant[i] / h[i] - flatTarget[2 * i], w);
         }
         if (flatEnd[2 * i + 1]) {
-          addRow(i, {2.0 / h[i], 4.0 / h[i], 0.0},
-                 6.0 * secant[i] / h[i] + bendSign * kLeastBend * bend(i + 1), w);
+          addRow(i, {2.0 / h[i], 4.0 / h[i], 0.0}, 6.0 * secant[i] / h[i] + flatTarget[2 * i + 1],
+                 w);
         }
       }
       // A faint pull towards the neighbouring secants keeps the system regular
@@ -239,11 +258,11 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
         if (unknown[i] < 0) continue;
         const double toward = 0.5 * ((hasLeft(i) ? secant[i - 1] : secant[i]) +
                                      (hasRight(i) ? secant[i] : secant[i - 1]));
-        const double w = 1e-9 * normal[unknown[i]][unknown[i]] + 1e-300;
-        normal[unknown[i]][unknown[i]] += w;
+        const double w = 1e-9 * normal[unknown[i]][0] + 1e-300;
+        normal[unknown[i]][0] += w;
         rhs[unknown[i]] += w * toward;
       }
-      solveDense(normal, rhs, count, solution);
+      solveBand(normal, rhs, count, solution);
       bool changed = false;
       for (std::size_t i = 0; i < n; ++i) {
         if (unknown[i] < 0) continue;
@@ -259,17 +278,23 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
         for (std::size_t i = 0; i + 1 < n; ++i) {
           if (!standard[i]) continue;
           const double tolerance = 1e-9 / h[i];
+          // The bend on the other side of the station, the curve's way.
+          const double before = i > 0 && standard[i - 1] ? bendSign * endBend(i - 1) : 0.0;
+          const double after = i + 2 < n && standard[i + 1] ? bendSign * startBend(i + 1) : 0.0;
           if (!flatEnd[2 * i] && bendsTheCurvesWay(i) && bendSign * startBend(i) < -tolerance) {
             flatEnd[2 * i] = changed = true;
+            flatTarget[2 * i] = bendSign * kLeastBend * (before > 0.0 ? before : bend(i));
           }
           if (!flatEnd[2 * i + 1] && bendsTheCurvesWay(i + 1) &&
               bendSign * endBend(i) < -tolerance) {
             flatEnd[2 * i + 1] = changed = true;
+            flatTarget[2 * i + 1] = bendSign * kLeastBend * (after > 0.0 ? after : bend(i + 1));
           }
         }
       }
       if (!changed) break;
     }
+    if (last) break;
   }
 
   for (std::size_t i = 0; i < n; ++i) s[i] = std::clamp(s[i], -kMaxSlope, kMaxSlope);

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"MidThickness", kImperial, {Panel::Thickness, 2}, "2.500in"},
                       TextCase{"PlanTailAngle", kMetric, {Panel::PlanAngles, 0}, "5.145\u00B0"},
                       TextCase{"PlanNoseAngle", kMetric, {Panel::PlanAngles, 1}, "-20.151\u00B0"},
-                      TextCase{"KickAngle", kMetric, {Panel::KickAngles, 5}, "18.406\u00B0"},
+                      TextCase{"KickAngle", kMetric, {Panel::KickAngles, 4}, "6.939\u00B0"},
                       TextCase{"Roundness", kMetric, {Panel::PlanRound, 0}, "1.853"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -91,10 +91,10 @@ TEST(BundledBlankCurves, HoldTheAnglesTheEngineWritesBack) {
   }
 }
 
-// Fair curves on every blank: no piece runs past its stations, and the rocker
-// never dips inside its hull (an end that straightens out and rings back). The
-// shortboard, whose stations bend evenly, is curvature-continuous to a ratio
-// of 2 at every station.
+// Fair curves on every blank: no piece runs past its stations, the rocker
+// never dips inside its hull (an end that straightens out and rings back), and
+// no station's curvature jumps more than 5 times (2 on the shortboard, whose
+// stations bend evenly).
 TEST(BundledBlankCurves, AreFair) {
   for (const Blank& blank : bundledBlanks()) {
     const BoardFairness f = measureFairness(BoardShape(blank.record));
@@ -102,6 +102,9 @@ TEST(BundledBlankCurves, AreFair) {
       EXPECT_LE(c->overshoot, 1e-6) << blank.name;
     }
     EXPECT_LE(f.rocker.concavity, 0.005) << blank.name << " at " << f.rocker.concavityAt;
+    for (const CurveFairness* c : {&f.outline, &f.deck, &f.rocker}) {
+      EXPECT_LE(c->curvatureRatio, 5.0) << blank.name << " at " << c->ratioAt;
+    }
     if (blank.name.starts_with("Shortboard")) {
       for (const CurveFairness* c : {&f.outline, &f.deck, &f.rocker}) {
         EXPECT_LE(c->curvatureRatio, 2.0) << blank.name << " at " << c->ratioAt;
