@@ -306,9 +306,21 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
       case PieceKind::Standard:
         curve.append(CurveSegment::hermite(p, s[i], q, s[i + 1]), true);
         break;
-      case PieceKind::Bezier:
-        curve.append(CurveSegment::fromBezier({p, pieces[i].handle0, pieces[i].handle1, q}));
+      case PieceKind::Bezier: {
+        // A handle next to a station whose slope is fixed lies on that slope,
+        // where it stands along the board: the flexi curve then leaves the
+        // station in the direction the curve beyond arrives, so the join is
+        // tangent even before the designer puts the handle on its constraint.
+        // A handle on its knot (or straight above it) stays where it is.
+        const auto onSlope = [](Point2 handle, Point2 knot, bool slopeFixed, double slope) {
+          if (!slopeFixed || handle.x == knot.x) return handle;
+          return Point2{handle.x, knot.y + (handle.x - knot.x) * slope};
+        };
+        const Point2 h0 = onSlope(pieces[i].handle0, p, fixed[i], s[i]);
+        const Point2 h1 = onSlope(pieces[i].handle1, q, fixed[i + 1], s[i + 1]);
+        curve.append(CurveSegment::fromBezier({p, h0, h1, q}));
         break;
+      }
       case PieceKind::Power:
         curve.append(CurveSegment::power(p, q, pieces[i].exponent));
         break;

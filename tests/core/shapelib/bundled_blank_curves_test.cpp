@@ -113,5 +113,38 @@ TEST(BundledBlankCurves, AreFair) {
   }
 }
 
+// A flexi curve switched on next to standard curves meets them without a
+// kink, also when its handle at the shared station was left off the station's
+// tangent.
+TEST(BundledBlankCurves, FlexiCurvesJoinTangentially) {
+  struct Case {
+    const char* what;
+    int segment;
+    int movedHandle;  // a handle at one of its stations moved 2 cm up, or -1
+  };
+  const Case cases[] = {
+      {"plan stern-tail", board::kSegSternTail, -1},
+      {"plan tail-mid", board::kSegTailMid, -1},
+      {"plan mid-nose", board::kSegMidNose, -1},
+      {"plan mid-nose, nose handle moved", board::kSegMidNose, 9},
+      {"plan nose-bow", board::kSegNoseBow, 10},
+      {"deck entry-nose", board::kSegDeckEntryNose, 18},
+      {"rocker tail-mid", board::kSegRockerTailMid, 24},
+      {"rocker mid-entry", board::kSegRockerMidEntry, -1},
+      {"rocker nose-bow", board::kSegRockerNoseBow, -1},
+  };
+  for (const Blank& blank : bundledBlanks()) {
+    for (const Case& c : cases) {
+      board::BoardRecord r = blank.record;
+      r.FlexiSegment[c.segment] = board::kTrue;
+      if (c.movedHandle >= 0) r.BezierHandle[c.movedHandle].Y += 2.0f;
+      const BoardShape shape(r);
+      const BoardFairness f = measureFairness(shape);
+      EXPECT_LE(std::max({f.outline.joinAngle, f.deck.joinAngle, f.rocker.joinAngle}), 0.05)
+          << blank.name << ": " << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kor::shapelib
