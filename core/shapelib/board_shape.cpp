@@ -69,6 +69,54 @@ BoardShape::BoardShape(const BoardRecord& record) : m_failedCheck(board::CheckBo
                      record.VSmoothing);
   if (!m_scaleMode3D) compileArcTable();
   compileBreakpoints(record);
+  findWarnings(record);
+}
+
+void BoardShape::findWarnings(const BoardRecord& record) {
+  m_warnings = 0;
+  const auto capped = [](double v) { return !std::isfinite(v) || std::abs(v) > kMaxLength; };
+  bool cap = false;
+  for (int k = 0; k < 5; ++k)
+    cap = cap || capped(record.PlanPosition[k]) || capped(record.PlanWidth[k]);
+  for (int k = 0; k < 6; ++k) {
+    cap = cap || capped(record.FoilPosition[k]) || capped(record.FoilLift[k]) ||
+          capped(record.FoilThickness[k]);
+  }
+  const auto steep = [](double a) { return !std::isfinite(a) || std::abs(a) > kMaxAngle; };
+  for (const int k : {board::kPlanTail, board::kPlanNose, board::kPlanBow}) {
+    cap = cap || (m_planTyped[k] && steep(record.PlanAngle[k]));
+  }
+  for (int k = 0; k < 6; ++k) {
+    cap = cap || (m_deckTyped[k] && steep(record.DeckAngle[k])) ||
+          (k != board::kFoilMid && m_rockerTyped[k] && steep(record.KickAngle[k]));
+  }
+  if (cap) m_warnings |= kValueCapped;
+
+  bool moved = false;
+  for (int k = 0; k < 5; ++k) moved = moved || m_planX[k] != cleanLength(record.PlanPosition[k]);
+  for (int k = 0; k < 6; ++k) moved = moved || m_foilX[k] != cleanLength(record.FoilPosition[k]);
+  if (moved) m_warnings |= kStationsRepaired;
+
+  // The V lift at the tuck reaching the deck folds the rail: looked for along
+  // the V.
+  const double from = std::max(stern(), static_cast<double>(cleanLength(record.VStart)));
+  const double to = std::min(foilLength(), static_cast<double>(cleanLength(record.VEnd)));
+  if (to > from) {
+    constexpr int kProbes = 32;
+    for (int i = 0; i <= kProbes; ++i) {
+      const double x = from + (to - from) * i / kProbes;
+      const double angle = vAngleDegrees(x) * 0.0174532925199433;
+      const double lift = halfWidth(x) * rail(x).B[0] * std::tan(angle);
+      if (angle > 0.0 && thickness(x) > 0.0 && lift >= thickness(x)) {
+        m_warnings |= kRailCollapsed;
+        break;
+      }
+    }
+  }
+
+  for (const double x : {stern(), foilLength()}) {
+    if (halfWidth(x) > 1e-6 && !(thickness(x) > 1e-6)) m_warnings |= kZeroAreaEnd;
+  }
 }
 
 void BoardShape::compileFoil(const BoardRecord& record) {
@@ -403,6 +451,51 @@ void BoardShape::writeCurveAngles(BoardRecord& record) const {
     if (!m_deckTyped[k]) record.DeckAngle[k] = angle(sign * m_deckSlope[k]);
     if (!m_rockerTyped[k]) record.KickAngle[k] = angle(sign * m_rockerSlope[k]);
   }
+}
+
+std::vector<std::string> BoardShape::warningMessages() const {
+  std::vector<std::string> out;
+  if (m_warnings & kValueCapped) {
+    out.emplace_back(
+        "A length beyond 10 m, an angle steeper than 89 degrees or a value that is not a number "
+        "was capped to evaluate the board");
+  }
+  if (m_warnings & kStationsRepaired) {
+    out.emplace_back("Stations out of order or closer than 0.001 cm were moved apart");
+  }
+  if (m_warnings & kRailCollapsed) {
+    out.emplace_back("The V lifts the rail up to the deck: the rail is folded where the V is deep");
+  }
+  if (m_warnings & kZeroAreaEnd) {
+    out.emplace_back("An end of the board has width but no thickness: its end face has no area");
+  }
+  return out;
+}
+
+BoardShape::Thickest BoardShape::thickest() const {
+  // A coarse walk, then golden-section steps around the best sample.
+  const double a = stern(), b = foilLength();
+  constexpr int kSamples = 400;
+  const double step = (b - a) / kSamples;
+  Thickest best{a, thickness(a)};
+  for (int i = 1; i <= kSamples; ++i) {
+    const double x = a + step * i;
+    const double t = thickness(x);
+    if (t > best.thickness) best = {x, t};
+  }
+  double lo = std::max(a, best.x - step), hi = std::min(b, best.x + step);
+  constexpr double kGolden = 0.6180339887498949;
+  for (int i = 0; i < 40; ++i) {
+    const double m1 = hi - kGolden * (hi - lo), m2 = lo + kGolden * (hi - lo);
+    if (thickness(m1) < thickness(m2)) {
+      lo = m1;
+    } else {
+      hi = m2;
+    }
+  }
+  const double x = 0.5 * (lo + hi);
+  if (thickness(x) > best.thickness) best = {x, thickness(x)};
+  return best;
 }
 
 Status BoardShape::status() const {

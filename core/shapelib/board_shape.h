@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/board/board_checks.h"
 #include "core/board/board_record.h"
@@ -26,6 +28,16 @@
 #include "core/shapelib/vee_profile.h"
 
 namespace kor::shapelib {
+
+// What compiling had to do to a board to evaluate it, beyond the board
+// checks: every caller shows these (the designer's status bar, kor on stderr,
+// a JSON "warnings" array).
+enum ShapeWarning : std::uint8_t {
+  kValueCapped = 1,       // a length past the limit, a steep angle or a non-number
+  kStationsRepaired = 2,  // stations out of order or too close, moved apart
+  kRailCollapsed = 4,     // the V lifts the rail to the deck
+  kZeroAreaEnd = 8,       // an end with width but no thickness
+};
 
 class BoardShape {
  public:
@@ -110,6 +122,15 @@ class BoardShape {
   // record as given, before the repairs: the last failing check, titled
   // "Warning", as the designer shows it.
   Status status() const;
+  // The ShapeWarning flags of this board, and their messages.
+  std::uint8_t warnings() const { return m_warnings; }
+  std::vector<std::string> warningMessages() const;
+  // The thickest point: position (cm from the stern) and thickness (cm).
+  struct Thickest {
+    double x = 0;
+    double thickness = 0;
+  };
+  Thickest thickest() const;
 
  private:
   static int clampIndex(int i, int last) { return i < 0 ? 0 : (i > last ? last : i); }
@@ -118,6 +139,7 @@ class BoardShape {
   void compileRails(const board::BoardRecord& record);
   void compileArcTable();
   void compileBreakpoints(const board::BoardRecord& record);
+  void findWarnings(const board::BoardRecord& record);
   double foilPositionOfPlan(double planX) const;
 
   static constexpr int kArcIntervals = 64;
@@ -142,6 +164,7 @@ class BoardShape {
   std::array<double, 40> m_breaks{};
   std::size_t m_breakCount = 0;
   std::optional<board::BoardCheck> m_failedCheck;
+  std::uint8_t m_warnings = 0;
 };
 
 }  // namespace kor::shapelib

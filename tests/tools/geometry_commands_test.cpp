@@ -97,7 +97,22 @@ TEST_F(GeometryCommandsTest, VolumeGivesTheLibraryFigures) {
   EXPECT_NEAR(member(json, "stringerVolume"), shapelib::StringVol(m_record), 1e-5);
   EXPECT_GT(member(json, "rockerLength"), m_record.FoilPosition[5]);
   EXPECT_LT(member(json, "rockerLength"), 1.02 * m_record.FoilPosition[5]);
-  EXPECT_EQ(json.size(), 7u);
+  EXPECT_TRUE(json["warnings"].is_array() && json["warnings"].empty());
+  EXPECT_EQ(json.size(), 8u);
+}
+
+// What the engine had to repair is said on stderr and listed in the JSON.
+TEST_F(GeometryCommandsTest, EngineWarningsAreShown) {
+  board::BoardRecord folded = m_record;
+  folded.VMaxAngle = 60.0f;
+  const std::string file = (m_folder / "folded.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(file, folded).ok());
+  ASSERT_EQ(run(runVolumeCommand, {file, "--json"}), kExitOk);
+  EXPECT_NE(m_err.str().find("kor: warning: " + file + ": The V lifts the rail"), std::string::npos)
+      << m_err.str();
+  const nlohmann::json json = printed();
+  ASSERT_TRUE(json["warnings"].is_array());
+  EXPECT_EQ(json["warnings"].size(), 1u);
 }
 
 TEST_F(GeometryCommandsTest, MeshWritesTheStl) {
