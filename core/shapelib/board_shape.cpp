@@ -96,27 +96,6 @@ void BoardShape::findWarnings(const BoardRecord& record) {
   for (int k = 0; k < 5; ++k) moved = moved || m_planX[k] != cleanLength(record.PlanPosition[k]);
   for (int k = 0; k < 6; ++k) moved = moved || m_foilX[k] != cleanLength(record.FoilPosition[k]);
   if (moved) m_warnings |= kStationsRepaired;
-
-  // The V lift at the tuck reaching the deck folds the rail: looked for along
-  // the V.
-  const double from = std::max(stern(), static_cast<double>(cleanLength(record.VStart)));
-  const double to = std::min(foilLength(), static_cast<double>(cleanLength(record.VEnd)));
-  if (to > from) {
-    constexpr int kProbes = 32;
-    for (int i = 0; i <= kProbes; ++i) {
-      const double x = from + (to - from) * i / kProbes;
-      const double angle = vAngleDegrees(x) * 0.0174532925199433;
-      const double lift = halfWidth(x) * rail(x).B[0] * std::tan(angle);
-      if (angle > 0.0 && thickness(x) > 0.0 && lift >= thickness(x)) {
-        m_warnings |= kRailCollapsed;
-        break;
-      }
-    }
-  }
-
-  for (const double x : {stern(), foilLength()}) {
-    if (halfWidth(x) > 1e-6 && !(thickness(x) > 1e-6)) m_warnings |= kZeroAreaEnd;
-  }
 }
 
 void BoardShape::compileFoil(const BoardRecord& record) {
@@ -453,20 +432,47 @@ void BoardShape::writeCurveAngles(BoardRecord& record) const {
   }
 }
 
+std::uint8_t BoardShape::warnings() const {
+  // The record's own faults were noted while compiling; the shape's are
+  // looked for here, when asked, so compiling stays quick.
+  std::uint8_t out = m_warnings;
+  // The V lift at the tuck reaching the deck folds the rail: looked for along
+  // the V.
+  const double from = std::max(stern(), m_vee.start());
+  const double to = std::min(foilLength(), m_vee.end());
+  if (to > from) {
+    constexpr int kProbes = 32;
+    for (int i = 0; i <= kProbes; ++i) {
+      const double x = from + (to - from) * i / kProbes;
+      const double angle = vAngleDegrees(x) * 0.0174532925199433;
+      const double lift = halfWidth(x) * rail(x).B[0] * std::tan(angle);
+      if (angle > 0.0 && thickness(x) > 0.0 && lift >= thickness(x)) {
+        out |= kRailCollapsed;
+        break;
+      }
+    }
+  }
+  for (const double x : {stern(), foilLength()}) {
+    if (halfWidth(x) > 1e-6 && !(thickness(x) > 1e-6)) out |= kZeroAreaEnd;
+  }
+  return out;
+}
+
 std::vector<std::string> BoardShape::warningMessages() const {
+  const std::uint8_t flags = warnings();
   std::vector<std::string> out;
-  if (m_warnings & kValueCapped) {
+  if (flags & kValueCapped) {
     out.emplace_back(
         "A length beyond 10 m, an angle steeper than 89 degrees or a value that is not a number "
         "was capped to evaluate the board");
   }
-  if (m_warnings & kStationsRepaired) {
+  if (flags & kStationsRepaired) {
     out.emplace_back("Stations out of order or closer than 0.001 cm were moved apart");
   }
-  if (m_warnings & kRailCollapsed) {
+  if (flags & kRailCollapsed) {
     out.emplace_back("The V lifts the rail up to the deck: the rail is folded where the V is deep");
   }
-  if (m_warnings & kZeroAreaEnd) {
+  if (flags & kZeroAreaEnd) {
     out.emplace_back("An end of the board has width but no thickness: its end face has no area");
   }
   return out;

@@ -123,7 +123,7 @@ class BoardShape {
   // "Warning", as the designer shows it.
   Status status() const;
   // The ShapeWarning flags of this board, and their messages.
-  std::uint8_t warnings() const { return m_warnings; }
+  std::uint8_t warnings() const;
   std::vector<std::string> warningMessages() const;
   // The thickest point: position (cm from the stern) and thickness (cm).
   struct Thickest {

@@ -34,6 +34,7 @@ void measureJoints(const PiecewiseCurve& curve, double from, CurveFairness& out)
     const bool flexi = (!curve.isStandard(i) && left.kind() == CurveSegment::Kind::Bezier) ||
                        (!curve.isStandard(i + 1) && right.kind() == CurveSegment::Kind::Bezier);
     if (flexi && x >= from - 1e-9) {
+      out.hasFlexiJoin = true;
       const double kink =
           std::abs(std::atan(left.slope(x)) - std::atan(right.slope(x))) * kDegreesPerRadian;
       if (kink > out.joinAngle) {

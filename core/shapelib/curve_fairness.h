@@ -27,7 +27,8 @@ struct CurveFairness {
   double overshoot = 0;
   // Largest kink (degrees) where a flexi piece meets its neighbour, at the
   // tail and ahead of it (the winger points are corners by design), and
-  // where; no flexi joint gives 0.
+  // where; no flexi joint gives 0 (hasFlexiJoin false).
+  bool hasFlexiJoin = false;
   double joinAngle = 0;
   double joinAt = 0;
 };
