@@ -16,6 +16,8 @@
 #include "core/designer/session_texts.h"
 #include "core/designer/show_board_in_panels.h"
 #include "core/designer/view_fit.h"
+#include "core/shapelib/board_shape.h"
+#include "core/shapelib/shape_cache.h"
 #include "core/units/length_parse.h"
 
 namespace kor::designer {
@@ -412,12 +414,36 @@ bool DesignSession::beginRecalculation() {
   board::BoardRecord& record = slot->record;
   record.CalcMarker = 3;
   board::setDesignerName(record, m_setup.userName);
+  showDrawnAngles(record);
   return true;
+}
+
+void DesignSession::showDrawnAngles(board::BoardRecord& record) {
+  // The engine writes the curves' own angles at the untyped stations into the
+  // board; the greyed angle boxes show them, so they read what is drawn.
+  (void)shapelib::compiledShape(record);
+  const PanelValues shown = ShowBoardInPanels(record, panelOptions());
+  const auto refresh = [](auto& boxes, const auto& from) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      if (!boxes[i].enabled && !from[i].text.empty()) boxes[i].fill(from[i].text);
+    }
+  };
+  refresh(m_values.PlanAngles.angle, shown.PlanAngles.angle);
+  refresh(m_values.DeckAngles.angle, shown.DeckAngles.angle);
+  refresh(m_values.KickAngles.angle, shown.KickAngles.angle);
 }
 
 void DesignSession::endRecalculation(bool updateButtons) {
   board::BoardList::Slot* slot = m_boards.current();
-  if (!slot || !updateButtons) return;
+  if (!slot) return;
+  // What the engine had to repair to draw the board goes to the status bar.
+  const std::vector<std::string> warnings = shapelib::BoardShape(slot->record).warningMessages();
+  if (!warnings.empty()) {
+    std::string text;
+    for (const std::string& w : warnings) text += (text.empty() ? "" : "; ") + w;
+    status(text);
+  }
+  if (!updateButtons) return;
   m_undoRedo = slot->history.Addin(slot->record);
 }
 

@@ -1,5 +1,8 @@
 #include "core/designer/spinner_markers.h"
 
+#include <cmath>
+
+#include "core/board/foil_angles.h"
 #include "core/designer/read_panels_into_board.h"
 
 namespace kor::designer {
@@ -87,10 +90,14 @@ std::optional<SpinnerMarker> spinnerMarker(const PanelValues& values, BoxRef ref
       return angle(b.PlanPosition[s], b.PlanWidth[s] / 2.0, planLength, b.PlanAngle[s],
                    PointColours[s]);
     }
+    // Foil angles are stored as the rise away from the mid station; the marker
+    // is drawn along the line's direction.
     case Panel::DeckAngles:
-      return angle(b.FoilPosition[k], deck, foilLength, b.DeckAngle[k], foilPointColour(i));
+      return angle(b.FoilPosition[k], deck, foilLength,
+                   std::atan(board::foilSlopeOfAngle(i, b.DeckAngle[k])), foilPointColour(i));
     case Panel::KickAngles:
-      return angle(b.FoilPosition[k], lift, foilLength, b.KickAngle[k], foilPointColour(i));
+      return angle(b.FoilPosition[k], lift, foilLength,
+                   std::atan(board::foilSlopeOfAngle(i, b.KickAngle[k])), foilPointColour(i));
     case Panel::PlanRound:
       break;
   }

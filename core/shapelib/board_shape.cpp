@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/board/foil_angles.h"
 #include "core/shapelib/quadrature.h"
 #include "core/shapelib/station_curve.h"
 
@@ -68,6 +69,33 @@ BoardShape::BoardShape(const BoardRecord& record) : m_failedCheck(board::CheckBo
                      record.VSmoothing);
   if (!m_scaleMode3D) compileArcTable();
   compileBreakpoints(record);
+  findWarnings(record);
+}
+
+void BoardShape::findWarnings(const BoardRecord& record) {
+  m_warnings = 0;
+  const auto capped = [](double v) { return !std::isfinite(v) || std::abs(v) > kMaxLength; };
+  bool cap = false;
+  for (int k = 0; k < 5; ++k)
+    cap = cap || capped(record.PlanPosition[k]) || capped(record.PlanWidth[k]);
+  for (int k = 0; k < 6; ++k) {
+    cap = cap || capped(record.FoilPosition[k]) || capped(record.FoilLift[k]) ||
+          capped(record.FoilThickness[k]);
+  }
+  const auto steep = [](double a) { return !std::isfinite(a) || std::abs(a) > kMaxAngle; };
+  for (const int k : {board::kPlanTail, board::kPlanNose, board::kPlanBow}) {
+    cap = cap || (m_planTyped[k] && steep(record.PlanAngle[k]));
+  }
+  for (int k = 0; k < 6; ++k) {
+    cap = cap || (m_deckTyped[k] && steep(record.DeckAngle[k])) ||
+          (k != board::kFoilMid && m_rockerTyped[k] && steep(record.KickAngle[k]));
+  }
+  if (cap) m_warnings |= kValueCapped;
+
+  bool moved = false;
+  for (int k = 0; k < 5; ++k) moved = moved || m_planX[k] != cleanLength(record.PlanPosition[k]);
+  for (int k = 0; k < 6; ++k) moved = moved || m_foilX[k] != cleanLength(record.FoilPosition[k]);
+  if (moved) m_warnings |= kStationsRepaired;
 }
 
 void BoardShape::compileFoil(const BoardRecord& record) {
@@ -79,7 +107,8 @@ void BoardShape::compileFoil(const BoardRecord& record) {
   }
   orderStations(m_foilX);
 
-  const auto build = [&](int firstSegment, bool deck, std::array<double, 6>& slopes) {
+  const auto build = [&](int firstSegment, bool deck, std::array<double, 6>& slopes,
+                         std::array<bool, 6>& typed) {
     std::array<CurveStation, 6> stations{};
     std::array<CurvePiece, 5> pieces{};
     for (int k = 0; k < 6; ++k) {
@@ -90,17 +119,19 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       st.y = deck ? lift[k] + thick[k] : lift[k];
       if (deck) {
         // The mid station's deck angle is always the typed one.
-        st.slopeFixed =
-            k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
-        st.slope = slopeOfAngle(record.DeckAngle[k]);
+        st.typed = k != 2 && isSet(record.FoilAngleVariable[6 + k]) && !flexiBefore && !flexiAfter;
+        st.slopeFixed = k == 2 || st.typed || flexiBefore || flexiAfter;
+        st.slope = board::foilAngleSign(k) * slopeOfAngle(record.DeckAngle[k]);
       } else if (k == 2) {
         // The zero-lift point is the rocker's lowest point.
         st.slopeFixed = true;
         st.slope = 0.0;
       } else {
-        st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
-        st.slope = slopeOfAngle(record.KickAngle[k]);
+        st.typed = isSet(record.FoilAngleVariable[k]) && !flexiBefore && !flexiAfter;
+        st.slopeFixed = st.typed || flexiBefore || flexiAfter;
+        st.slope = board::foilAngleSign(k) * slopeOfAngle(record.KickAngle[k]);
       }
+      typed[k] = st.slopeFixed;
     }
     for (int j = 0; j < 5; ++j) {
       if (!isFlexiSegment(record, firstSegment + j)) continue;
@@ -114,10 +145,10 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       pieces[j].handle0 = handle(points[0], stations[j]);
       pieces[j].handle1 = handle(points[1], stations[j + 1]);
     }
-    return buildStationCurve(stations, pieces, slopes);
+    return buildStationCurve(stations, pieces, slopes, deck ? 0 : 1);
   };
-  m_deck = build(board::kSegDeckFirst, true, m_deckSlope);
-  m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope);
+  m_deck = build(board::kSegDeckFirst, true, m_deckSlope, m_deckTyped);
+  m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope, m_rockerTyped);
 }
 
 void BoardShape::compilePlan(const BoardRecord& record) {
@@ -236,17 +267,20 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   mid.slopeFixed = true;  // the wide point
   mid.slope = 0.0;
   auto& nose = stations[tailStation + 2];
-  nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) ||
-                    isFlexiSegment(record, board::kSegMidNose) ||
-                    isFlexiSegment(record, board::kSegNoseBow);
+  const bool noseFlexi =
+      isFlexiSegment(record, board::kSegMidNose) || isFlexiSegment(record, board::kSegNoseBow);
+  nose.typed = isSet(record.PlanAngleVariable[board::kPlanNose]) && !noseFlexi;
+  nose.slopeFixed = nose.typed || noseFlexi;
   nose.slope = slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
-  bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
+  bow.slopeFixed = bow.typed = isSet(record.PlanAngleVariable[board::kPlanBow]);
   bow.slope = slopeOfAngle(record.PlanAngle[board::kPlanBow]);
+
+  m_planTyped = {false, tail.slopeFixed, true, nose.slopeFixed, bow.slopeFixed};
 
   std::array<double, 7> slopes{};
   m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
-                             std::span(slopes.data(), n));
+                             std::span(slopes.data(), n), -1);
   m_planSlope[0] = slopes[0];
   for (int k = 1; k < 5; ++k) m_planSlope[k] = slopes[tailStation + k - 1];
 }
@@ -383,6 +417,91 @@ std::optional<double> BoardShape::handleConstraintSlope(int handle) const {
   if (board::isPlanPoint(handle)) return planStationSlope(station);
   return handle < board::kRockerPointFirst ? deckStationSlope(station)
                                            : rockerStationSlope(station);
+}
+
+void BoardShape::writeCurveAngles(BoardRecord& record) const {
+  const auto angle = [](double slope) { return static_cast<board::Single>(std::atan(slope)); };
+  for (const int k : {board::kPlanTail, board::kPlanNose, board::kPlanBow}) {
+    if (!m_planTyped[k]) record.PlanAngle[k] = angle(m_planSlope[k]);
+  }
+  for (int k = 0; k < 6; ++k) {
+    if (k == board::kFoilMid) continue;
+    const double sign = board::foilAngleSign(k);
+    if (!m_deckTyped[k]) record.DeckAngle[k] = angle(sign * m_deckSlope[k]);
+    if (!m_rockerTyped[k]) record.KickAngle[k] = angle(sign * m_rockerSlope[k]);
+  }
+}
+
+std::uint8_t BoardShape::warnings() const {
+  // The record's own faults were noted while compiling; the shape's are
+  // looked for here, when asked, so compiling stays quick.
+  std::uint8_t out = m_warnings;
+  // The V lift at the tuck reaching the deck folds the rail: looked for along
+  // the V.
+  const double from = std::max(stern(), m_vee.start());
+  const double to = std::min(foilLength(), m_vee.end());
+  if (to > from) {
+    constexpr int kProbes = 32;
+    for (int i = 0; i <= kProbes; ++i) {
+      const double x = from + (to - from) * i / kProbes;
+      const double angle = vAngleDegrees(x) * 0.0174532925199433;
+      const double lift = halfWidth(x) * rail(x).B[0] * std::tan(angle);
+      if (angle > 0.0 && thickness(x) > 0.0 && lift >= thickness(x)) {
+        out |= kRailCollapsed;
+        break;
+      }
+    }
+  }
+  for (const double x : {stern(), foilLength()}) {
+    if (halfWidth(x) > 1e-6 && !(thickness(x) > 1e-6)) out |= kZeroAreaEnd;
+  }
+  return out;
+}
+
+std::vector<std::string> BoardShape::warningMessages() const {
+  const std::uint8_t flags = warnings();
+  std::vector<std::string> out;
+  if (flags & kValueCapped) {
+    out.emplace_back(
+        "A length beyond 10 m, an angle steeper than 89 degrees or a value that is not a number "
+        "was capped to evaluate the board");
+  }
+  if (flags & kStationsRepaired) {
+    out.emplace_back("Stations out of order or closer than 0.001 cm were moved apart");
+  }
+  if (flags & kRailCollapsed) {
+    out.emplace_back("The V lifts the rail up to the deck: the rail is folded where the V is deep");
+  }
+  if (flags & kZeroAreaEnd) {
+    out.emplace_back("An end of the board has width but no thickness: its end face has no area");
+  }
+  return out;
+}
+
+BoardShape::Thickest BoardShape::thickest() const {
+  // A coarse walk, then golden-section steps around the best sample.
+  const double a = stern(), b = foilLength();
+  constexpr int kSamples = 400;
+  const double step = (b - a) / kSamples;
+  Thickest best{a, thickness(a)};
+  for (int i = 1; i <= kSamples; ++i) {
+    const double x = a + step * i;
+    const double t = thickness(x);
+    if (t > best.thickness) best = {x, t};
+  }
+  double lo = std::max(a, best.x - step), hi = std::min(b, best.x + step);
+  constexpr double kGolden = 0.6180339887498949;
+  for (int i = 0; i < 40; ++i) {
+    const double m1 = hi - kGolden * (hi - lo), m2 = lo + kGolden * (hi - lo);
+    if (thickness(m1) < thickness(m2)) {
+      lo = m1;
+    } else {
+      hi = m2;
+    }
+  }
+  const double x = 0.5 * (lo + hi);
+  if (thickness(x) > best.thickness) best = {x, thickness(x)};
+  return best;
 }
 
 Status BoardShape::status() const {

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/board/board_checks.h"
 #include "core/board/board_record.h"
@@ -26,6 +28,16 @@
 #include "core/shapelib/vee_profile.h"
 
 namespace kor::shapelib {
+
+// What compiling had to do to a board to evaluate it, beyond the board
+// checks: every caller shows these (the designer's status bar, kor on stderr,
+// a JSON "warnings" array).
+enum ShapeWarning : std::uint8_t {
+  kValueCapped = 1,       // a length past the limit, a steep angle or a non-number
+  kStationsRepaired = 2,  // stations out of order or too close, moved apart
+  kRailCollapsed = 4,     // the V lifts the rail to the deck
+  kZeroAreaEnd = 8,       // an end with width but no thickness
+};
 
 class BoardShape {
  public:
@@ -99,11 +111,26 @@ class BoardShape {
   // Coefficient c of the elliptical stern curve y = y0 + c (x - x0)^(1 / r),
   // in half-width units: the slope at its end is c / r (x - x0)^(1 / r - 1).
   double tailCurveFactor() const { return m_tailCurveFactor; }
+  // Writes the curve's own angle at every station whose angle is not typed
+  // (plan tail, nose and bow; deck and kick angles except at the mid) into
+  // the record, in the record's sign convention (core/board/foil_angles.h):
+  // the panels then show the slope that is drawn, and typing that angle
+  // leaves the curve where it is. Typed angles are left alone.
+  void writeCurveAngles(board::BoardRecord& record) const;
 
   // Ok, or the board checks' message (core/board/board_checks.h) for the
   // record as given, before the repairs: the last failing check, titled
   // "Warning", as the designer shows it.
   Status status() const;
+  // The ShapeWarning flags of this board, and their messages.
+  std::uint8_t warnings() const;
+  std::vector<std::string> warningMessages() const;
+  // The thickest point: position (cm from the stern) and thickness (cm).
+  struct Thickest {
+    double x = 0;
+    double thickness = 0;
+  };
+  Thickest thickest() const;
 
  private:
   static int clampIndex(int i, int last) { return i < 0 ? 0 : (i > last ? last : i); }
@@ -112,6 +139,7 @@ class BoardShape {
   void compileRails(const board::BoardRecord& record);
   void compileArcTable();
   void compileBreakpoints(const board::BoardRecord& record);
+  void findWarnings(const board::BoardRecord& record);
   double foilPositionOfPlan(double planX) const;
 
   static constexpr int kArcIntervals = 64;
@@ -121,6 +149,9 @@ class BoardShape {
   PiecewiseCurve m_plan, m_deck, m_rocker;
   std::array<double, 5> m_planSlope{};
   std::array<double, 6> m_deckSlope{}, m_rockerSlope{};
+  // Stations whose slope is fixed (typed, forced by a flexi piece, the mid).
+  std::array<bool, 5> m_planTyped{};
+  std::array<bool, 6> m_deckTyped{}, m_rockerTyped{};
   double m_tailCurveFactor = 0;
   VeeProfile m_vee;
   std::array<double, 5> m_railX{};
@@ -133,6 +164,7 @@ class BoardShape {
   std::array<double, 40> m_breaks{};
   std::size_t m_breakCount = 0;
   std::optional<board::BoardCheck> m_failedCheck;
+  std::uint8_t m_warnings = 0;
 };
 
 }  // namespace kor::shapelib

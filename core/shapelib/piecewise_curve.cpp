@@ -4,8 +4,10 @@
 
 namespace kor::shapelib {
 
-void PiecewiseCurve::append(const CurveSegment& segment) {
-  if (m_count < kMaxSegments) m_segments[m_count++] = segment;
+void PiecewiseCurve::append(const CurveSegment& segment, bool standard) {
+  if (m_count >= kMaxSegments) return;
+  m_standard[m_count] = standard;
+  m_segments[m_count++] = segment;
 }
 
 double PiecewiseCurve::clampX(double x) const {

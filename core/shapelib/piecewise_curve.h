@@ -15,10 +15,13 @@ class PiecewiseCurve {
   static constexpr std::size_t kMaxSegments = 8;
 
   void clear() { m_count = 0; }
-  void append(const CurveSegment& segment);
+  // standard: the piece is a standard curve between stations (not a flexi
+  // or stern curve), one whose bend the engine chooses.
+  void append(const CurveSegment& segment, bool standard = false);
 
   std::size_t size() const { return m_count; }
   const CurveSegment& segment(std::size_t i) const { return m_segments[i]; }
+  bool isStandard(std::size_t i) const { return m_standard[i]; }
   double start() const { return m_count ? m_segments[0].x0() : 0.0; }
   double end() const { return m_count ? m_segments[m_count - 1].x1() : 0.0; }
 
@@ -36,6 +39,7 @@ class PiecewiseCurve {
   const CurveSegment& segmentAt(double x) const;
 
   std::array<CurveSegment, kMaxSegments> m_segments{};
+  std::array<bool, kMaxSegments> m_standard{};
   std::size_t m_count = 0;
 };
 

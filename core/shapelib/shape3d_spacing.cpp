@@ -61,13 +61,72 @@ double SectionSpacing::parameterAt(double measure) const {
 void SectionSpacing::fill(std::span<Point2> points, double from, double to) const {
   const std::size_t n = points.size();
   if (n == 0) return;
+  points[0] = m_section.pointAt(from);
+  if (n == 1) return;
+  points[n - 1] = m_section.pointAt(to);
+  // The joints between the section's pieces (whole outline parameters) lie
+  // strictly inside from..to; each is made a point, so a corner between two
+  // pieces (a square rail) is never cut by a chord. The intervals go to the
+  // stretches between them in proportion to their measure, at least one each.
+  const double step = to >= from ? 1.0 : -1.0;
+  std::array<double, static_cast<int>(kTo) + 2> ends{};
+  std::size_t count = 0;
+  ends[count++] = from;
+  for (double j = step > 0 ? std::floor(from) + 1.0 : std::ceil(from) - 1.0;
+       step * (to - j) > 1e-9 && count + 1 < ends.size(); j += step) {
+    if (step * (j - from) > 1e-9) ends[count++] = j;
+  }
+  ends[count++] = to;
+  const std::size_t stretches = count - 1;
+  const std::size_t intervals = n - 1;
+  std::array<std::size_t, ends.size()> share{};
+  if (intervals >= stretches) {
+    const double total = std::abs(measureAt(to) - measureAt(from));
+    std::size_t given = 0;
+    for (std::size_t k = 0; k < stretches; ++k) {
+      const double part = std::abs(measureAt(ends[k + 1]) - measureAt(ends[k]));
+      const double ideal = total > 0.0 ? part / total * static_cast<double>(intervals)
+                                       : static_cast<double>(intervals) / stretches;
+      share[k] = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(ideal)));
+      given += share[k];
+    }
+    // Settle the rounding on the longest stretches (never below one each).
+    while (given != intervals) {
+      std::size_t pick = 0;
+      for (std::size_t k = 1; k < stretches; ++k) {
+        if (given > intervals ? (share[k] > share[pick]) : (share[k] < share[pick])) pick = k;
+      }
+      if (given > intervals) {
+        if (share[pick] <= 1) break;
+        --share[pick];
+        --given;
+      } else {
+        ++share[pick];
+        ++given;
+      }
+    }
+    if (given == intervals) {
+      std::size_t at = 0;
+      for (std::size_t k = 0; k < stretches; ++k) {
+        const double m0 = measureAt(ends[k]), m1 = measureAt(ends[k + 1]);
+        for (std::size_t i = 1; i <= share[k]; ++i) {
+          const double f = static_cast<double>(i) / static_cast<double>(share[k]);
+          ++at;
+          if (at + 1 < n) {
+            points[at] = i == share[k] ? m_section.pointAt(ends[k + 1])
+                                       : m_section.pointAt(parameterAt(m0 + f * (m1 - m0)));
+          }
+        }
+      }
+      return;
+    }
+  }
+  // Fewer points than stretches: evenly in the measure.
   const double m0 = measureAt(from), m1 = measureAt(to);
   for (std::size_t k = 1; k + 1 < n; ++k) {
     const double f = static_cast<double>(k) / static_cast<double>(n - 1);
     points[k] = m_section.pointAt(parameterAt(m0 + f * (m1 - m0)));
   }
-  points[0] = m_section.pointAt(from);
-  if (n > 1) points[n - 1] = m_section.pointAt(to);
 }
 
 }  // namespace kor::shapelib

@@ -31,7 +31,8 @@ class SectionSpacing {
 
   // Fills points spread evenly in the measure between the outline parameters
   // from and to (either order, both within [kFrom, kTo]); the first and last
-  // points are exactly the section's points at from and to.
+  // points are exactly the section's points at from and to, and every joint
+  // between two pieces in between is a point too (when there are enough).
   void fill(std::span<Point2> points, double from, double to) const;
 
  private:

@@ -15,10 +15,9 @@ const BoardShape& compiledShape(board::BoardRecord& board) {
   if (!cache.valid || !(cache.key == board)) {
     cache.shape = BoardShape(board);
     board.TailCurveFactor = static_cast<float>(cache.shape.tailCurveFactor());
+    cache.shape.writeCurveAngles(board);
     cache.key = board;
     cache.valid = true;
-  } else {
-    board.TailCurveFactor = cache.key.TailCurveFactor;
   }
   return cache.shape;
 }

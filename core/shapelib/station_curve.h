@@ -11,12 +11,14 @@
 //    handles;
 //  - Power: the elliptical curve y = y0 + c (x - x0)^p, which also fixes the
 //    slope at its far end.
-// Free slopes are chosen for smoothness: a curvature-continuous (C2) spline
-// over the runs of standard pieces, with a zero-curvature end where a run ends
-// at a free station. They are then limited so that no standard piece
-// overshoots its stations (a slope against the local trend becomes 0, and no
-// slope exceeds three times a neighbouring secant); pieces whose fixed slopes
-// are still too steep get shortened control arms (CurveSegment::hermite).
+// Free slopes are chosen for a fair curve: a weighted least-squares fit of
+// curvature continuity at every station between two standard pieces and of
+// evenly bending (parabolic) end pieces, the weights evening out the ratio of
+// the curvatures. Slopes that would let a piece overshoot its stations are
+// held at their bounds and the rest solved again; with a bend direction given,
+// pieces are kept from bending against it. Pieces whose fixed slopes are still
+// too steep get shortened control arms (CurveSegment::hermite). The README
+// describes the method.
 // Stations must stand in strictly increasing x; at most 8 stations.
 
 #include <cstdint>
@@ -31,6 +33,10 @@ struct CurveStation {
   double y = 0;
   bool slopeFixed = false;
   double slope = 0;  // dy/dx, used when slopeFixed
+  // The slope is fixed because the user typed it: the curve holds it, but the
+  // weights that even out the curvature are found as if it were free, so
+  // typing the slope the curve already has changes nothing.
+  bool typed = false;
 };
 
 enum class PieceKind : std::uint8_t { Standard, Bezier, Power };
@@ -43,8 +49,11 @@ struct CurvePiece {
 };
 
 // pieces.size() must be stations.size() - 1; slopes (same size as stations)
-// receives the slope used at each station.
+// receives the slope used at each station. bendSign +1 (a rocker, bending up)
+// or -1 (an outline, bending in) keeps the standard pieces from bending the
+// other way wherever the stations bend that way; 0 leaves the bend free.
 PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
-                                 std::span<const CurvePiece> pieces, std::span<double> slopes);
+                                 std::span<const CurvePiece> pieces, std::span<double> slopes,
+                                 int bendSign = 0);
 
 }  // namespace kor::shapelib

@@ -22,6 +22,9 @@ class VeeProfile {
   static Smoothing smoothingOf(int stored);
 
   double angleDegrees(double x) const;
+  // Where the V begins and ends (cm from the stern), as put in order.
+  double start() const { return m_start; }
+  double end() const { return m_end; }
 
  private:
   double ramp(double u) const;

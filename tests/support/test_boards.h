@@ -51,13 +51,14 @@ inline board::BoardRecord shortboard() {
   r.PlanAngle[3] = static_cast<float>(-25 * kDegree);
   r.PlanAngle[4] = static_cast<float>(-60 * kDegree);
   r.TailRoundness = 1.6f;
-  r.KickAngle[0] = static_cast<float>(-6 * kDegree);
-  r.KickAngle[1] = static_cast<float>(-3 * kDegree);
+  // Foil angles are the rise away from the mid station (core/board/foil_angles.h).
+  r.KickAngle[0] = static_cast<float>(6 * kDegree);
+  r.KickAngle[1] = static_cast<float>(3 * kDegree);
   r.KickAngle[3] = static_cast<float>(3 * kDegree);
   r.KickAngle[4] = static_cast<float>(9 * kDegree);
   r.KickAngle[5] = static_cast<float>(25 * kDegree);
-  r.DeckAngle[0] = static_cast<float>(8 * kDegree);
-  r.DeckAngle[1] = static_cast<float>(1 * kDegree);
+  r.DeckAngle[0] = static_cast<float>(-8 * kDegree);
+  r.DeckAngle[1] = static_cast<float>(-1 * kDegree);
   r.DeckAngle[2] = 0.0f;
   r.DeckAngle[3] = static_cast<float>(3 * kDegree);
   r.DeckAngle[4] = static_cast<float>(10 * kDegree);
@@ -139,8 +140,8 @@ inline board::BoardRecord waveBoard() {
   b.FoilPosition = {0, 30.48f, 104.93f, 170.2f, 215.37f, 241.3f};
   b.FoilLift = {3.21f, 1.13f, 0, 2.71f, 6.43f, 11.92f};
   b.FoilThickness = {3.81f, 5.23f, 6.35f, 5.91f, 4.07f, 1.62f};
-  b.KickAngle = {-0.0512f, -0.0214f, 0, 0.0433f, 0.1211f, 0.3517f};
-  b.DeckAngle = {0.0871f, 0.0323f, 0, -0.0412f, -0.0934f, -0.2213f};
+  b.KickAngle = {0.0512f, 0.0214f, 0, 0.0433f, 0.1211f, 0.3517f};
+  b.DeckAngle = {-0.0871f, -0.0323f, 0, -0.0412f, -0.0934f, -0.2213f};
   b.FoilAngleVariable[2] = board::kTrue;
   b.FoilAngleVariable[8] = board::kTrue;
   b.FoilAngleVariable[4] = board::kTrue;   // kick angle at the nose

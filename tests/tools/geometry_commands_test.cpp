@@ -14,6 +14,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_boards.h"
 #include "tools/kor/board_commands.h"
+#include "tools/kor/fair_command.h"
 
 namespace kor::tool {
 namespace {
@@ -97,7 +98,48 @@ TEST_F(GeometryCommandsTest, VolumeGivesTheLibraryFigures) {
   EXPECT_NEAR(member(json, "stringerVolume"), shapelib::StringVol(m_record), 1e-5);
   EXPECT_GT(member(json, "rockerLength"), m_record.FoilPosition[5]);
   EXPECT_LT(member(json, "rockerLength"), 1.02 * m_record.FoilPosition[5]);
-  EXPECT_EQ(json.size(), 7u);
+  EXPECT_TRUE(json["warnings"].is_array() && json["warnings"].empty());
+  EXPECT_EQ(json.size(), 8u);
+}
+
+// What the engine had to repair is said on stderr and listed in the JSON.
+TEST_F(GeometryCommandsTest, EngineWarningsAreShown) {
+  board::BoardRecord folded = m_record;
+  folded.VMaxAngle = 60.0f;
+  const std::string file = (m_folder / "folded.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(file, folded).ok());
+  ASSERT_EQ(run(runVolumeCommand, {file, "--json"}), kExitOk);
+  EXPECT_NE(m_err.str().find("kor: warning: " + file + ": The V lifts the rail"), std::string::npos)
+      << m_err.str();
+  const nlohmann::json json = printed();
+  ASSERT_TRUE(json["warnings"].is_array());
+  EXPECT_EQ(json["warnings"].size(), 1u);
+}
+
+// kor fair gives the fairness figures of the three curves; the deck has no
+// hull measure, and a flexi curve's join shows once there is one.
+TEST_F(GeometryCommandsTest, FairGivesTheCurvesFigures) {
+  ASSERT_EQ(run(runFairCommand, {m_board, "--json"}), kExitOk) << m_err.str();
+  nlohmann::json json = printed();
+  for (const char* curve : {"outline", "deck", "rocker"}) {
+    ASSERT_TRUE(json.contains(curve)) << curve;
+    EXPECT_GE(member(json[curve], "curvatureRatio"), 1.0) << curve;
+    EXPECT_TRUE(json[curve]["joinAngle"].is_null()) << curve;
+  }
+  EXPECT_TRUE(json["deck"]["concavity"].is_null());
+  EXPECT_GE(member(json["rocker"], "concavity"), 0.0);
+  EXPECT_TRUE(json["warnings"].empty());
+
+  board::BoardRecord flexi = m_record;
+  flexi.FlexiSegment[board::kSegRockerTailMid] = board::kTrue;
+  const std::string file = (m_folder / "flexi.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(file, flexi).ok());
+  ASSERT_EQ(run(runFairCommand, {file, "--json"}), kExitOk);
+  json = printed();
+  EXPECT_GE(member(json["rocker"], "joinAngle"), 0.0);
+
+  ASSERT_EQ(run(runFairCommand, {m_board}), kExitOk);
+  EXPECT_NE(m_out.str().find("Rocker"), std::string::npos) << m_out.str();
 }
 
 TEST_F(GeometryCommandsTest, MeshWritesTheStl) {

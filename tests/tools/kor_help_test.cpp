@@ -8,6 +8,7 @@
 
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
+#include "tools/kor/fair_command.h"
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/rails_command.h"
 #include "tools/kor/units_command.h"
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{runVolumeCommand, {"--help"}, "Usage: kor volume"},
                       Case{runMeshCommand, {"--help"}, "--detail"},
                       Case{runDrawCommand, {"--help"}, "--rail"},
+                      Case{runFairCommand, {"--help"}, "Usage: kor fair"},
                       Case{runWebCommand, {"--help"}, "--details TEXT REQUIRED"},
                       Case{runUnitsCommand, {"--help"}, "Usage: kor units"},
                       Case{runRailsCommand, {"add", "--help"}, "--section"},
@@ -71,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{runVolumeCommand, {"board.KVB", "--at", "5"}, "usage: kor volume"},
         Case{runMeshCommand, {"board.KVB", "out.stl", "--json"}, "usage: kor mesh"},
         Case{runDrawCommand, {"board.KVB", "out.svg"}, "usage: kor draw"},
+        Case{runFairCommand, {"board.KVB", "--png", "x.png"}, "usage: kor fair"},
         Case{runDrawCommand, {"board.KVB", "out.svg", "--plan", "--rail", "90"}, "usage: kor draw"},
         Case{runDrawCommand, {"board.KVB", "out.svg", "--foil", "--width", "8"}, "16 to 20000"},
         Case{runUnitsCommand, {}, "usage: kor units"},

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/board/foil_angles.h"
 #include "core/designer/read_panels_into_board.h"
 #include "core/designer/show_board_in_panels.h"
+#include "core/shapelib/board_shape.h"
 #include "core/shapelib/volume_library.h"
 
 namespace kor::blanks {
@@ -234,14 +236,26 @@ Result<BoardRecord> buildBlank(const BlankSpec& s) {
     r.FoilPosition[k] = Single(fx[k]);
     r.FoilLift[k] = Single(f.lifts[k]);
     r.FoilThickness[k] = Single(f.thicknesses[k]);
-    // Stern and tail angles count rising towards the stern, the others rising
-    // towards the bow.
-    const double sign = k < board::kFoilMid ? -1 : 1;
-    r.DeckAngle[k] = Single(std::atan(sign * deckSlope[k]));
-    if (k != board::kFoilMid) r.KickAngle[k] = Single(std::atan(sign * rockerSlope[k]));
+    r.DeckAngle[k] = Single(board::foilAngleOfSlope(k, deckSlope[k]));
+    if (k != board::kFoilMid) r.KickAngle[k] = Single(board::foilAngleOfSlope(k, rockerSlope[k]));
   }
   setSegments(r, 12, fx, deck, deckSlope);
   setSegments(r, 22, fx, f.lifts, rockerSlope);
+  // The handles then follow the curves as the engine draws them, so that they
+  // agree with the angles the recalculation writes back.
+  {
+    const shapelib::BoardShape shape(r);
+    std::vector<double> planCurve(4), deckCurve(6), rockerCurve(6);
+    for (int k = 0; k < 4; ++k) planCurve[k] = 2 * shape.planStationSlope(k + 1);
+    for (int k = 0; k < 6; ++k) {
+      deckCurve[k] = shape.deckStationSlope(k);
+      rockerCurve[k] = shape.rockerStationSlope(k);
+    }
+    setKnot(r, 5, px[1], p.widths[1], planCurve[0], -tailReach);
+    setSegments(r, 6, std::span(px + 1, 4), std::span(p.widths.data() + 1, 4), planCurve);
+    setSegments(r, 12, fx, deck, deckCurve);
+    setSegments(r, 22, fx, f.lifts, rockerCurve);
+  }
   // The angles at the mid station are always variable.
   r.FoilAngleVariable[board::kFoilMid] = board::kTrue;
   r.FoilAngleVariable[6 + board::kFoilMid] = board::kTrue;

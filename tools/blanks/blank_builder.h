@@ -14,10 +14,10 @@
 //   higher values a fuller, rounder tail that leaves the stern square to the
 //   stringer) is chosen so that this slope equals the slope the tail-to-mid
 //   curve starts with, and the outline runs through the tail without a kink.
-// - Angles follow the sign of the designer's panels: plan tail angle positive
-//   (widening forward), nose and bow angles negative; stern and tail kick and
-//   deck angles positive where the line rises towards the stern; mid, entry,
-//   nose and bow angles positive where it rises towards the bow.
+// - Angles follow the record's convention (core/board/foil_angles.h): plan
+//   tail angle positive (widening forward), nose and bow angles negative;
+//   foil angles are the rise away from the mid station. The recalculation
+//   below then writes the curves' own angles at the untyped stations.
 // - Knots stand at the stations (plan: position, full width; deck: position,
 //   lift + thickness; rocker: position, lift); each handle lies a third of its
 //   segment's length along the tangent at its knot.

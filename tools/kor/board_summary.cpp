@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/shapelib/board_shape.h"
+
 namespace kor::tool {
 namespace {
 
@@ -89,7 +91,8 @@ std::string boardSummary(const BoardRecord& r) {
                           (isSet(r.ScaleMode3D) ? " (3D scale mode)" : " (2D scale mode)"));
   s += line("Widest", format("%.2f cm", r.PlanWidth[board::kPlanMid]) +
                           format(" at %.2f cm", r.PlanPosition[board::kPlanMid]));
-  s += line("Thickest", format("%.2f cm at the mid station", r.FoilThickness[board::kFoilMid]));
+  const shapelib::BoardShape::Thickest thickest = shapelib::BoardShape(r).thickest();
+  s += line("Thickest", format("%.2f cm", thickest.thickness) + format(" at %.2f cm", thickest.x));
 
   s += "\nPlan               Stern     Tail      Mid     Nose      Bow\n";
   constexpr std::array<bool, 5> allPlan{true, true, true, true, true};

@@ -39,6 +39,14 @@ std::optional<double> number(const std::string& text) {
 
 std::string json(double v) { return board::jsonSingle(static_cast<float>(v)); }
 
+// The engine's warnings as a JSON array (its messages are plain text).
+std::string warningsJson(const shapelib::BoardShape& shape) {
+  std::string s = "[";
+  for (const std::string& w : shape.warningMessages())
+    s += (s.size() > 1 ? ", \"" : "\"") + w + "\"";
+  return s + "]";
+}
+
 std::string fixed(double v, int decimals) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
@@ -56,6 +64,9 @@ std::optional<board::BoardRecord> loadBoard(const std::string& file, std::ostrea
   if (const Status status = shape.status(); !status) {
     err << "kor: warning: " << file << ": " << status.error().message
         << " (evaluated as repaired)\n";
+  }
+  for (const std::string& warning : shape.warningMessages()) {
+    err << "kor: warning: " << file << ": " << warning << "\n";
   }
   return *record;
 }
@@ -95,7 +106,8 @@ int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
         << ",\n  \"deck\": " << json(shape.deck(x)) << ",\n  \"rocker\": " << json(shape.rocker(x))
         << ",\n  \"thickness\": " << json(shape.thickness(x))
         << ",\n  \"vAngle\": " << json(shape.vAngleDegrees(x))
-        << ",\n  \"rail\": {\"A\": " << list(rail.A) << ", \"B\": " << list(rail.B) << "}\n}\n";
+        << ",\n  \"rail\": {\"A\": " << list(rail.A) << ", \"B\": " << list(rail.B) << "}"
+        << ",\n  \"warnings\": " << warningsJson(shape) << "\n}\n";
     return kExitOk;
   }
   const auto fractions = [](const std::array<board::Single, 4>& v) {
@@ -143,7 +155,8 @@ int runVolumeCommand(const std::vector<std::string>& args, std::ostream& out, st
         << ",\n  \"totalArea\": " << json(areas[0]) << ",\n  \"deckArea\": " << json(areas[1])
         << ",\n  \"planingArea\": " << json(areas[2])
         << ",\n  \"stringerVolume\": " << json(stringer)
-        << ",\n  \"rockerLength\": " << json(rockerLength) << "\n}\n";
+        << ",\n  \"rockerLength\": " << json(rockerLength)
+        << ",\n  \"warnings\": " << warningsJson(shape) << "\n}\n";
     return kExitOk;
   }
   out << "Quick volume     " << fixed(quick, 2) << " litres\n"

@@ -8,6 +8,7 @@
 
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
+#include "tools/kor/fair_command.h"
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/order_command.h"
 #include "tools/kor/rails_command.h"
@@ -25,6 +26,7 @@ constexpr std::string_view kUsage =
     "  kor eval FILE --at X [--json]   the shape at X cm from the stern\n"
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
+    "  kor fair FILE [--json]   curvature ratios, dips and flexi joins of the curves\n"
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
     "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
@@ -49,8 +51,8 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"eval", kor::tool::runEvalCommand},   {"volume", kor::tool::runVolumeCommand},
     {"mesh", kor::tool::runMeshCommand},   {"units", kor::tool::runUnitsCommand},
     {"web", kor::tool::runWebCommand},     {"draw", kor::tool::runDrawCommand},
-    {"order", kor::tool::runOrderCommand},
-    {"rails", kor::tool::runRailsCommand},
+    {"order", kor::tool::runOrderCommand}, {"rails", kor::tool::runRailsCommand},
+    {"fair", kor::tool::runFairCommand},
 };
 
 int run(const std::vector<std::string>& words) {

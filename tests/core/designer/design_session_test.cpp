@@ -14,11 +14,13 @@
 
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
+#include "core/board/foil_angles.h"
 #include "core/designer/measure_board.h"
 #include "core/designer/scan_rocker_lift.h"
 #include "core/designer/show_board_in_panels.h"
 #include "core/designer/view_fit.h"
 #include "core/settings/memory_settings_store.h"
+#include "core/shapelib/board_shape.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_boards.h"
 
@@ -523,6 +525,25 @@ TEST_F(DesignSessionTest, AppliedCurveOptionsReachTheBoardAndThePanelBoxes) {
     }
   }
   EXPECT_TRUE(anyChanged) << "the options chosen change which boxes may be typed in";
+}
+
+// After a recalculation the greyed angle boxes read the slope that is drawn,
+// and what the engine had to repair to draw the board is on the status bar.
+TEST_F(DesignSessionTest, RecalculationShowsTheDrawnAnglesAndTheEnginesWarnings) {
+  openBoards(1);
+  board::BoardRecord& board = *session.currentBoard();
+  const shapelib::BoardShape shape(board);
+  // The wave board's bow kick angle is not typed: its box shows the drawn slope.
+  const double drawn = board::foilAngleOfSlope(board::kFoilBow, shape.rockerStationSlope(5));
+  EXPECT_EQ(session.panelValues().KickAngles.angle[5].text, formatAngle(drawn));
+
+  board.SectionRails = testing::shortboard().SectionRails;
+  board.VMaxAngle = 60.0f;  // deep enough to fold the rail
+  session.showBoardInPanels();
+  prompts.statuses.clear();
+  recalculate();
+  ASSERT_FALSE(prompts.statuses.empty());
+  EXPECT_NE(prompts.statuses.back().find("The V lifts the rail"), std::string::npos);
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"MidWidth", kMetric, {Panel::Widths, 2}, "53.91cm"},
                       TextCase{"BowLift", kMetric, {Panel::Lifts, 5}, "11.92cm"},
                       TextCase{"MidThickness", kImperial, {Panel::Thickness, 2}, "2.500in"},
-                      TextCase{"PlanTailAngle", kMetric, {Panel::PlanAngles, 0}, "15.000\u00B0"},
+                      TextCase{"PlanTailAngle", kMetric, {Panel::PlanAngles, 0}, "5.145\u00B0"},
                       TextCase{"PlanNoseAngle", kMetric, {Panel::PlanAngles, 1}, "-20.151\u00B0"},
-                      TextCase{"KickAngle", kMetric, {Panel::KickAngles, 5}, "20.151\u00B0"},
+                      TextCase{"KickAngle", kMetric, {Panel::KickAngles, 4}, "6.939\u00B0"},
                       TextCase{"Roundness", kMetric, {Panel::PlanRound, 0}, "1.853"}),
     [](const auto& p) { return std::string(p.param.name); });
 

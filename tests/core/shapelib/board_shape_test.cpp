@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/board/foil_angles.h"
 #include "core/shapelib/curve_control.h"
 #include "core/shapelib/shape_library.h"
 #include "tests/support/test_boards.h"
@@ -77,7 +78,7 @@ std::vector<Variant> variants() {
          r.PlanAngle[3] = static_cast<float>(-55 * kDegree);
          r.PlanAngle[4] = static_cast<float>(-85 * kDegree);
          for (int k : {0, 1, 3, 4, 5}) r.FoilAngleVariable[k] = board::kTrue;
-         r.KickAngle[1] = static_cast<float>(-20 * kDegree);
+         r.KickAngle[1] = static_cast<float>(20 * kDegree);
          r.KickAngle[5] = static_cast<float>(70 * kDegree);
        }},
       {"FlexiSternTail",
@@ -160,10 +161,14 @@ TEST_P(CurveProperties, HoldsTypedAnglesAndIsSmoothAtInnerStations) {
     typed.push_back({&shape.planCurve(), r.PlanPosition[4], r.PlanAngle[4], "bow"});
   typed.push_back({&shape.rockerCurve(), r.FoilPosition[2], 0.0, "rocker mid"});
   for (int k = 0; k < 6; ++k) {
+    // Foil angles are stored as the rise away from the mid station.
+    const auto direction = [k](float radians) {
+      return std::atan(board::foilSlopeOfAngle(k, radians));
+    };
     if (k != 2 && board::isSet(r.FoilAngleVariable[k]))
-      typed.push_back({&shape.rockerCurve(), r.FoilPosition[k], r.KickAngle[k], "kick"});
+      typed.push_back({&shape.rockerCurve(), r.FoilPosition[k], direction(r.KickAngle[k]), "kick"});
     if (board::isSet(r.FoilAngleVariable[6 + k]))
-      typed.push_back({&shape.deckCurve(), r.FoilPosition[k], r.DeckAngle[k], "deck"});
+      typed.push_back({&shape.deckCurve(), r.FoilPosition[k], direction(r.DeckAngle[k]), "deck"});
   }
   for (const auto& t : typed) {
     const JointSlopes s = jointSlopes(*t.curve, t.x);
@@ -247,9 +252,9 @@ TEST(FlexiFlags, OnlyMinusOneOrOneShapeBySegmentHandles) {
 }
 
 TEST(FreeSlopes, AreChosenForEvenCurvature) {
-  // With no angle typed at the entry and nose, the deck and rocker bend the
-  // same amount on either side of them (where the no-overshoot limit leaves
-  // the slope alone).
+  // With no angle typed at the entry and nose, the deck and rocker bend about
+  // the same amount on either side of them: the free slopes even out the
+  // curvature along the whole line, the fixed level mid included.
   const BoardShape shape(testing::shortboard());
   const auto record = testing::shortboard();
   for (const int k : {3, 4}) {
@@ -257,7 +262,8 @@ TEST(FreeSlopes, AreChosenForEvenCurvature) {
     for (const auto* curve : {&shape.deckCurve(), &shape.rockerCurve()}) {
       const double before = curve->secondDerivative(x - 1e-7);
       const double after = curve->secondDerivative(x + 1e-7);
-      EXPECT_NEAR(before, after, 1e-5 * std::max(1.0, std::abs(before))) << "station " << k;
+      EXPECT_GT(before * after, 0.0) << "station " << k;
+      EXPECT_LE(std::max(before / after, after / before), 2.0) << "station " << k;
     }
   }
 }

@@ -111,6 +111,46 @@ INSTANTIATE_TEST_SUITE_P(
                             ""}),
     [](const auto& p) { return p.param.name; });
 
+// What compiling had to do to a board is a warning the callers show.
+TEST(ShapeWarnings, SayWhatWasRepaired) {
+  struct Case {
+    const char* name;
+    std::function<void(board::BoardRecord&)> apply;
+    std::uint8_t expected;
+  };
+  const Case cases[] = {
+      {"sound board", [](board::BoardRecord&) {}, 0},
+      {"15 m long", [](board::BoardRecord& r) { r.PlanPosition[4] = r.FoilPosition[5] = 1500.0f; },
+       kValueCapped},
+      {"thickness not a number",
+       [](board::BoardRecord& r) { r.FoilThickness[3] = std::numeric_limits<float>::quiet_NaN(); },
+       kValueCapped},
+      {"mid behind the tail", [](board::BoardRecord& r) { r.PlanPosition[2] = 20.0f; },
+       kStationsRepaired},
+      {"V steep enough to fold the rail", [](board::BoardRecord& r) { r.VMaxAngle = 60.0f; },
+       kRailCollapsed},
+      {"stern with no thickness", [](board::BoardRecord& r) { r.FoilThickness[0] = 0.0f; },
+       kZeroAreaEnd},
+  };
+  for (const Case& c : cases) {
+    board::BoardRecord r = testing::shortboard();
+    c.apply(r);
+    const BoardShape shape(r);
+    EXPECT_EQ(shape.warnings(), c.expected) << c.name;
+    EXPECT_EQ(shape.warningMessages().size(), c.expected ? 1u : 0u) << c.name;
+  }
+}
+
+// The thickest point is found along the board, not read at the mid station.
+TEST(Thickest, IsTheLargestThicknessAlongTheBoard) {
+  const BoardShape shape(testing::shortboard());
+  const BoardShape::Thickest t = shape.thickest();
+  for (double x = shape.stern(); x <= shape.foilLength(); x += 0.1) {
+    EXPECT_LE(shape.thickness(x), t.thickness + 1e-9) << x;
+  }
+  EXPECT_NEAR(shape.thickness(t.x), t.thickness, 1e-12);
+}
+
 TEST(ScanStep, ZeroOrLessIsAnError) {
   auto record = testing::shortboard();
   const BoardShape shape(record);

@@ -119,7 +119,8 @@ TEST(BoardMesh, BoxIsItsLengthWidthAndThickness) {
   EXPECT_FLOAT_EQ(hi[0] - lo[0], 50.0f);
   EXPECT_FLOAT_EQ(hi[1] - lo[1], 6.0f);
   EXPECT_FLOAT_EQ(hi[2] - lo[2], 200.0f);
-  EXPECT_NEAR(signedVolume(mesh), 60000.0, 0.001 * 60000.0);
+  // The section's corners are mesh vertices: nothing is cut off.
+  EXPECT_NEAR(signedVolume(mesh), 60000.0, 0.0001 * 60000.0);
 }
 
 TEST(BoardMesh, NeedsTwoStations) {

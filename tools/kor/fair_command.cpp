@@ -1,0 +1,86 @@
+#include "tools/kor/fair_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/board/board_file.h"
+#include "core/board/board_json.h"
+#include "core/shapelib/board_shape.h"
+#include "core/shapelib/curve_fairness.h"
+#include "tools/kor/board_commands.h"
+#include "tools/kor/command_line.h"
+
+namespace kor::tool {
+namespace {
+
+constexpr const char* kUsage = "usage: kor fair FILE [--json]\n";
+
+std::string format(const char* pattern, double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, pattern, v);
+  return buffer;
+}
+
+std::string json(double v) { return board::jsonSingle(static_cast<float>(v)); }
+
+std::string curveJson(const shapelib::CurveFairness& c) {
+  std::string s =
+      "{\"curvatureRatio\": " + json(c.curvatureRatio) + ", \"ratioAt\": " + json(c.ratioAt);
+  s += ", \"concavity\": " + (c.hasConcavity ? json(c.concavity) : std::string("null"));
+  s += ", \"concavityAt\": " + (c.hasConcavity ? json(c.concavityAt) : std::string("null"));
+  s += ", \"overshoot\": " + json(c.overshoot);
+  s += ", \"joinAngle\": " + (c.hasFlexiJoin ? json(c.joinAngle) : std::string("null"));
+  s += ", \"joinAt\": " + (c.hasFlexiJoin ? json(c.joinAt) : std::string("null"));
+  return s + "}";
+}
+
+std::string curveLine(const char* name, const shapelib::CurveFairness& c) {
+  std::string s = name;
+  s.resize(9, ' ');
+  std::string ratio = format("%.2f", c.curvatureRatio) + format(" at %.2f cm", c.ratioAt);
+  ratio.resize(22, ' ');
+  std::string dip = c.hasConcavity ? format("%.3f mm", 10.0 * c.concavity) +
+                                         (c.concavity > 0.0 ? format(" at %.2f cm", c.concavityAt)
+                                                            : std::string())
+                                   : std::string("-");
+  dip.resize(24, ' ');
+  std::string over = format("%.3f mm", 10.0 * c.overshoot);
+  over.resize(12, ' ');
+  const std::string join =
+      c.hasFlexiJoin ? format("%.2f deg", c.joinAngle) + format(" at %.2f cm", c.joinAt) : "-";
+  return s + ratio + dip + over + join + "\n";
+}
+
+}  // namespace
+
+int runFairCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{"How fair a board's outline, deck and rocker are.", "kor fair"};
+  std::string file;
+  bool asJson = false;
+  app.add_option("FILE", file, "the board file")->required();
+  app.add_flag("--json", asJson, "print the figures as JSON");
+  if (const auto exit = parseVerb(app, args, out, err, kUsage)) return *exit;
+  const auto record = board::LoadBoardFile(file);
+  if (!record) {
+    err << "kor: " << file << ": " << record.error().message << "\n";
+    return kExitFailed;
+  }
+  const shapelib::BoardShape shape(*record);
+  const std::vector<std::string> warnings = shape.warningMessages();
+  for (const std::string& w : warnings) err << "kor: warning: " << file << ": " << w << "\n";
+  const shapelib::BoardFairness f = shapelib::measureFairness(shape);
+  if (asJson) {
+    std::string list = "[";
+    for (const std::string& w : warnings) list += (list.size() > 1 ? ", \"" : "\"") + w + "\"";
+    out << "{\n  \"outline\": " << curveJson(f.outline) << ",\n  \"deck\": " << curveJson(f.deck)
+        << ",\n  \"rocker\": " << curveJson(f.rocker) << ",\n  \"warnings\": " << list << "]\n}\n";
+    return kExitOk;
+  }
+  out << "Curve    Curvature ratio       Dip inside the hull     Overshoot   Flexi join\n"
+      << curveLine("Outline", f.outline) << curveLine("Deck", f.deck)
+      << curveLine("Rocker", f.rocker)
+      << "Curvature ratio: across each station between two standard curves (1 is smooth).\n";
+  return kExitOk;
+}
+
+}  // namespace kor::tool
