@@ -8,6 +8,7 @@
 
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
+#include "tools/kor/export_command.h"
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kUsage =
     "  kor eval FILE --at X [--json]   the shape at X cm from the stern\n"
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
+    "  kor export FILE --vrml OUT.wrl [--detail 1|3|5]   the board as a VRML 2.0 world\n"
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
     "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
@@ -42,6 +44,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"eval", kor::tool::runEvalCommand}, {"volume", kor::tool::runVolumeCommand},
     {"mesh", kor::tool::runMeshCommand}, {"units", kor::tool::runUnitsCommand},
     {"web", kor::tool::runWebCommand},   {"draw", kor::tool::runDrawCommand},
+    {"export", kor::tool::runExportCommand},
 };
 
 int run(const std::vector<std::string>& words) {
