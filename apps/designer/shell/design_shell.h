@@ -13,6 +13,7 @@
 #include "core/designer/design_session.h"
 #include "core/settings/designer_preferences.h"
 
+class QObject;
 class QWidget;
 
 namespace kor::designer {
@@ -20,6 +21,7 @@ namespace kor::designer {
 class DesignView;
 class ViewDrawing;
 class StatusPanels;
+class KeyedToolBar;
 
 class DesignShell {
  public:
@@ -45,6 +47,18 @@ class DesignShell {
   virtual void SetStatus(const QString& text) = 0;
   // A command of the menus and tool bars that a window runs.
   virtual void setCommandHandler(const QString& key, std::function<void()> handler) = 0;
+  // A tool bar by its name ("Toolbar3D"), for the window that fills it.
+  virtual KeyedToolBar* toolbar(const QString& name) const = 0;
+  // Entering a design mode, and leaving a window mode (0: the 3D view) for
+  // the plan shape.
+  virtual void SetDesignMode(int mode, bool pressed, bool fromButton) = 0;
+  virtual void ReturnToDesign(int from) = 0;
+  // Calls back whenever another board becomes current (opened, selected,
+  // closed), while the receiver lives.
+  virtual void whenBoardChanges(QObject* receiver, std::function<void()> callback) = 0;
+  // The designer's settings and the folder of the files it ships with.
+  virtual settings::SettingsStore& settingsStore() = 0;
+  virtual QString programFolder() const = 0;
 
   // The view's size: its height and the standard height every later fit
   // keeps it to (twips), the room below its top (pixels), the screen's

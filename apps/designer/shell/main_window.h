@@ -76,8 +76,11 @@ class Mf : public QMainWindow, public DesignShell {
 
   // The recalculation, the design modes and the enabled states.
   void RedrawDesign(bool updateButtons) override;
-  void SetDesignMode(int mode, bool pressed, bool fromButton = true);
-  void ReturnToDesign(int from);
+  void SetDesignMode(int mode, bool pressed, bool fromButton = true) override;
+  void ReturnToDesign(int from) override;
+  void whenBoardChanges(QObject* receiver, std::function<void()> callback) override;
+  kor::settings::SettingsStore& settingsStore() override { return *m_context.store; }
+  QString programFolder() const override { return m_context.programFolder; }
   // The enabled and checked state of every command, from the session.
   void applyCommandStates();
   void SetPlanPanels(int state);
@@ -141,7 +144,7 @@ class Mf : public QMainWindow, public DesignShell {
   QMenu* menu(const QString& title) const;
   QList<QAction*> boardEntries() const { return m_boardEntries; }
   QList<QAction*> recentEntries() const;
-  KeyedToolBar* toolbar(const QString& name) const;
+  KeyedToolBar* toolbar(const QString& name) const override;
   kor::qt::Prompter& prompter() override { return *m_prompter; }
 
  signals:

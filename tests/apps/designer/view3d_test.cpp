@@ -1,0 +1,154 @@
+// The 3D view in the designer, drawn by Mesa under Xvfb: entering the
+// "3D Viewer" mode shows the board, the mouse turns it, a bitmap is saved,
+// another board rebuilds the model, and Return goes back to the plan view.
+// File > Export VRML 2.0 writes the world file.
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/keyed_toolbar.h"
+#include "apps/designer/view3d/frm_opengl.h"
+#include "apps/designer/view3d/opengl_window.h"
+#include "tests/apps/designer/designer_fixture.h"
+#include "tests/support/test_boards.h"
+
+using namespace kor::designer;
+
+namespace {
+
+struct Pixels {
+  int count = 0;
+  QPointF centre;
+};
+
+// The pixels that are not the black background, and their centre.
+Pixels boardPixels(const QImage& image) {
+  Pixels p;
+  double sx = 0, sy = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) > 20) {
+        ++p.count;
+        sx += x;
+        sy += y;
+      }
+    }
+  }
+  if (p.count > 0) p.centre = {sx / p.count, sy / p.count};
+  return p;
+}
+
+void drag(QWidget* widget, QPoint from, QPoint to) {
+  auto send = [widget](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) {
+    send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+}  // namespace
+
+class View3DTest : public QObject {
+  Q_OBJECT
+ public:
+  static void initMain() { OpenGLWindow::useCompatibilityProfile(); }
+
+ private slots:
+  void showsTurnsSavesAndReturns();
+  void exportsVrml();
+};
+
+void View3DTest::showsTurnsSavesAndReturns() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  window.resize(1200, 800);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  window.action("Viewer3D")->trigger();
+  QCOMPARE(window.designMode(), 2);
+  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  QVERIFY(form);
+  QVERIFY(form->isVisible());
+  QVERIFY(!window.view()->isVisible());
+  QCOMPARE(form->progressBar()->value(), 100);
+  OpenGLWindow* view = form->view();
+  QTRY_VERIFY(view->isValid());
+
+  // The board stands out of the black background.
+  const Pixels first = boardPixels(view->grabFramebuffer());
+  QVERIFY2(first.count > 500, qPrintable(QString::number(first.count)));
+
+  // Dragging to the right turns it: its pixels move.
+  drag(view, view->rect().center(), view->rect().center() + QPoint(250, 0));
+  QVERIFY(view->camera().yaw != 180.0f);
+  const Pixels turned = boardPixels(view->grabFramebuffer());
+  QVERIFY(turned.count > 500);
+  QVERIFY2(std::abs(turned.count - first.count) > first.count / 10 ||
+               QLineF(turned.centre, first.centre).length() > 5.0,
+           "the picture did not change");
+
+  // The rendered picture, lit.
+  KeyedToolBar* bar = window.toolbar("Toolbar3D");
+  QVERIFY(bar->isVisible());
+  QVERIFY(bar->keyedAction("Rendered")->isEnabled());
+  bar->keyedAction("Rendered")->trigger();
+  QVERIFY(boardPixels(view->grabFramebuffer()).count > turned.count);
+
+  // A bitmap of the view.
+  QTemporaryDir dir;
+  const QString bitmap = dir.filePath("view.bmp");
+  QVERIFY(form->saveBitmap(bitmap.toStdString()).ok());
+  const QImage saved(bitmap, "BMP");
+  QCOMPARE(saved.size(), view->size() * view->devicePixelRatio());
+  QVERIFY(boardPixels(saved).count > 500);
+
+  // Another board while the view is shown rebuilds the model: the box is
+  // wider and square-ended, so the picture differs.
+  const QImage before = view->grabFramebuffer();
+  const QString box = dir.filePath("Box.KV5");
+  QVERIFY(kor::board::WriteBoardFile(box.toStdString(), kor::testing::boxBoard()).ok());
+  QVERIFY(window.OpenBoard(OpenSource::CommandLine, box));
+  QCOMPARE(window.findChild<Frm_OpenGL*>("Frm_OpenGL"), form);
+  QVERIFY(view->grabFramebuffer() != before);
+
+  // Back to the plan view.
+  bar->keyedAction("Return")->trigger();
+  QTRY_VERIFY(!window.findChild<Frm_OpenGL*>("Frm_OpenGL"));
+  QCOMPARE(window.designMode(), 0);
+  QVERIFY(window.view()->isVisible());
+  QVERIFY(!bar->isVisible());
+}
+
+void View3DTest::exportsVrml() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("board.wrl");
+  designer.prompter.fileAnswers.push_back(kor::qt::FileDialogAnswer{path, false});
+  window.action("ExportVRML")->trigger();
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readLine(), QByteArray("#VRML V2.0 utf8\r\n"));
+  QCOMPARE(designer.prompter.asked.back().title, QString("Export VRML 2.0 file"));
+
+  // A folder that is not there: reported, nothing written.
+  designer.prompter.fileAnswers.push_back(
+      kor::qt::FileDialogAnswer{dir.filePath("no/b.wrl"), false});
+  designer.prompter.messageAnswers.push_back(QMessageBox::Ok);
+  window.action("ExportVRML")->trigger();
+  QCOMPARE(designer.prompter.asked.back().kind, QString("message"));
+  QVERIFY(designer.prompter.asked.back().text.contains("That path doesn't exist."));
+}
+
+QTEST_MAIN(View3DTest)
+#include "view3d_test.moc"
