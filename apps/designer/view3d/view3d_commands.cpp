@@ -9,6 +9,7 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
+#include "apps/designer/view3d/frm_control3d.h"
 #include "core/designer/design_mode.h"
 #include "core/files/file_error.h"
 #include "core/view3d/sample_board.h"
@@ -40,7 +41,11 @@ View3DCommands* installView3DCommands(DesignShell& shell) { return new View3DCom
 View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_shell(shell) {
   setObjectName("View3DCommands");
   buildToolbar();
-  shell.setCommandHandler("Viewer3D", [this] { enter3DView(); });
+  shell.setCommandHandler("Viewer3D", [this] {
+    if (!m_shell.boards().current()) return;
+    Frm_Control3D options(m_shell, m_shell.widget());
+    if (options.exec() == QDialog::Accepted) enter3DView();
+  });
   shell.setCommandHandler("ExportVRML", [this] { exportVrml(); });
   shell.whenBoardChanges(this, [this] {
     if (!m_form) return;

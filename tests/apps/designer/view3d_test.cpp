@@ -4,15 +4,22 @@
 // File > Export VRML 2.0 writes the world file.
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/keyed_toolbar.h"
+#include "apps/designer/view3d/frm_control3d.h"
 #include "apps/designer/view3d/frm_opengl.h"
 #include "apps/designer/view3d/opengl_window.h"
+#include "core/view3d/view3d_settings.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/support/test_boards.h"
 
@@ -65,6 +72,7 @@ class View3DTest : public QObject {
  private slots:
   void showsTurnsSavesAndReturns();
   void exportsVrml();
+  void optionsSaveEachChoiceAtOnce();
 };
 
 void View3DTest::showsTurnsSavesAndReturns() {
@@ -74,6 +82,12 @@ void View3DTest::showsTurnsSavesAndReturns() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+  // The options come first; their OK enters the 3D view.
+  QTimer::singleShot(0, [] {
+    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
+    QVERIFY(options);
+    options->accept();
+  });
   window.action("Viewer3D")->trigger();
   QCOMPARE(window.designMode(), 2);
   auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
@@ -148,6 +162,31 @@ void View3DTest::exportsVrml() {
   window.action("ExportVRML")->trigger();
   QCOMPARE(designer.prompter.asked.back().kind, QString("message"));
   QVERIFY(designer.prompter.asked.back().text.contains("That path doesn't exist."));
+}
+
+void View3DTest::optionsSaveEachChoiceAtOnce() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  Frm_Control3D options(window, &window);
+  // No level saved: the view uses 0, and that is the option shown.
+  QCOMPARE(options.antiAliasShown(), 0);
+  QCOMPARE(options.tabs()->count(), 5);
+  const auto radios = options.findChildren<QRadioButton*>();
+  auto option = [&](const QString& text) {
+    for (QRadioButton* r : radios) {
+      if (r->text() == text) return r;
+    }
+    return static_cast<QRadioButton*>(nullptr);
+  };
+  option("Highest / Slowest")->click();
+  option("3")->click();
+  options.findChild<QCheckBox*>("Chk_Solid")->click();
+  options.reject();  // Cancel keeps what was saved
+  const auto saved = kor::view3d::readView3DSettings(window.settingsStore());
+  QCOMPARE(saved.detailLevel, 5);
+  QCOMPARE(saved.antiAliasLevel, 3);
+  QVERIFY(!saved.plot.solid);
+  QCOMPARE(Frm_Control3D(window, &window).antiAliasShown(), 3);
 }
 
 QTEST_MAIN(View3DTest)
