@@ -10,6 +10,7 @@
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/view3d/frm_control3d.h"
+#include "apps/designer/view3d/frm_light.h"
 #include "core/designer/design_mode.h"
 #include "core/files/file_error.h"
 #include "core/view3d/sample_board.h"
@@ -98,6 +99,22 @@ void View3DCommands::buildToolbar() {
         m_form->view()->update();
       },
       true);
+  addButton("Material", "Material Colours", [this] {
+    if (!m_form) return;
+    OpenGLWindow* view = m_form->view();
+    Frm_Materials dialog(
+        m_shell, view->material(), [view] { view->update(); }, m_shell.widget());
+    dialog.exec();
+  });
+  for (int n = 0; n < 2; ++n) {
+    addButton(QString("Light%1").arg(n + 1), QString("Light %1").arg(n + 1), [this, n] {
+      if (!m_form || std::size_t(n) >= m_form->view()->lights().size()) return;
+      OpenGLWindow* view = m_form->view();
+      Frm_Light dialog(
+          m_shell, view->lights()[std::size_t(n)], [view] { view->update(); }, m_shell.widget());
+      dialog.exec();
+    });
+  }
   bar->addKeyedSeparator();
   auto camera = [this](void (view3d::ViewCamera::*move)()) {
     return [this, move] {
@@ -121,9 +138,18 @@ void View3DCommands::buildToolbar() {
 
 void View3DCommands::setMode(View3DMode mode, bool lighting) {
   if (!m_form) return;
-  m_form->view()->setLighting(lighting);
   m_shell.toolbar("Toolbar3D")->keyedAction("Lights")->setChecked(lighting);
+  followLighting(true);
   m_form->view()->setViewMode(mode);
+}
+
+void View3DCommands::followLighting(bool toView) {
+  KeyedToolBar* bar = m_shell.toolbar("Toolbar3D");
+  const bool on = bar->keyedAction("Lights")->isChecked();
+  if (toView && m_form) m_form->view()->setLighting(on);
+  const std::size_t lights = m_form ? m_form->view()->lights().size() : 0;
+  bar->keyedAction("Light1")->setEnabled(on && lights >= 1);
+  bar->keyedAction("Light2")->setEnabled(on && lights >= 2);
 }
 
 void View3DCommands::followModel(std::optional<OpenGLWindow::Start> start) {
@@ -136,6 +162,7 @@ void View3DCommands::followModel(std::optional<OpenGLWindow::Start> start) {
     if (button.mode == start->mode) bar->keyedAction(button.key)->setChecked(true);
   }
   bar->keyedAction("Lights")->setChecked(start->lighting);
+  followLighting(false);
 }
 
 bool View3DCommands::enter3DView() {

@@ -34,6 +34,8 @@ class View3DCommands : public QObject {
   void buildToolbar();
   void followModel(std::optional<OpenGLWindow::Start> start);
   void setMode(View3DMode mode, bool lighting);
+  // Light 1 and 2 are offered while lighting is on and the view has them.
+  void followLighting(bool toView);
   QAction* addButton(const QString& key, const QString& tip, std::function<void()> handler,
                      bool checkable = false);
 

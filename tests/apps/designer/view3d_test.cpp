@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/view3d/frm_control3d.h"
+#include "apps/designer/view3d/frm_light.h"
 #include "apps/designer/view3d/frm_opengl.h"
 #include "apps/designer/view3d/opengl_window.h"
 #include "core/view3d/view3d_settings.h"
@@ -73,6 +76,7 @@ class View3DTest : public QObject {
   void showsTurnsSavesAndReturns();
   void exportsVrml();
   void optionsSaveEachChoiceAtOnce();
+  void lightAndMaterialDialogs();
 };
 
 void View3DTest::showsTurnsSavesAndReturns() {
@@ -187,6 +191,56 @@ void View3DTest::optionsSaveEachChoiceAtOnce() {
   QCOMPARE(saved.antiAliasLevel, 3);
   QVERIFY(!saved.plot.solid);
   QCOMPARE(Frm_Control3D(window, &window).antiAliasShown(), 3);
+}
+
+void View3DTest::lightAndMaterialDialogs() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  int repaints = 0;
+
+  kor::view3d::OpenGLMaterial material{{0.873f, 0.5f, 0.25f, 1.0f}, {1, 1, 1, 1}, 55.5f};
+  const auto original = material;
+  Frm_Materials materials(
+      window, material, [&] { ++repaints; }, &window);
+  QCOMPARE(materials.slider(0)->value(), 87);  // rounded hundredths
+  materials.apply();                           // nothing moved: nothing changes
+  QCOMPARE(material, original);
+  QCOMPARE(repaints, 1);
+  materials.slider(2)->setValue(60);
+  materials.tabs()->setCurrentIndex(2);
+  materials.shininess()->setValue(100);
+  materials.apply();
+  materials.reject();  // Cancel keeps the applied values
+  QCOMPARE(material.colour[2], 0.6f);
+  QCOMPARE(material.colour[0], 0.873f);
+  QCOMPARE(material.Shiny, 100.0f);
+  kor::view3d::OpenGLMaterial stored;
+  kor::view3d::LoadMaterial(window.settingsStore(), stored);
+  QCOMPARE(stored, material);
+
+  kor::view3d::OpenGLLight light = kor::view3d::standardLight(1);
+  Frm_Light lights(
+      window, light, [&] { ++repaints; }, &window);
+  lights.resize(400, 300);
+  lights.show();
+  QCOMPARE(lights.slider(0)->value(), 25);  // ambient 0.25
+  lights.tabs()->setCurrentIndex(1);        // diffuse (0, 0, 1)
+  QCOMPARE(lights.slider(2)->value(), 100);
+  lights.slider(0)->setValue(50);
+  lights.tabs()->setCurrentIndex(3);
+  auto* pad = lights.findChild<QWidget*>("Picture2");
+  QVERIFY(pad->isVisible());
+  lights.movePadTo(QPoint(pad->width() / 2 + 10, pad->height() / 2 - 5));
+  lights.apply();
+  QCOMPARE(light.diffuse[0], 0.5f);
+  QCOMPARE(light.X, 100.0f);
+  QCOMPARE(light.Y, 50.0f);
+  QCOMPARE(light.Z, 0.5f);  // no control: as it was
+  QCOMPARE(light.id, 16385);
+  kor::view3d::OpenGLLight loaded;
+  loaded.setNumber(1);
+  kor::view3d::LoadLight(window.settingsStore(), loaded);
+  QCOMPARE(loaded, light);
 }
 
 QTEST_MAIN(View3DTest)
