@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -86,6 +88,10 @@ void View3DTest::showsTurnsSavesAndReturns() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+  // The bundled texture set in the program folder.
+  QVERIFY(QDir(window.programFolder()).mkpath("Textures"));
+  QVERIFY(QFile::copy(KOR_SOURCE_DIR "/data/Textures/kor.ttt",
+                      window.programFolder() + "/Textures/kor.ttt"));
   // The options come first; their OK enters the 3D view.
   QTimer::singleShot(0, [] {
     auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
@@ -121,6 +127,22 @@ void View3DTest::showsTurnsSavesAndReturns() {
   QVERIFY(bar->keyedAction("Rendered")->isEnabled());
   bar->keyedAction("Rendered")->trigger();
   QVERIFY(boardPixels(view->grabFramebuffer()).count > turned.count);
+
+  // Seen from above, the textured picture carries the logo's dark blue ink.
+  auto inkPixels = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        count += c.blue() > 80 && c.red() < 50 && c.green() < 90 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  view->camera().TopView();
+  const int plain = inkPixels(view->grabFramebuffer());
+  bar->keyedAction("Textured")->trigger();
+  QVERIFY2(inkPixels(view->grabFramebuffer()) > plain + 200, qPrintable(QString::number(plain)));
 
   // A bitmap of the view.
   QTemporaryDir dir;

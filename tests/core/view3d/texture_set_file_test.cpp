@@ -168,3 +168,25 @@ TEST(TextureSetFile, ATypedSetNameBecomesOneSafeFileName) {
 
 }  // namespace
 }  // namespace kor::view3d
+
+#include "core/view3d/logo_texture.h"
+
+namespace kor::view3d {
+namespace {
+
+TEST(BundledTextureSet, TheCheckedInSetIsTheLogoAsDrawn) {
+  const auto read = readTextureSetFile(KOR_SOURCE_DIR "/data/Textures/kor.ttt");
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read->set.textures(), bundledTextureSet().textures());
+  const OpenGLTexture& logo = read->set.textures()[0];
+  EXPECT_TRUE(logo.usable());
+  // Ink at the ring, paper in the corner.
+  const auto pixel = [&](int row, int col) {
+    return logo.pixels[(std::size_t(row) * kLogoSide + std::size_t(col)) * 4];
+  };
+  EXPECT_EQ(pixel(0, 0), 255);
+  EXPECT_EQ(pixel(kLogoSide / 2, kLogoSide / 2 + 55), 20);
+}
+
+}  // namespace
+}  // namespace kor::view3d
