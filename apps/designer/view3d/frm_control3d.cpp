@@ -109,7 +109,7 @@ Frm_Control3D::Frm_Control3D(DesignShell& shell, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs);
   layout->addWidget(buttons);
-  resize(420, 320);
+  resize(600, 340);
 }
 
 int Frm_Control3D::antiAliasShown() const { return m_antiAlias->checkedId(); }
