@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "apps/designer/shell/design_shell.h"
+#include "apps/designer/view3d/frm_texture_select.h"
 #include "apps/designer/view3d/texture_folder.h"
 #include "core/view3d/view3d_settings.h"
 
@@ -99,6 +100,14 @@ Frm_Control3D::Frm_Control3D(DesignShell& shell, QWidget* parent)
     m_selectedTexture->setText("Selected Texture: " + item->text());
   });
   refreshTextureSets();
+  auto* edit = new QPushButton("Edit", textures);
+  edit->setObjectName("Cmd_Edit");
+  connect(edit, &QPushButton::clicked, this, [this] {
+    Frm_TextureSelect editor(m_shell, this);
+    editor.exec();
+    refreshTextureSets();
+  });
+  textures->layout()->addWidget(edit);
 
   for (int t = 0; t < m_tabs->count(); ++t) {
     static_cast<QVBoxLayout*>(m_tabs->widget(t)->layout())->addStretch(1);

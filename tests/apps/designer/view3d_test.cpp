@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -23,7 +25,10 @@
 #include "apps/designer/view3d/frm_control3d.h"
 #include "apps/designer/view3d/frm_light.h"
 #include "apps/designer/view3d/frm_opengl.h"
+#include "apps/designer/view3d/frm_texture_select.h"
 #include "apps/designer/view3d/opengl_window.h"
+#include "apps/designer/view3d/texture_folder.h"
+#include "core/view3d/texture_set_file.h"
 #include "core/view3d/view3d_settings.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/support/test_boards.h"
@@ -72,13 +77,19 @@ void drag(QWidget* widget, QPoint from, QPoint to) {
 class View3DTest : public QObject {
   Q_OBJECT
  public:
-  static void initMain() { OpenGLWindow::useCompatibilityProfile(); }
+  static void initMain() {
+    OpenGLWindow::useCompatibilityProfile();
+    // The texture sets the editor saves go to a data folder of the test's own.
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  }
 
  private slots:
   void showsTurnsSavesAndReturns();
   void exportsVrml();
   void optionsSaveEachChoiceAtOnce();
   void lightAndMaterialDialogs();
+  void textureEditorBuildsAndSavesASet();
 };
 
 void View3DTest::showsTurnsSavesAndReturns() {
@@ -263,6 +274,66 @@ void View3DTest::lightAndMaterialDialogs() {
   loaded.setNumber(1);
   kor::view3d::LoadLight(window.settingsStore(), loaded);
   QCOMPARE(loaded, light);
+}
+
+void View3DTest::textureEditorBuildsAndSavesASet() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("logo.bmp");
+  QImage image(40, 20, QImage::Format_RGB888);
+  image.fill(QColor(200, 30, 30));
+  QVERIFY(image.save(picture, "BMP"));
+  auto& prompter = designer.prompter;
+
+  Frm_TextureSelect editor(window, &window);
+  QCOMPARE(editor.list()->count(), 0);  // no set saved yet
+  for (int k = 0; k < 2; ++k) {
+    prompter.fileAnswers.push_back(kor::qt::FileDialogAnswer{picture, false});
+    prompter.inputAnswers.push_back(QString("Logo"));
+    editor.addBitmap();
+  }
+  QCOMPARE(editor.list()->count(), 2);
+  QCOMPARE(editor.list()->item(1)->text(), QString("Logo (2)"));
+  QVERIFY(editor.set().textures()[0].usable());
+  QVERIFY(editor.modified());
+
+  QTest::mouseClick(editor.list()->viewport(), Qt::LeftButton, {},
+                    editor.list()->visualItemRect(editor.list()->item(0)).center());
+  auto* width = editor.findChild<QLineEdit*>("Txt_Width");
+  QVERIFY(width->isEnabled());
+  width->setText("30");
+  editor.applyProperties();
+  QCOMPARE(editor.set().textures()[0].Width, 30.0f);
+
+  // Save As with a name that tries to leave the folder: one safe file name.
+  prompter.inputAnswers.push_back(QString("../Logos"));
+  QVERIFY(editor.saveAs());
+  const QString saved = userTexturesFolder() + "/_Logos.ttt";
+  const auto read = kor::view3d::readTextureSetFile(saved.toStdString());
+  QVERIFY(read.ok());
+  QCOMPARE(read->set.size(), std::size_t(2));
+  QCOMPARE(read->set.textures()[0].Width, 30.0f);
+  QVERIFY(!editor.modified());
+
+  // A change, then OK: asked, Yes saves to the same file.
+  editor.removeTexture();
+  QVERIFY(editor.modified());
+  prompter.messageAnswers.push_back(QMessageBox::Yes);
+  editor.finish();
+  QCOMPARE(editor.result(), int(QDialog::Accepted));
+  QCOMPARE(kor::view3d::readTextureSetFile(saved.toStdString())->set.size(), std::size_t(1));
+
+  // Closing with changes and answering Cancel keeps the editor and the changes.
+  prompter.fileAnswers.push_back(kor::qt::FileDialogAnswer{picture, false});
+  prompter.inputAnswers.push_back(QString("Logo"));
+  editor.setResult(0);
+  editor.show();
+  editor.addBitmap();
+  prompter.messageAnswers.push_back(QMessageBox::Cancel);
+  editor.reject();
+  QVERIFY(editor.isVisible());
+  QVERIFY(editor.modified());
 }
 
 QTEST_MAIN(View3DTest)
