@@ -15,6 +15,7 @@
 #include "apps/designer/view3d/opengl_window.h"
 #include "core/result.h"
 
+class QPrinter;
 class QProgressBar;
 
 namespace kor::designer {
@@ -56,6 +57,10 @@ class Frm_OpenGL : public QWidget {
   Status saveBitmap(const std::filesystem::path& path);
   // The snapshot key: the next free "fr_N.bmp" in the user's pictures folder.
   void saveSnapshot();
+  // The printout: a heading with the board's name, designer and main sizes,
+  // then the view drawn offscreen on white, fitted to the rest of the page.
+  // False when the view could not be drawn or the page not painted.
+  bool printView(QPrinter& printer);
 
  signals:
   // The model was rebuilt: the tool bar's picture buttons follow it.

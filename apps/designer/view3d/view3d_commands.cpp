@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
@@ -75,6 +77,17 @@ void View3DCommands::buildToolbar() {
   KeyedToolBar* bar = m_shell.toolbar("Toolbar3D");
   if (!bar) return;
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  addButton("PrintOpenGL", "Print View", [this] {
+    if (!m_form) return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, m_shell.widget());
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!m_form->printView(printer)) {
+      m_shell.prompter().message("K.O.R. Error",
+                                 "The 3D view could not be printed. \"Printing the 3D view\"",
+                                 QMessageBox::Ok, kor::qt::Icon::Exclamation);
+    }
+  });
   m_modes = new QActionGroup(this);
   for (const ModeButton& button : kModeButtons) {
     QAction* action = addButton(

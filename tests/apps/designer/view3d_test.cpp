@@ -8,9 +8,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -162,6 +164,15 @@ void View3DTest::showsTurnsSavesAndReturns() {
   const QImage saved(bitmap, "BMP");
   QCOMPARE(saved.size(), view->size() * view->devicePixelRatio());
   QVERIFY(boardPixels(saved).count > 500);
+
+  // The printout, to a PDF: a heading and the view on white; the window's
+  // own picture stays black.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("view.pdf"));
+  QVERIFY(form->printView(printer));
+  QVERIFY(QFileInfo(dir.filePath("view.pdf")).size() > 10000);
+  QCOMPARE(view->grabFramebuffer().pixelColor(2, 2), QColor(Qt::black));
 
   // Another board while the view is shown rebuilds the model: the box is
   // wider and square-ended, so the picture differs.
