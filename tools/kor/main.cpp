@@ -8,6 +8,7 @@
 
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
+#include "tools/kor/export_command.h"
 #include "tools/kor/fair_command.h"
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/order_command.h"
@@ -27,6 +28,7 @@ constexpr std::string_view kUsage =
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
     "  kor fair FILE [--json]   curvature ratios, dips and flexi joins of the curves\n"
+    "  kor export FILE --vrml OUT.wrl [--detail 1|3|5]   the board as a VRML 2.0 world\n"
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
     "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
@@ -52,7 +54,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"mesh", kor::tool::runMeshCommand},   {"units", kor::tool::runUnitsCommand},
     {"web", kor::tool::runWebCommand},     {"draw", kor::tool::runDrawCommand},
     {"order", kor::tool::runOrderCommand}, {"rails", kor::tool::runRailsCommand},
-    {"fair", kor::tool::runFairCommand},
+    {"fair", kor::tool::runFairCommand},   {"export", kor::tool::runExportCommand},
 };
 
 int run(const std::vector<std::string>& words) {

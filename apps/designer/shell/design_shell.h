@@ -14,6 +14,7 @@
 #include "core/settings/designer_preferences.h"
 #include "core/settings/settings_store.h"
 
+class QObject;
 class QWidget;
 
 namespace kor::designer {
@@ -21,6 +22,7 @@ namespace kor::designer {
 class DesignView;
 class ViewDrawing;
 class StatusPanels;
+class KeyedToolBar;
 
 class DesignShell {
  public:
@@ -55,6 +57,15 @@ class DesignShell {
   virtual settings::SettingsStore& settingsStore() = 0;
   virtual QString shippedFolder() const = 0;
   virtual QString userFolder() const = 0;
+  // A tool bar by its name ("Toolbar3D"), for the window that fills it.
+  virtual KeyedToolBar* toolbar(const QString& name) const = 0;
+  // Entering a design mode, and leaving a window mode (0: the 3D view) for
+  // the plan shape.
+  virtual void SetDesignMode(int mode, bool pressed, bool fromButton) = 0;
+  virtual void ReturnToDesign(int from) = 0;
+  // Calls back whenever another board becomes current (opened, selected,
+  // closed), while the receiver lives.
+  virtual void whenBoardChanges(QObject* receiver, std::function<void()> callback) = 0;
 
   // The view's size: its height and the standard height every later fit
   // keeps it to (twips), the room below its top (pixels), the screen's

@@ -17,6 +17,7 @@
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/single_instance.h"
 #include "apps/designer/shell/startup_window.h"
+#include "apps/designer/view3d/opengl_window.h"
 #include "core/designer/command_line_board.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/ini_settings_store.h"
@@ -30,6 +31,7 @@ QString commandLineBoard(const QStringList& arguments, const QString& startFolde
 }
 
 int Main(int argc, char** argv) {
+  OpenGLWindow::useCompatibilityProfile();
   QApplication app(argc, argv);
   const QString title = texts::kProgramTitle;
   app.setApplicationName(title);

@@ -27,6 +27,8 @@
 #include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/options/curve_option_commands.h"
 #include "apps/designer/rails/rail_design_commands.h"
+#include "apps/designer/view3d/view3d_commands.h"
+#include "core/view3d/opengl_lighting.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -100,6 +102,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
 
   installCurveOptionCommands(*this);
   installRailDesignCommands(*this);
+  installView3DCommands(*this);
 }
 
 Mf::~Mf() {
@@ -539,6 +542,9 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   m_actions.value("BezTool")->setChecked(true);
 
   applyPreferences();
+  // The 3D view's standard lights and material, for the keys not saved yet;
+  // a key that cannot be written is skipped (the view then loads defaults).
+  (void)view3d::WriteStandardLighting(*m_context.store);
 
   m_analysisGradient->setValue(1000);
 

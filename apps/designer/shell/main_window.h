@@ -77,8 +77,9 @@ class Mf : public QMainWindow, public DesignShell {
 
   // The recalculation, the design modes and the enabled states.
   void RedrawDesign(bool updateButtons) override;
-  void SetDesignMode(int mode, bool pressed, bool fromButton = true);
-  void ReturnToDesign(int from);
+  void SetDesignMode(int mode, bool pressed, bool fromButton = true) override;
+  void ReturnToDesign(int from) override;
+  void whenBoardChanges(QObject* receiver, std::function<void()> callback) override;
   // The enabled and checked state of every command, from the session.
   void applyCommandStates();
   void SetPlanPanels(int state);
@@ -146,7 +147,7 @@ class Mf : public QMainWindow, public DesignShell {
   QMenu* menu(const QString& title) const;
   QList<QAction*> boardEntries() const { return m_boardEntries; }
   QList<QAction*> recentEntries() const;
-  KeyedToolBar* toolbar(const QString& name) const;
+  KeyedToolBar* toolbar(const QString& name) const override;
   kor::qt::Prompter& prompter() override { return *m_prompter; }
 
  signals:

@@ -86,6 +86,10 @@ bool Mf::openRecentFile(int n) {
   return true;
 }
 
+void Mf::whenBoardChanges(QObject* receiver, std::function<void()> callback) {
+  connect(this, &Mf::currentBoardChanged, receiver, std::move(callback));
+}
+
 void Mf::SelectBoard(int k) {
   if (refresh(m_session->selectBoard(k))) emit currentBoardChanged();
 }

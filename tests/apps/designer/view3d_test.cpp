@@ -1,0 +1,351 @@
+// The 3D view in the designer, drawn by Mesa under Xvfb: entering the
+// "3D Viewer" mode shows the board, the mouse turns it, a bitmap is saved,
+// another board rebuilds the model, and Return goes back to the plan view.
+// File > Export VRML 2.0 writes the world file.
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/keyed_toolbar.h"
+#include "apps/designer/view3d/frm_control3d.h"
+#include "apps/designer/view3d/frm_light.h"
+#include "apps/designer/view3d/frm_opengl.h"
+#include "apps/designer/view3d/frm_texture_select.h"
+#include "apps/designer/view3d/opengl_window.h"
+#include "apps/designer/view3d/texture_folder.h"
+#include "core/view3d/texture_set_file.h"
+#include "core/view3d/view3d_settings.h"
+#include "tests/apps/designer/designer_fixture.h"
+#include "tests/support/test_boards.h"
+
+using namespace kor::designer;
+
+namespace {
+
+struct Pixels {
+  int count = 0;
+  QPointF centre;
+};
+
+// The pixels that are not the black background, and their centre.
+Pixels boardPixels(const QImage& image) {
+  Pixels p;
+  double sx = 0, sy = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) > 20) {
+        ++p.count;
+        sx += x;
+        sy += y;
+      }
+    }
+  }
+  if (p.count > 0) p.centre = {sx / p.count, sy / p.count};
+  return p;
+}
+
+void drag(QWidget* widget, QPoint from, QPoint to) {
+  auto send = [widget](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) {
+    send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+}  // namespace
+
+class View3DTest : public QObject {
+  Q_OBJECT
+ public:
+  static void initMain() {
+    OpenGLWindow::useCompatibilityProfile();
+    // The texture sets the editor saves go to a data folder of the test's own.
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  }
+
+ private slots:
+  void showsTurnsSavesAndReturns();
+  void exportsVrml();
+  void optionsSaveEachChoiceAtOnce();
+  void lightAndMaterialDialogs();
+  void textureEditorBuildsAndSavesASet();
+};
+
+void View3DTest::showsTurnsSavesAndReturns() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  window.resize(1200, 800);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  // The bundled texture set in the program folder.
+  QVERIFY(QDir(window.shippedFolder()).mkpath("Textures"));
+  QVERIFY(QFile::copy(KOR_SOURCE_DIR "/data/Textures/kor.ttt",
+                      window.shippedFolder() + "/Textures/kor.ttt"));
+  // The options come first; their OK enters the 3D view.
+  QTimer::singleShot(0, [] {
+    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
+    QVERIFY(options);
+    options->accept();
+  });
+  window.action("Viewer3D")->trigger();
+  QCOMPARE(window.designMode(), 2);
+  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  QVERIFY(form);
+  QVERIFY(form->isVisible());
+  QVERIFY(!window.view()->isVisible());
+  QCOMPARE(form->progressBar()->value(), 100);
+  OpenGLWindow* view = form->view();
+  QTRY_VERIFY(view->isValid());
+
+  // The board stands out of the black background.
+  const Pixels first = boardPixels(view->grabFramebuffer());
+  QVERIFY2(first.count > 500, qPrintable(QString::number(first.count)));
+
+  // Dragging to the right turns it: its pixels move.
+  drag(view, view->rect().center(), view->rect().center() + QPoint(250, 0));
+  QVERIFY(view->camera().yaw != 180.0f);
+  const Pixels turned = boardPixels(view->grabFramebuffer());
+  QVERIFY(turned.count > 500);
+  QVERIFY2(std::abs(turned.count - first.count) > first.count / 10 ||
+               QLineF(turned.centre, first.centre).length() > 5.0,
+           "the picture did not change");
+
+  // The rendered picture, lit.
+  KeyedToolBar* bar = window.toolbar("Toolbar3D");
+  QVERIFY(bar->isVisible());
+  QVERIFY(bar->keyedAction("Rendered")->isEnabled());
+  bar->keyedAction("Rendered")->trigger();
+  QVERIFY(boardPixels(view->grabFramebuffer()).count > turned.count);
+
+  // Seen from above, the textured picture carries the logo's dark blue ink.
+  auto inkPixels = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        count += c.blue() > 80 && c.red() < 50 && c.green() < 90 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  view->camera().TopView();
+  const int plain = inkPixels(view->grabFramebuffer());
+  bar->keyedAction("Textured")->trigger();
+  QVERIFY2(inkPixels(view->grabFramebuffer()) > plain + 200, qPrintable(QString::number(plain)));
+
+  // A bitmap of the view.
+  QTemporaryDir dir;
+  const QString bitmap = dir.filePath("view.bmp");
+  QVERIFY(form->saveBitmap(bitmap.toStdString()).ok());
+  const QImage saved(bitmap, "BMP");
+  QCOMPARE(saved.size(), view->size() * view->devicePixelRatio());
+  QVERIFY(boardPixels(saved).count > 500);
+
+  // The printout, to a PDF: a heading and the view on white; the window's
+  // own picture stays black.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("view.pdf"));
+  QVERIFY(form->printView(printer));
+  QVERIFY(QFileInfo(dir.filePath("view.pdf")).size() > 10000);
+  QCOMPARE(view->grabFramebuffer().pixelColor(2, 2), QColor(Qt::black));
+
+  // Another board while the view is shown rebuilds the model: the box is
+  // wider and square-ended, so the picture differs.
+  const QImage before = view->grabFramebuffer();
+  const QString box = dir.filePath("Box.KV5");
+  QVERIFY(kor::board::WriteBoardFile(box.toStdString(), kor::testing::boxBoard()).ok());
+  QVERIFY(window.OpenBoard(OpenSource::CommandLine, box));
+  QCOMPARE(window.findChild<Frm_OpenGL*>("Frm_OpenGL"), form);
+  QVERIFY(view->grabFramebuffer() != before);
+
+  // Back to the plan view.
+  bar->keyedAction("Return")->trigger();
+  QTRY_VERIFY(!window.findChild<Frm_OpenGL*>("Frm_OpenGL"));
+  QCOMPARE(window.designMode(), 0);
+  QVERIFY(window.view()->isVisible());
+  QVERIFY(!bar->isVisible());
+}
+
+void View3DTest::exportsVrml() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("board.wrl");
+  designer.prompter.fileAnswers.push_back(kor::qt::FileDialogAnswer{path, false});
+  window.action("ExportVRML")->trigger();
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readLine(), QByteArray("#VRML V2.0 utf8\r\n"));
+  QCOMPARE(designer.prompter.asked.back().title, QString("Export VRML 2.0 file"));
+
+  // A folder that is not there: reported, nothing written.
+  designer.prompter.fileAnswers.push_back(
+      kor::qt::FileDialogAnswer{dir.filePath("no/b.wrl"), false});
+  designer.prompter.messageAnswers.push_back(QMessageBox::Ok);
+  window.action("ExportVRML")->trigger();
+  QCOMPARE(designer.prompter.asked.back().kind, QString("message"));
+  QVERIFY(designer.prompter.asked.back().text.contains("That path doesn't exist."));
+}
+
+void View3DTest::optionsSaveEachChoiceAtOnce() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  Frm_Control3D options(window, &window);
+  // No level saved: the view uses 0, and that is the option shown.
+  QCOMPARE(options.antiAliasShown(), 0);
+  QCOMPARE(options.tabs()->count(), 5);
+  const auto radios = options.findChildren<QRadioButton*>();
+  auto option = [&](const QString& text) {
+    for (QRadioButton* r : radios) {
+      if (r->text() == text) return r;
+    }
+    return static_cast<QRadioButton*>(nullptr);
+  };
+  option("Highest / Slowest")->click();
+  option("3")->click();
+  options.findChild<QCheckBox*>("Chk_Solid")->click();
+  options.reject();  // Cancel keeps what was saved
+  const auto saved = kor::view3d::readView3DSettings(window.settingsStore());
+  QCOMPARE(saved.detailLevel, 5);
+  QCOMPARE(saved.antiAliasLevel, 3);
+  QVERIFY(!saved.plot.solid);
+  QCOMPARE(Frm_Control3D(window, &window).antiAliasShown(), 3);
+}
+
+void View3DTest::lightAndMaterialDialogs() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  int repaints = 0;
+
+  kor::view3d::OpenGLMaterial material{{0.873f, 0.5f, 0.25f, 1.0f}, {1, 1, 1, 1}, 55.5f};
+  const auto original = material;
+  Frm_Materials materials(
+      window, material, [&] { ++repaints; }, &window);
+  QCOMPARE(materials.slider(0)->value(), 87);  // rounded hundredths
+  materials.apply();                           // nothing moved: nothing changes
+  QCOMPARE(material, original);
+  QCOMPARE(repaints, 1);
+  materials.slider(2)->setValue(60);
+  materials.tabs()->setCurrentIndex(2);
+  materials.shininess()->setValue(100);
+  materials.apply();
+  materials.reject();  // Cancel keeps the applied values
+  QCOMPARE(material.colour[2], 0.6f);
+  QCOMPARE(material.colour[0], 0.873f);
+  QCOMPARE(material.Shiny, 100.0f);
+  kor::view3d::OpenGLMaterial stored;
+  kor::view3d::LoadMaterial(window.settingsStore(), stored);
+  QCOMPARE(stored, material);
+
+  kor::view3d::OpenGLLight light = kor::view3d::standardLight(1);
+  Frm_Light lights(
+      window, light, [&] { ++repaints; }, &window);
+  lights.resize(400, 300);
+  lights.show();
+  QCOMPARE(lights.slider(0)->value(), 25);  // ambient 0.25
+  lights.tabs()->setCurrentIndex(1);        // diffuse (0, 0, 1)
+  QCOMPARE(lights.slider(2)->value(), 100);
+  lights.slider(0)->setValue(50);
+  lights.tabs()->setCurrentIndex(3);
+  auto* pad = lights.findChild<QWidget*>("Picture2");
+  QVERIFY(pad->isVisible());
+  lights.movePadTo(QPoint(pad->width() / 2 + 10, pad->height() / 2 - 5));
+  lights.apply();
+  QCOMPARE(light.diffuse[0], 0.5f);
+  QCOMPARE(light.X, 100.0f);
+  QCOMPARE(light.Y, 50.0f);
+  QCOMPARE(light.Z, 0.5f);  // no control: as it was
+  QCOMPARE(light.id, 16385);
+  kor::view3d::OpenGLLight loaded;
+  loaded.setNumber(1);
+  kor::view3d::LoadLight(window.settingsStore(), loaded);
+  QCOMPARE(loaded, light);
+}
+
+void View3DTest::textureEditorBuildsAndSavesASet() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("logo.bmp");
+  QImage image(40, 20, QImage::Format_RGB888);
+  image.fill(QColor(200, 30, 30));
+  QVERIFY(image.save(picture, "BMP"));
+  auto& prompter = designer.prompter;
+
+  Frm_TextureSelect editor(window, &window);
+  QCOMPARE(editor.list()->count(), 0);  // no set saved yet
+  for (int k = 0; k < 2; ++k) {
+    prompter.fileAnswers.push_back(kor::qt::FileDialogAnswer{picture, false});
+    prompter.inputAnswers.push_back(QString("Logo"));
+    editor.addBitmap();
+  }
+  QCOMPARE(editor.list()->count(), 2);
+  QCOMPARE(editor.list()->item(1)->text(), QString("Logo (2)"));
+  QVERIFY(editor.set().textures()[0].usable());
+  QVERIFY(editor.modified());
+
+  QTest::mouseClick(editor.list()->viewport(), Qt::LeftButton, {},
+                    editor.list()->visualItemRect(editor.list()->item(0)).center());
+  auto* width = editor.findChild<QLineEdit*>("Txt_Width");
+  QVERIFY(width->isEnabled());
+  width->setText("30");
+  editor.applyProperties();
+  QCOMPARE(editor.set().textures()[0].Width, 30.0f);
+
+  // Save As with a name that tries to leave the folder: one safe file name.
+  prompter.inputAnswers.push_back(QString("../Logos"));
+  QVERIFY(editor.saveAs());
+  const QString saved = userTexturesFolder() + "/_Logos.ttt";
+  const auto read = kor::view3d::readTextureSetFile(saved.toStdString());
+  QVERIFY(read.ok());
+  QCOMPARE(read->set.size(), std::size_t(2));
+  QCOMPARE(read->set.textures()[0].Width, 30.0f);
+  QVERIFY(!editor.modified());
+
+  // A change, then OK: asked, Yes saves to the same file.
+  editor.removeTexture();
+  QVERIFY(editor.modified());
+  prompter.messageAnswers.push_back(QMessageBox::Yes);
+  editor.finish();
+  QCOMPARE(editor.result(), int(QDialog::Accepted));
+  QCOMPARE(kor::view3d::readTextureSetFile(saved.toStdString())->set.size(), std::size_t(1));
+
+  // Closing with changes and answering Cancel keeps the editor and the changes.
+  prompter.fileAnswers.push_back(kor::qt::FileDialogAnswer{picture, false});
+  prompter.inputAnswers.push_back(QString("Logo"));
+  editor.setResult(0);
+  editor.show();
+  editor.addBitmap();
+  prompter.messageAnswers.push_back(QMessageBox::Cancel);
+  editor.reject();
+  QVERIFY(editor.isVisible());
+  QVERIFY(editor.modified());
+}
+
+QTEST_MAIN(View3DTest)
+#include "view3d_test.moc"

@@ -1,0 +1,64 @@
+#include "tools/kor/export_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/board/board_file.h"
+#include "core/view3d/sample_board.h"
+#include "core/view3d/vrml_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_boards.h"
+#include "tools/kor/board_commands.h"
+
+namespace kor::tool {
+namespace {
+
+TEST(ExportCommand, WritesTheDesignersVrmlWorld) {
+  testing::TempFolder folder;
+  board::BoardRecord record = testing::shortboard();
+  board::setDesignerName(record, "Renée");
+  const std::string board = (folder / "board.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(board, record).ok());
+  const std::string wrl = (folder / "board.wrl").string();
+
+  std::ostringstream out, err;
+  ASSERT_EQ(runExportCommand({board, "--vrml", wrl, "--detail", "3"}, out, err), kExitOk)
+      << err.str();
+  const auto loaded = board::LoadBoardFile(board);
+  ASSERT_TRUE(loaded);
+  const auto tables = view3d::SampleBoard3D(*loaded, 3);
+  ASSERT_TRUE(tables);
+  const auto bytes = testing::readAll(wrl);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), view3d::encodeVrml(*tables, "Renée"));
+}
+
+TEST(ExportCommand, BadArgumentsAndFilesWriteNothing) {
+  testing::TempFolder folder;
+  const std::string board = (folder / "board.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(board, testing::boxBoard()).ok());
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  } cases[] = {
+      {{board}, kExitUsage, "usage: kor export"},
+      {{board, "--vrml", (folder / "a.wrl").string(), "--detail", "4"}, kExitUsage, "1, 3 or 5"},
+      {{(folder / "none.KV5").string(), "--vrml", (folder / "a.wrl").string()},
+       kExitFailed,
+       "File Not Found"},
+      {{board, "--vrml", (folder / "no" / "a.wrl").string()},
+       kExitFailed,
+       "That path doesn't exist."},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runExportCommand(c.args, out, err), c.code) << c.message;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+  EXPECT_EQ(folder.names(), std::set<std::string>{"board.KV5"});
+}
+
+}  // namespace
+}  // namespace kor::tool
