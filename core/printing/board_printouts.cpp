@@ -43,9 +43,11 @@ void drawDimensionLine(PageCanvas& canvas, const DimensionLine& line, double y) 
   canvas.text({column(canvas, 76), y}, "=  " + line.imperial2);
 }
 
+// The seven columns share the printable width, so the last one is on the
+// sheet whatever the paper and font.
 void drawDetailRow(PageCanvas& canvas, const DetailRow& row, double y) {
-  static constexpr int kColumns[kDetailColumns] = {1, 18, 36, 54, 72, 90, 108};
-  for (int c = 0; c < kDetailColumns; ++c) canvas.text({column(canvas, kColumns[c]), y}, row[c]);
+  const double step = static_cast<double>(canvas.width()) / kDetailColumns;
+  for (int c = 0; c < kDetailColumns; ++c) canvas.text({c * step, y}, row[c]);
 }
 
 bool keepGoing(const PrintProgress& progress, const std::string& text) {
