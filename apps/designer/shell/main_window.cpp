@@ -26,6 +26,7 @@
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/options/curve_option_commands.h"
+#include "apps/designer/printing/print_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -97,6 +98,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   connect(m_timer, &QTimer::timeout, this, qOverload<>(&Mf::ClockTick));
 
   installCurveOptionCommands(*this);
+  installPrintCommands(*this, *m_context.store);
 }
 
 Mf::~Mf() {
