@@ -10,9 +10,11 @@
 #include <filesystem>
 
 #include "apps/common/board_printout.h"
+#include "apps/common/company/frm_company.h"
 #include "apps/designer/printing/frm_print_setup.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/program_folder.h"
 #include "core/designer/design_session.h"
 #include "core/printing/printer_setup.h"
 
@@ -129,6 +131,12 @@ void installPrintCommands(DesignShell& shell, settings::SettingsStore& store) {
   });
   shell.setCommandHandler("PrintoutSetup", [&shell, &store] {
     Frm_PrintSetup form(store, shell.prompter(), shell.widget());
+    form.exec();
+  });
+  // The shop's details, shared with the file manager and the converter; the
+  // designer's dialog also chooses the logo printed on the order forms.
+  shell.setCommandHandler("CompanyDetails", [&shell, &store] {
+    qt::Frm_Company form(store, shell.prompter(), userDataFolder(), shell.widget());
     form.exec();
   });
 }

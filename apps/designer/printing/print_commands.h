@@ -1,10 +1,10 @@
 #pragma once
 // The Templates menu's printing commands: "PlanTemplate" and "FoilTemplate"
 // (the 1/3-scale templates), "FullDetails" (the full data printout),
-// "PrinterSetup" (the system's page setup) and "PrintoutSetup" (the
-// printout setup form). Each printout takes a fresh printer with its kind's
-// settings applied before the print dialog, so the user's choices there
-// stand.
+// "PrinterSetup" (the system's page setup), "PrintoutSetup" (the printout
+// setup form); and the Change menu's "CompanyDetails" (the shop's details
+// and logo). Each printout takes a fresh printer with its kind's settings
+// applied before the print dialog, so the user's choices there stand.
 
 class QPrinter;
 

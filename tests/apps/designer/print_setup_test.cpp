@@ -90,8 +90,8 @@ class PrintSetupTest : public QObject {
   void templatesMenuIsLiveWithABoard() {
     kor::designer::testing::Designer designer;
     kor::designer::Mf& mf = designer.start(kor::testing::shortboard());
-    for (const char* key :
-         {"PlanTemplate", "FoilTemplate", "FullDetails", "PrinterSetup", "PrintoutSetup"}) {
+    for (const char* key : {"PlanTemplate", "FoilTemplate", "FullDetails", "PrinterSetup",
+                            "PrintoutSetup", "CompanyDetails"}) {
       QVERIFY2(mf.action(key)->isEnabled(), key);
     }
   }
