@@ -26,10 +26,12 @@ std::string_view printoutSection(PrintoutKind kind) {
 void applyPageSetup(QPagedPaintDevice& device, const kor::printing::PrinterSetup& setup) {
   QPageLayout layout = device.pageLayout();
   if (const auto* paper = kor::printing::findPaperSize(setup.paperSize)) {
+    // A size Qt knows (fanfold, A4, ...) is given as that size, so the print
+    // dialog lists it as the chosen paper.
     layout.setPageSize(
         QPageSize(QSizeF(paper->widthMm, paper->heightMm), QPageSize::Millimeter,
                   QString::fromUtf8(paper->text.data(), static_cast<qsizetype>(paper->text.size())),
-                  QPageSize::ExactMatch));
+                  QPageSize::FuzzyMatch));
   }
   layout.setOrientation(setup.orientation == kor::printing::kLandscape ? QPageLayout::Landscape
                                                                        : QPageLayout::Portrait);

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QtTest>
 
 #include "apps/designer/printing/frm_print_setup.h"
+#include "apps/designer/printing/print_commands.h"
 #include "apps/designer/shell/main_window.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/memory_settings_store.h"
@@ -85,6 +87,20 @@ class PrintSetupTest : public QObject {
       tabs->setCurrentIndex(tab);
       QCOMPARE(showDialog->isEnabled(), tab != 5 && tab != 6);
     }
+  }
+
+  // With no printer named, a fresh printer still takes the kind's paper,
+  // orientation and colour.
+  void aFreshPrinterTakesTheKindsSettings() {
+    kor::settings::MemorySettingsStore store;
+    QPrinter printer(QPrinter::HighResolution);
+    kor::designer::applyPrinterSetup(printer,
+                                     printing::loadPrinterSetup(store, printing::kThirdTemplate));
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    const QSizeF inches = printer.pageLayout().pageSize().size(QPageSize::Inch);
+    QCOMPARE(std::round(inches.width() * 8), 119.0);  // 14 7/8 in
+    QCOMPARE(std::round(inches.height()), 11.0);
+    QCOMPARE(printer.colorMode(), QPrinter::GrayScale);
   }
 
   void templatesMenuIsLiveWithABoard() {
