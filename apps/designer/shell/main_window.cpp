@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/designer/comments/frm_comments.h"
 #include "apps/designer/editing/dimension_scan.h"
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
@@ -99,6 +100,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
 
   installCurveOptionCommands(*this);
   installPrintCommands(*this, *m_context.store);
+  installCommentsCommand(*this);
 }
 
 Mf::~Mf() {
