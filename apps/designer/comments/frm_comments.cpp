@@ -24,6 +24,7 @@ QProgressBar* gauge(QWidget* parent) {
   auto* bar = new QProgressBar(parent);
   bar->setRange(0, 100);
   bar->setTextVisible(true);
+  bar->setFormat("%v");
   return bar;
 }
 
@@ -92,7 +93,7 @@ Frm_Comments::Frm_Comments(DesignShell& shell, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addWidget(buttons);
-  resize(520, 360);
+  resize(680, 360);  // all four tabs in view
   showOverall();
 }
 
