@@ -72,6 +72,12 @@ int run(const std::vector<std::string>& words) {
     std::cout << kUsage;
     return kExitOk;
   }
+  if (verb == "template") {
+    // The printouts need Qt's painter; kor stays free of it.
+    std::cerr << "kor: printouts are made by kor-print: kor-print template FILE "
+                 "(--plan|--foil|--details) OUT.pdf\n";
+    return kExitUsage;
+  }
   std::cerr << "kor: unknown command '" << verb << "'\n" << kUsage;
   return kExitUsage;
 }

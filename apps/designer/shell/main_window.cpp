@@ -21,14 +21,14 @@
 #include <utility>
 #include <vector>
 
+#include "apps/designer/comments/frm_comments.h"
 #include "apps/designer/editing/dimension_scan.h"
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/options/curve_option_commands.h"
+#include "apps/designer/printing/print_commands.h"
 #include "apps/designer/rails/rail_design_commands.h"
-#include "apps/designer/view3d/view3d_commands.h"
-#include "core/view3d/opengl_lighting.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -37,10 +37,12 @@
 #include "apps/designer/shell/pointer_safe_prompter.h"
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/status_panels.h"
+#include "apps/designer/view3d/view3d_commands.h"
 #include "core/designer/panel_layout.h"
 #include "core/designer/shell_rules.h"
 #include "core/settings/designer_settings.h"
 #include "core/text/time_format.h"
+#include "core/view3d/opengl_lighting.h"
 
 namespace kor::designer {
 
@@ -103,6 +105,8 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   installCurveOptionCommands(*this);
   installRailDesignCommands(*this);
   installView3DCommands(*this);
+  installPrintCommands(*this, *m_context.store);
+  installCommentsCommand(*this);
 }
 
 Mf::~Mf() {

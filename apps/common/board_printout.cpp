@@ -1,0 +1,84 @@
+#include "apps/common/board_printout.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+#include "apps/common/painter_page_canvas.h"
+#include "core/files/safe_file_writer.h"
+
+namespace kor::qt {
+
+using kor::printing::PrintoutKind;
+
+namespace {
+
+constexpr double kMarginMm = 6.35;
+constexpr int kPdfDpi = 300;
+
+}  // namespace
+
+std::string_view printoutSection(PrintoutKind kind) {
+  return kind == PrintoutKind::FullDetails ? kor::printing::kFullDetails
+                                           : kor::printing::kThirdTemplate;
+}
+
+void applyPageSetup(QPagedPaintDevice& device, const kor::printing::PrinterSetup& setup) {
+  QPageLayout layout = device.pageLayout();
+  if (const auto* paper = kor::printing::findPaperSize(setup.paperSize)) {
+    // A size Qt knows (fanfold, A4, ...) is given as that size, so the print
+    // dialog lists it as the chosen paper.
+    layout.setPageSize(
+        QPageSize(QSizeF(paper->widthMm, paper->heightMm), QPageSize::Millimeter,
+                  QString::fromUtf8(paper->text.data(), static_cast<qsizetype>(paper->text.size())),
+                  QPageSize::FuzzyMatch));
+  }
+  layout.setOrientation(setup.orientation == kor::printing::kLandscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+  layout.setUnits(QPageLayout::Millimeter);
+  layout.setMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm));
+  device.setPageLayout(layout);
+}
+
+Status printBoard(QPagedPaintDevice& device, board::BoardRecord& board, PrintoutKind kind,
+                  const kor::printing::PrintRequest& request,
+                  const kor::printing::PrintProgress& progress) {
+  PainterPageCanvas canvas(&device);
+  if (!canvas.isActive()) {
+    return Error{"Cannot load the printer information, 'the printer could not be started'.",
+                 "Printer Error"};
+  }
+  Status printed =
+      kind == PrintoutKind::FullDetails
+          ? kor::printing::printFullDetails(canvas, board, request, progress)
+          : kor::printing::printThirdScaleTemplate(canvas, board, kind, request, progress);
+  if (!printed) return printed;
+  if (!canvas.finish()) {
+    return Error{
+        "There has been a printer Error, you will have to try to print the template "
+        "again!",
+        "Printer Error"};
+  }
+  return Ok{};
+}
+
+Status writeBoardPdf(const std::filesystem::path& path, board::BoardRecord& board,
+                     PrintoutKind kind, const kor::printing::PrintRequest& request,
+                     const kor::printing::PrinterSetup& setup) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDpi);
+    writer.setCreator("K.O.R.");
+    writer.setTitle(
+        QString::fromStdString(kor::printing::printoutTitle(kind) + request.header.fileName));
+    applyPageSetup(writer, setup);
+    if (Status printed = printBoard(writer, board, kind, request); !printed) return printed;
+  }
+  const QByteArray& bytes = buffer.data();
+  return files::writeFileSafely(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace kor::qt

@@ -1,0 +1,34 @@
+#pragma once
+// The board's printouts on a Qt paged device (a printer or a PDF writer):
+// the kind's paper and orientation, then the core's drawing on a
+// PainterPageCanvas.
+
+#include <QPagedPaintDevice>
+#include <filesystem>
+
+#include "core/board/board_record.h"
+#include "core/printing/board_printouts.h"
+#include "core/printing/printer_setup.h"
+
+namespace kor::qt {
+
+// Puts the setup's paper size and orientation on the device, with a quarter
+// inch margin all round. A user-defined or unknown size keeps the device's.
+void applyPageSetup(QPagedPaintDevice& device, const kor::printing::PrinterSetup& setup);
+
+// Draws the printout on the device (already set up). A stop or a failure
+// ends the job and says why.
+Status printBoard(QPagedPaintDevice& device, board::BoardRecord& board,
+                  kor::printing::PrintoutKind kind, const kor::printing::PrintRequest& request,
+                  const kor::printing::PrintProgress& progress = {});
+
+// Writes the printout as a PDF at 300 dots per inch with the kind's paper.
+// The file is replaced only when the whole document was made.
+Status writeBoardPdf(const std::filesystem::path& path, board::BoardRecord& board,
+                     kor::printing::PrintoutKind kind, const kor::printing::PrintRequest& request,
+                     const kor::printing::PrinterSetup& setup);
+
+// The settings section each printout reads.
+std::string_view printoutSection(kor::printing::PrintoutKind kind);
+
+}  // namespace kor::qt

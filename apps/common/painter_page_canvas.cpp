@@ -1,0 +1,86 @@
+#include "apps/common/painter_page_canvas.h"
+
+#include <QFontMetricsF>
+#include <vector>
+
+#include "apps/common/canvas_style.h"
+
+namespace kor::qt {
+namespace {
+
+QString toQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace
+
+PainterPageCanvas::PainterPageCanvas(QPagedPaintDevice* device) : m_device(device) {
+  m_painter.begin(device);
+}
+
+PainterPageCanvas::~PainterPageCanvas() {
+  if (m_painter.isActive()) m_painter.end();
+}
+
+bool PainterPageCanvas::finish() { return m_painter.isActive() && m_painter.end(); }
+
+bool PainterPageCanvas::newPage() { return m_painter.isActive() && m_device->newPage(); }
+
+double PainterPageCanvas::pixelsPerCmX() const { return m_device->logicalDpiX() / 2.54; }
+double PainterPageCanvas::pixelsPerCmY() const { return m_device->logicalDpiY() / 2.54; }
+
+double PainterPageCanvas::lineHeight() const {
+  return QFontMetricsF(toQFont(font()), m_device).lineSpacing();
+}
+
+double PainterPageCanvas::textWidth(std::string_view utf8) const {
+  return QFontMetricsF(toQFont(font()), m_device).horizontalAdvance(toQString(utf8));
+}
+
+int PainterPageCanvas::width() const { return m_device->width(); }
+int PainterPageCanvas::height() const { return m_device->height(); }
+
+void PainterPageCanvas::prepare() {
+  QPen pen(toQColor(this->pen().color));
+  pen.setWidthF(this->pen().width);
+  pen.setStyle(toQtStyle(this->pen().style));
+  m_painter.setPen(pen);
+  m_painter.setBrush(fillTransparent() ? QBrush(Qt::NoBrush) : QBrush(toQColor(fillColor())));
+  m_painter.setRenderHint(QPainter::Antialiasing, antialias());
+  const kor::canvas::Point shift = toDevice({0, 0});
+  m_painter.resetTransform();
+  m_painter.translate(shift.x, shift.y);
+}
+
+void PainterPageCanvas::drawLine(kor::canvas::Point a, kor::canvas::Point b) {
+  prepare();
+  m_painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+}
+
+void PainterPageCanvas::drawPolyline(std::span<const kor::canvas::Point> points) {
+  prepare();
+  std::vector<QPointF> qpoints;
+  qpoints.reserve(points.size());
+  for (auto pt : points) qpoints.emplace_back(pt.x, pt.y);
+  m_painter.drawPolyline(qpoints.data(), static_cast<int>(qpoints.size()));
+}
+
+void PainterPageCanvas::drawCircle(kor::canvas::Point centre, double radius) {
+  prepare();
+  m_painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
+}
+
+void PainterPageCanvas::drawText(kor::canvas::Point at, std::string_view utf8) {
+  prepare();
+  const QFont font = toQFont(this->font());
+  m_painter.setFont(font);
+  m_painter.setPen(toQColor(textColor()));
+  m_painter.drawText(QPointF(at.x, at.y + QFontMetricsF(font, m_device).ascent()), toQString(utf8));
+}
+
+void PainterPageCanvas::doClear(kor::canvas::Color color) {
+  m_painter.resetTransform();
+  m_painter.fillRect(QRect(0, 0, width(), height()), toQColor(color));
+}
+
+}  // namespace kor::qt

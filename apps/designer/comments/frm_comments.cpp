@@ -1,0 +1,130 @@
+#include "apps/designer/comments/frm_comments.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "apps/designer/shell/design_shell.h"
+#include "core/designer/design_session.h"
+
+namespace kor::designer {
+namespace {
+
+constexpr const char* kOverallNames[] = {"Overall Wave Performance", "Overall Slalom Performance",
+                                         "Speed Sailing Performance",
+                                         "Overall Surfing Performance"};
+
+QProgressBar* gauge(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setRange(0, 100);
+  bar->setTextVisible(true);
+  bar->setFormat("%v");
+  return bar;
+}
+
+}  // namespace
+
+Frm_Comments::Frm_Comments(DesignShell& shell, QWidget* parent)
+    : QDialog(parent), m_shell(shell), m_slot(shell.session().boards().CurrentIndex()) {
+  setObjectName("Comments");
+  setWindowTitle("Comments Section");
+  const board::BoardList::Slot* slot = shell.session().boards().current();
+  const board::BoardRecord record = slot != nullptr ? slot->record : board::zeroedRecord();
+  const Ratings ratings = boardRatings(record);
+
+  auto* tabs = new QTabWidget(this);
+  m_comment = new QPlainTextEdit(QString::fromStdString(board::getText(record.CommentText)));
+  m_comment->setObjectName("CommentText");
+  tabs->addTab(m_comment, "Comments");
+
+  const auto ratingPage = [&](std::initializer_list<int> which) {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    for (int k : which) {
+      const auto i = static_cast<std::size_t>(k);
+      auto* slider = new QSlider(Qt::Horizontal, page);
+      slider->setObjectName(QString("HScroll1_%1").arg(k));
+      slider->setRange(0, 100);
+      slider->setPageStep(5);
+      slider->setTickInterval(10);
+      slider->setTickPosition(QSlider::TicksBelow);
+      slider->setValue(ratings[i]);
+      m_sliders[i] = slider;
+      m_gauges[i] = gauge(page);
+      m_gauges[i]->setValue(ratings[i]);
+      grid->addWidget(new QLabel(QString::fromUtf8(kRatingNames[i].data(),
+                                                   static_cast<qsizetype>(kRatingNames[i].size()))),
+                      row, 0);
+      grid->addWidget(slider, row, 1);
+      grid->addWidget(m_gauges[i], row, 2);
+      ++row;
+      connect(slider, &QSlider::valueChanged, this, [this, i](int value) {
+        m_gauges[i]->setValue(value);
+        showOverall();
+      });
+    }
+    grid->setRowStretch(row, 1);
+    return page;
+  };
+  tabs->addTab(ratingPage({0, 1, 2, 5, 6, 8}), "General Performance");
+  tabs->addTab(ratingPage({3, 4, 7}), "Sailboard Specific Performance");
+  auto* overallPage = new QWidget;
+  auto* overallGrid = new QGridLayout(overallPage);
+  for (int k = 0; k < 4; ++k) {
+    m_overall[static_cast<std::size_t>(k)] = gauge(overallPage);
+    m_overall[static_cast<std::size_t>(k)]->setObjectName(QString("Waves_%1").arg(k));
+    overallGrid->addWidget(new QLabel(kOverallNames[k]), k, 0);
+    overallGrid->addWidget(m_overall[static_cast<std::size_t>(k)], k, 1);
+  }
+  overallGrid->setRowStretch(4, 1);
+  tabs->addTab(overallPage, "Overall Performance");
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText("&OK");
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+  layout->addWidget(buttons);
+  resize(680, 360);  // all four tabs in view
+  showOverall();
+}
+
+void Frm_Comments::showOverall() {
+  Ratings ratings{};
+  for (int k = 0; k < kRatingCount; ++k) {
+    ratings[static_cast<std::size_t>(k)] = m_sliders[static_cast<std::size_t>(k)]->value();
+  }
+  const auto overall = overallPerformance(ratings);
+  for (std::size_t k = 0; k < overall.size(); ++k) m_overall[k]->setValue(overall[k]);
+}
+
+void Frm_Comments::accept() {
+  board::BoardList& boards = m_shell.session().boards();
+  if (m_slot >= 0 && m_slot <= boards.LastIndex()) {
+    Ratings ratings{};
+    for (int k = 0; k < kRatingCount; ++k) {
+      ratings[static_cast<std::size_t>(k)] = m_sliders[static_cast<std::size_t>(k)]->value();
+    }
+    storeComments(boards.slot(m_slot).record, m_comment->toPlainText().toStdString(), ratings);
+    m_shell.RedrawDesign(true);
+  }
+  QDialog::accept();
+}
+
+void installCommentsCommand(DesignShell& shell) {
+  shell.setCommandHandler("Comments", [&shell] {
+    if (shell.session().currentBoard() == nullptr) return;
+    Frm_Comments form(shell, shell.widget());
+    form.exec();
+  });
+}
+
+}  // namespace kor::designer

@@ -1,0 +1,47 @@
+#pragma once
+// Comments, "Comments Section": the current board's comment and its nine
+// performance ratings on four tabs, with the overall figures worked out as
+// the sliders move. OK stores them in the board the window was opened on;
+// the typed text and moved sliders stay while the window is open, whatever
+// other window is used meanwhile.
+
+#include <QDialog>
+#include <array>
+
+#include "core/designer/board_comments.h"
+
+class QPlainTextEdit;
+class QSlider;
+class QProgressBar;
+
+namespace kor::designer {
+
+class DesignShell;
+
+class Frm_Comments : public QDialog {
+  Q_OBJECT
+
+ public:
+  Frm_Comments(DesignShell& shell, QWidget* parent = nullptr);
+
+  QPlainTextEdit* commentBox() const { return m_comment; }
+  QSlider* slider(int k) const { return m_sliders[static_cast<std::size_t>(k)]; }
+  QProgressBar* overall(int k) const { return m_overall[static_cast<std::size_t>(k)]; }
+
+  void accept() override;
+
+ private:
+  void showOverall();
+
+  DesignShell& m_shell;
+  int m_slot;  // the board the window was opened on
+  QPlainTextEdit* m_comment;
+  std::array<QSlider*, kRatingCount> m_sliders{};
+  std::array<QProgressBar*, kRatingCount> m_gauges{};
+  std::array<QProgressBar*, 4> m_overall{};
+};
+
+// Installs the "Comments" command on the shell.
+void installCommentsCommand(DesignShell& shell);
+
+}  // namespace kor::designer

@@ -1,0 +1,47 @@
+#pragma once
+// The board's printouts, drawn sheet by sheet on a PageCanvas: the 1/3-scale
+// plan template, the 1/3-scale deck and rocker template (both tiled along
+// the board over as many sheets as the length needs, the board's stern at
+// the left edge of the first sheet and its base line on the sheets' last
+// pixel row) and the full data printout (the header, then the table of
+// measures at every centimetre, continued over as many sheets as it needs).
+
+#include <functional>
+#include <string>
+
+#include "core/board/board_record.h"
+#include "core/printing/page_canvas.h"
+#include "core/printing/printout_header.h"
+#include "core/result.h"
+
+namespace kor::printing {
+
+struct PrintRequest {
+  HeaderOptions header;
+  int firstPage = 1;     // of a template; 1-based
+  int lastPage = 0;      // of a template; 0 or beyond the count: the last sheet
+  bool markers = false;  // the design view's point markers
+};
+
+// Told the progress text before each sheet; returns false to stop the job.
+using PrintProgress = std::function<bool(const std::string& text)>;
+
+// The error code of a job stopped by the user: the document is discarded.
+inline constexpr int kPrintStopped = 1;
+
+// The sheets a 1/3-scale template of `lengthCm` needs on sheets
+// `printableWidth` pixels wide at `pixelsPerCm`.
+int thirdScalePageCount(double lengthCm, double pixelsPerCm, int printableWidth);
+// The length a template draws: the outline's for the plan, the foil's for
+// the deck and rocker.
+double templateLength(PrintoutKind kind, const board::BoardRecord& board);
+
+Status printThirdScaleTemplate(PageCanvas& canvas, board::BoardRecord& board, PrintoutKind kind,
+                               const PrintRequest& request, const PrintProgress& progress = {});
+Status printFullDetails(PageCanvas& canvas, board::BoardRecord& board, const PrintRequest& request,
+                        const PrintProgress& progress = {});
+
+// Draws the header from the top of the sheet; returns the y below it.
+double drawPrintoutHeader(PageCanvas& canvas, const PrintoutHeader& header);
+
+}  // namespace kor::printing

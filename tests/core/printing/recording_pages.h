@@ -1,0 +1,66 @@
+#pragma once
+// A PageCanvas that records what each sheet shows, for the printout tests.
+
+#include <vector>
+
+#include "core/canvas/recording_canvas.h"
+#include "core/printing/page_canvas.h"
+
+namespace kor::testing {
+
+class RecordingPages : public printing::PageCanvas {
+ public:
+  // A sheet `width` x `height` pixels at `dpi` dots per inch.
+  RecordingPages(int width, int height, double dpi)
+      : m_width(width), m_height(height), m_dpi(dpi) {}
+
+  bool newPage() override {
+    if (m_failAtPage == static_cast<int>(m_pages.size())) return false;
+    m_pages.emplace_back(m_width, m_height);
+    return true;
+  }
+  double pixelsPerCmX() const override { return m_dpi / 2.54; }
+  double pixelsPerCmY() const override { return m_dpi / 2.54; }
+  double lineHeight() const override { return font().pointSize / 72 * m_dpi * 1.2; }
+  double textWidth(std::string_view utf8) const override {
+    return font().pointSize / 72 * m_dpi * 0.6 * static_cast<double>(utf8.size());
+  }
+  int width() const override { return m_width; }
+  int height() const override { return m_height; }
+
+  const std::vector<canvas::RecordingCanvas>& pages() const { return m_pages; }
+  // newPage fails when the job already has `pages` sheets.
+  void failAtPage(int pages) { m_failAtPage = pages; }
+
+ protected:
+  // Each figure goes to the current sheet, mapped to device pixels.
+  void drawLine(canvas::Point a, canvas::Point b) override {
+    sheet().line(toDevice(a), toDevice(b));
+  }
+  void drawPolyline(std::span<const canvas::Point> points) override {
+    std::vector<canvas::Point> mapped;
+    for (auto p : points) mapped.push_back(toDevice(p));
+    sheet().setPen(pen());
+    sheet().polyline(mapped);
+  }
+  void drawCircle(canvas::Point centre, double radius) override {
+    sheet().circle(toDevice(centre), radius);
+  }
+  void drawText(canvas::Point at, std::string_view utf8) override {
+    sheet().text(toDevice(at), utf8);
+  }
+  void doClear(canvas::Color color) override { sheet().clear(color); }
+
+ private:
+  canvas::RecordingCanvas& sheet() {
+    if (m_pages.empty()) m_pages.emplace_back(m_width, m_height);
+    return m_pages.back();
+  }
+
+  int m_width, m_height;
+  double m_dpi;
+  int m_failAtPage = -1;
+  std::vector<canvas::RecordingCanvas> m_pages;
+};
+
+}  // namespace kor::testing

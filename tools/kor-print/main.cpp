@@ -1,0 +1,33 @@
+// kor-print: the board's printouts as PDF files, from the command line.
+#include <QGuiApplication>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/kor-print/template_command.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kor-print template FILE (--plan|--foil|--details) OUT.pdf [--imperial]\n"
+    "                          [--first N] [--last N]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No window is shown: without a display, draw off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.empty() || words.front() != "template") {
+    std::cerr << kUsage;
+    return 2;
+  }
+  try {
+    return kor::tool::runTemplateCommand({words.begin() + 1, words.end()}, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "kor-print: " << e.what() << "\n";
+  }
+  return 1;
+}
