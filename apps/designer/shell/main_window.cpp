@@ -26,8 +26,6 @@
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
 #include "apps/designer/options/curve_option_commands.h"
-#include "apps/designer/view3d/view3d_commands.h"
-#include "core/view3d/opengl_lighting.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -36,10 +34,12 @@
 #include "apps/designer/shell/pointer_safe_prompter.h"
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/status_panels.h"
+#include "apps/designer/view3d/view3d_commands.h"
 #include "core/designer/panel_layout.h"
 #include "core/designer/shell_rules.h"
 #include "core/settings/designer_settings.h"
 #include "core/text/time_format.h"
+#include "core/view3d/opengl_lighting.h"
 
 namespace kor::designer {
 
