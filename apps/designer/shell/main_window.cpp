@@ -104,7 +104,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
 
   installCurveOptionCommands(*this);
   installRailDesignCommands(*this);
-  installView3DCommands(*this);
+  m_view3d = installView3DCommands(*this);
   installPrintCommands(*this, *m_context.store);
   installCommentsCommand(*this);
 }
@@ -199,9 +199,17 @@ void Mf::buildMenus() {
     }
     SetStatus(texts::kStatusSavingBitmap);
     RedrawDesign(true);
-    if (!m_view->picture().save(answer->path, "BMP")) {
-      m_prompter->message(texts::qtText(texts::kErrorTitle),
-                          texts::savingPictureError("The picture could not be written", 75),
+    // In the 3D mode the picture is the 3D view, not the hidden design view.
+    QString failure;
+    if (Frm_OpenGL* view3d = m_view3d ? m_view3d->form() : nullptr) {
+      if (const Status saved = view3d->saveBitmap(answer->path.toStdString()); !saved) {
+        failure = QString::fromStdString(saved.error().message);
+      }
+    } else if (!m_view->picture().save(answer->path, "BMP")) {
+      failure = "The picture could not be written";
+    }
+    if (!failure.isEmpty()) {
+      m_prompter->message(texts::qtText(texts::kErrorTitle), texts::savingPictureError(failure, 75),
                           QMessageBox::Ok, kor::qt::Icon::Critical);
     }
     RedrawDesign(true);

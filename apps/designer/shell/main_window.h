@@ -38,6 +38,7 @@ namespace kor::designer {
 
 class DesignView;
 class ViewDrawing;
+class View3DCommands;
 class ParameterPanels;
 class KeyedToolBar;
 class StatusPanels;
@@ -221,6 +222,7 @@ class Mf : public QMainWindow, public DesignShell {
   bool m_ending = false;
 
   DesignView* m_view = nullptr;
+  View3DCommands* m_view3d = nullptr;  // owned by this window, as its child
   std::unique_ptr<ViewDrawing> m_drawing;
   ParameterPanels* m_parameterPanels = nullptr;  // a child of the window
   QWidget* m_analysisPanel = nullptr;

@@ -157,10 +157,12 @@ void View3DTest::showsTurnsSavesAndReturns() {
   bar->keyedAction("Textured")->trigger();
   QVERIFY2(inkPixels(view->grabFramebuffer()) > plain + 200, qPrintable(QString::number(plain)));
 
-  // A bitmap of the view.
+  // File > Save Picture in the 3D mode saves the 3D view, not the hidden
+  // design view.
   QTemporaryDir dir;
   const QString bitmap = dir.filePath("view.bmp");
-  QVERIFY(form->saveBitmap(bitmap.toStdString()).ok());
+  designer.prompter.fileAnswers = {kor::qt::FileDialogAnswer{bitmap, false}};
+  window.action("SavePicture")->trigger();
   const QImage saved(bitmap, "BMP");
   QCOMPARE(saved.size(), view->size() * view->devicePixelRatio());
   QVERIFY(boardPixels(saved).count > 500);
