@@ -1,0 +1,22 @@
+# Writes generated data files with MAKE into a fresh OUT folder and checks that
+# OUT and EXPECTED hold the same file names (EXPECTED's matching PATTERN) with
+# the same bytes. TARGET names the build target that rewrites them.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${MAKE}" "${OUT}" RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${MAKE} failed: ${result}")
+endif()
+file(GLOB written RELATIVE "${OUT}" "${OUT}/*")
+file(GLOB expected RELATIVE "${EXPECTED}" "${EXPECTED}/${PATTERN}")
+list(SORT written)
+list(SORT expected)
+if(NOT written STREQUAL expected)
+  message(FATAL_ERROR "${MAKE} wrote [${written}], ${EXPECTED} holds [${expected}]")
+endif()
+foreach(name IN LISTS written)
+  file(SHA256 "${OUT}/${name}" got)
+  file(SHA256 "${EXPECTED}/${name}" want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "${name} differs from the checked-in file; run the '${TARGET}' target")
+  endif()
+endforeach()
