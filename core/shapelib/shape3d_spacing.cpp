@@ -77,6 +77,18 @@ void SectionSpacing::fill(std::span<Point2> points, double from, double to) cons
     if (step * (j - from) > 1e-9) ends[count++] = j;
   }
   ends[count++] = to;
+  // A piece of no length (two joints at one point, as at a square corner)
+  // gets no interval: it would only make two points coincide.
+  constexpr double kSamePoint = 1e-6;
+  std::size_t kept = 1;
+  for (std::size_t k = 1; k + 1 < count; ++k) {
+    if (std::abs(measureAt(ends[k]) - measureAt(ends[kept - 1])) > kSamePoint) {
+      ends[kept++] = ends[k];
+    }
+  }
+  if (kept > 1 && std::abs(measureAt(to) - measureAt(ends[kept - 1])) <= kSamePoint) --kept;
+  ends[kept++] = to;
+  count = kept;
   const std::size_t stretches = count - 1;
   const std::size_t intervals = n - 1;
   std::array<std::size_t, ends.size()> share{};
