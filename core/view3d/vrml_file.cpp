@@ -58,12 +58,15 @@ void header(VrmlWriter& w, std::string_view designerName) {
   w.line(1, "orientation 1 0 0 0");
   w.line(1, "fieldOfView 0.1");
   w.line(0, "}");
-  for (const std::string_view colourAndDirection : {"1 1 0|0 0 -1", "0 0 1|0 0 1"}) {
-    const auto bar = colourAndDirection.find('|');
+  struct Light {
+    const char* colour;
+    const char* direction;
+  };
+  for (const Light light : {Light{"1 1 0", "0 0 -1"}, Light{"0 0 1", "0 0 1"}}) {
     w.line(0, "DirectionalLight {");
     w.line(1, "ambientIntensity  0.2");
-    w.line(1, "color           " + std::string(colourAndDirection.substr(0, bar)));
-    w.line(1, "direction       " + std::string(colourAndDirection.substr(bar + 1)));
+    w.line(1, std::string("color           ") + light.colour);
+    w.line(1, std::string("direction       ") + light.direction);
     w.line(1, "intensity  1");
     w.line(1, "on          TRUE");
     w.line(0, "}");
