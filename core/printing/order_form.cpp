@@ -139,7 +139,8 @@ double drawCustomer(PageCanvas& canvas, const OrderForm& form, const Sizes& s, d
 
 // The outline, the deck and rocker lines and five rail sections, all at the
 // one scale that fits the plan length across the sheet.
-void drawDrawings(PageCanvas& canvas, board::BoardRecord& board, const Sizes& s, double top) {
+void drawDrawings(PageCanvas& canvas, board::BoardRecord& board, const OrderForm& form,
+                  const Sizes& s, double top) {
   const double length = board.PlanPosition[4];
   if (!(length > 0)) return;
   const double scale = (s.width - 10 * s.a) / length;
@@ -147,11 +148,14 @@ void drawDrawings(PageCanvas& canvas, board::BoardRecord& board, const Sizes& s,
   canvas.setPen({canvas::colors::kBlack, 1});
   // The outline, both halves about a centre line half the mid width down.
   canvas.setWindowOrigin(-left, -(top + board.PlanWidth[2] / 2 * scale));
-  shapelib::PLANDRAW(canvas, board, scale, scale, -1, 0, 0, 5.0, -1, 1, 1);
+  // The measures written on the drawings are in the form's units, as in its
+  // dimension box.
+  const auto units = static_cast<board::Integer>(form.units);
+  shapelib::PLANDRAW(canvas, board, scale, scale, -1, 0, 0, 5.0, -1, units, 1);
   shapelib::PLANBev(canvas, board, scale, scale, -1);
   // The deck and rocker on a zero line below the outline.
   canvas.setWindowOrigin(-left, -(top + (board.PlanWidth[2] + board.FoilLift[5]) * scale));
-  shapelib::DECKDRAW(canvas, board, scale, scale, 0, 0, 300.0, -1, 0, 1);
+  shapelib::DECKDRAW(canvas, board, scale, scale, 0, 0, 300.0, -1, units, 1);
   shapelib::ROCKERDRAW(canvas, board, scale, scale, 0, 0, 300.0, -1, 1);
   shapelib::FOILBev(canvas, board, scale, scale);
   // Five sections, each at its own station along the board.
@@ -237,7 +241,7 @@ void drawSheet(PageCanvas& canvas, board::BoardRecord& board, const OrderForm& f
   setFont(canvas, true);
   canvas.text({0, y}, " Plan Shape, Foil and Rails");
   y += 2 * s.b;
-  drawDrawings(canvas, board, s, y);
+  drawDrawings(canvas, board, form, s, y);
   drawDimensionBox(canvas, board, form, s);
   // A clean strip along the right edge, where a drawing may run over.
   canvas.fillRect({s.width - 3 * s.a, 0}, 3 * s.a, s.height, canvas::colors::kWhite);
