@@ -93,8 +93,8 @@ QWidget* Frm_Order::buildTypePage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(wrapped("Please choose the type of form you wish to print out."));
-  m_orderOption = new QRadioButton("Order Form");
-  m_summaryOption = new QRadioButton("Summary");
+  m_orderOption = new QRadioButton("&Order Form");
+  m_summaryOption = new QRadioButton("&Summary");
   auto* group = new QButtonGroup(page);
   group->addButton(m_orderOption);
   group->addButton(m_summaryOption);
@@ -133,8 +133,8 @@ QWidget* Frm_Order::buildOptionsPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(wrapped("Please choose any special options you would like."));
-  m_printLogo = new QCheckBox("Print Company Logo");
-  m_shopCopy = new QCheckBox("Print Shop Copy");
+  m_printLogo = new QCheckBox("Print Company &Logo");
+  m_shopCopy = new QCheckBox("Print Shop &Copy");
   layout->addWidget(m_printLogo);
   layout->addWidget(m_shopCopy);
   layout->addStretch();
@@ -151,7 +151,7 @@ QWidget* Frm_Order::buildLinkPage() {
               "2) Close the file in any other program before pressing Finish.\n"
               "Leave the box empty to print only."));
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel("&Spreadsheet file:");
+  auto* label = new QLabel("Spreadsheet &file:");
   m_spreadsheet = new QLineEdit;
   m_spreadsheet->setObjectName("Spreadsheet");
   m_spreadsheet->setText(QString::fromStdString(m_shell.settingsStore().get(
