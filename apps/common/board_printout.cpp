@@ -16,6 +16,36 @@ namespace {
 constexpr double kMarginMm = 6.35;
 constexpr int kPdfDpi = 300;
 
+Error printerStartError() {
+  return Error{"Cannot load the printer information, 'the printer could not be started'.",
+               "Printer Error"};
+}
+
+Error printerEndError() {
+  return Error{"There has been a printer Error, you will have to try to print the template again!",
+               "Printer Error"};
+}
+
+// Builds the PDF in memory with the setup's paper and writes it through the
+// safe writer, so a failed job leaves the old file as it was.
+Status writePdf(const std::filesystem::path& path, const std::string& title,
+                const kor::printing::PrinterSetup& setup,
+                const std::function<Status(QPagedPaintDevice&)>& print) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDpi);
+    writer.setCreator("K.O.R.");
+    writer.setTitle(QString::fromStdString(title));
+    applyPageSetup(writer, setup);
+    if (Status printed = print(writer); !printed) return printed;
+  }
+  const QByteArray& bytes = buffer.data();
+  return files::writeFileSafely(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 }  // namespace
 
 std::string_view printoutSection(PrintoutKind kind) {
@@ -44,41 +74,44 @@ Status printBoard(QPagedPaintDevice& device, board::BoardRecord& board, Printout
                   const kor::printing::PrintRequest& request,
                   const kor::printing::PrintProgress& progress) {
   PainterPageCanvas canvas(&device);
-  if (!canvas.isActive()) {
-    return Error{"Cannot load the printer information, 'the printer could not be started'.",
-                 "Printer Error"};
-  }
+  if (!canvas.isActive()) return printerStartError();
   Status printed =
       kind == PrintoutKind::FullDetails
           ? kor::printing::printFullDetails(canvas, board, request, progress)
           : kor::printing::printThirdScaleTemplate(canvas, board, kind, request, progress);
   if (!printed) return printed;
-  if (!canvas.finish()) {
-    return Error{
-        "There has been a printer Error, you will have to try to print the template "
-        "again!",
-        "Printer Error"};
-  }
+  if (!canvas.finish()) return printerEndError();
   return Ok{};
+}
+
+Status printOrderForm(QPagedPaintDevice& device, board::BoardRecord& board,
+                      const kor::printing::OrderForm& form, const QImage& shopLogo) {
+  PainterPageCanvas canvas(&device);
+  if (!canvas.isActive()) return printerStartError();
+  canvas.setPicture(kor::printing::Picture::ShopLogo, shopLogo);
+  if (Status printed = kor::printing::printOrderForm(canvas, board, form); !printed) {
+    return printed;
+  }
+  if (!canvas.finish()) return printerEndError();
+  return Ok{};
+}
+
+Status writeOrderPdf(const std::filesystem::path& path, board::BoardRecord& board,
+                     const kor::printing::OrderForm& form, const QImage& shopLogo,
+                     const kor::printing::PrinterSetup& setup) {
+  const char* title =
+      form.type == kor::printing::OrderFormType::Order ? "Order Form of " : "Board Summary of ";
+  return writePdf(path, title + form.fileName, setup, [&](QPagedPaintDevice& device) {
+    return printOrderForm(device, board, form, shopLogo);
+  });
 }
 
 Status writeBoardPdf(const std::filesystem::path& path, board::BoardRecord& board,
                      PrintoutKind kind, const kor::printing::PrintRequest& request,
                      const kor::printing::PrinterSetup& setup) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfDpi);
-    writer.setCreator("K.O.R.");
-    writer.setTitle(
-        QString::fromStdString(kor::printing::printoutTitle(kind) + request.header.fileName));
-    applyPageSetup(writer, setup);
-    if (Status printed = printBoard(writer, board, kind, request); !printed) return printed;
-  }
-  const QByteArray& bytes = buffer.data();
-  return files::writeFileSafely(
-      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return writePdf(
+      path, kor::printing::printoutTitle(kind) + request.header.fileName, setup,
+      [&](QPagedPaintDevice& device) { return printBoard(device, board, kind, request); });
 }
 
 }  // namespace kor::qt

@@ -3,11 +3,14 @@
 // the kind's paper and orientation, then the core's drawing on a
 // PainterPageCanvas.
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <filesystem>
+#include <functional>
 
 #include "core/board/board_record.h"
 #include "core/printing/board_printouts.h"
+#include "core/printing/order_form.h"
 #include "core/printing/printer_setup.h"
 
 namespace kor::qt {
@@ -26,6 +29,16 @@ Status printBoard(QPagedPaintDevice& device, board::BoardRecord& board,
 // The file is replaced only when the whole document was made.
 Status writeBoardPdf(const std::filesystem::path& path, board::BoardRecord& board,
                      kor::printing::PrintoutKind kind, const kor::printing::PrintRequest& request,
+                     const kor::printing::PrinterSetup& setup);
+
+// Draws the order form or summary on the device (already set up), with the
+// shop's logo where the form asks for it (a null image: none).
+Status printOrderForm(QPagedPaintDevice& device, board::BoardRecord& board,
+                      const kor::printing::OrderForm& form, const QImage& shopLogo);
+
+// Writes the order form or summary as a PDF with the kind's paper.
+Status writeOrderPdf(const std::filesystem::path& path, board::BoardRecord& board,
+                     const kor::printing::OrderForm& form, const QImage& shopLogo,
                      const kor::printing::PrinterSetup& setup);
 
 // The settings section each printout reads.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/common/canvas_style.h"
+#include "core/view3d/logo_texture.h"
 
 namespace kor::qt {
 namespace {
@@ -14,8 +15,41 @@ QString toQString(std::string_view utf8) {
 
 }  // namespace
 
+QImage programLogoImage() {
+  const kor::view3d::OpenGLTexture logo = kor::view3d::logoTexture();
+  const QImage rows(logo.pixels.data(), logo.n, logo.n, logo.n * 4, QImage::Format_RGBA8888);
+  // The texture's rows run from the bottom up.
+  return rows.mirrored(false, true);
+}
+
 PainterPageCanvas::PainterPageCanvas(QPagedPaintDevice* device) : m_device(device) {
   m_painter.begin(device);
+  m_pictures[kor::printing::Picture::ProgramLogo] = programLogoImage();
+}
+
+void PainterPageCanvas::setPicture(kor::printing::Picture which, const QImage& image) {
+  if (image.isNull()) {
+    m_pictures.erase(which);
+  } else {
+    m_pictures[which] = image;
+  }
+}
+
+void PainterPageCanvas::fillRect(kor::canvas::Point topLeft, double width, double height,
+                                 kor::canvas::Color color) {
+  const kor::canvas::Point at = toDevice(topLeft);
+  m_painter.resetTransform();
+  m_painter.fillRect(QRectF(at.x, at.y, width, height), toQColor(color));
+}
+
+void PainterPageCanvas::picture(kor::printing::Picture which, kor::canvas::Point topLeft,
+                                double width, double height) {
+  const auto found = m_pictures.find(which);
+  if (found == m_pictures.end()) return;
+  const kor::canvas::Point at = toDevice(topLeft);
+  m_painter.resetTransform();
+  m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  m_painter.drawImage(QRectF(at.x, at.y, width, height), found->second);
 }
 
 PainterPageCanvas::~PainterPageCanvas() {

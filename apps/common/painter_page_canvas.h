@@ -4,8 +4,10 @@
 // sheet costs no picture in memory. Device pixel (0, 0) is the top-left
 // corner of the printable area.
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <map>
 
 #include "core/printing/page_canvas.h"
 
@@ -23,6 +25,9 @@ class PainterPageCanvas : public kor::printing::PageCanvas {
   // Ends the job; false when the device reported a failure.
   bool finish();
 
+  // The picture drawn for `which`; the program's logo is there from the start.
+  void setPicture(kor::printing::Picture which, const QImage& image);
+
   bool newPage() override;
   double pixelsPerCmX() const override;
   double pixelsPerCmY() const override;
@@ -30,6 +35,10 @@ class PainterPageCanvas : public kor::printing::PageCanvas {
   double textWidth(std::string_view utf8) const override;
   int width() const override;
   int height() const override;
+  void fillRect(kor::canvas::Point topLeft, double width, double height,
+                kor::canvas::Color color) override;
+  void picture(kor::printing::Picture which, kor::canvas::Point topLeft, double width,
+               double height) override;
 
  protected:
   void drawLine(kor::canvas::Point a, kor::canvas::Point b) override;
@@ -44,6 +53,10 @@ class PainterPageCanvas : public kor::printing::PageCanvas {
 
   QPagedPaintDevice* m_device;
   QPainter m_painter;
+  std::map<kor::printing::Picture, QImage> m_pictures;
 };
+
+// The program's logo as a picture: the 3D view's deck logo art.
+QImage programLogoImage();
 
 }  // namespace kor::qt

@@ -18,6 +18,7 @@ struct DrawnFigure {
   RasterMode mode = RasterMode::CopyPen;
   bool antialias = false;
   Color color;  // text colour or clear colour
+  bool operator==(const DrawnFigure&) const = default;
 };
 
 class RecordingCanvas : public Canvas {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/printing/full_details_table.h"
+#include "core/printing/program_logo.h"
 #include "core/shapelib/draw_curves.h"
 #include "core/shapelib/draw_flat_areas.h"
 #include "core/shapelib/draw_style.h"
@@ -12,8 +13,9 @@ namespace kor::printing {
 namespace {
 
 constexpr const char* kFontFamily = "Verdana";
-constexpr double kLogoHeightInches = 0.5233 * 3;  // the logo's place above the header text
-constexpr double kSandwichMinimum = 0.1;          // cm; thinner layers draw no inner lines
+constexpr double kLogoWidthInches = 3;  // the program's logo above the header text
+constexpr double kLogoHeightInches = 0.5233 * 3;
+constexpr double kSandwichMinimum = 0.1;  // cm; thinner layers draw no inner lines
 
 Error printerError() {
   return Error{"There has been a printer Error, you will have to try to print the template again!",
@@ -70,8 +72,10 @@ double templateLength(PrintoutKind kind, const board::BoardRecord& board) {
 double drawPrintoutHeader(PageCanvas& canvas, const PrintoutHeader& header) {
   canvas.setWindowOrigin(0, 0);
   canvas.setTextColor(canvas::colors::kBlack);
+  const double logoHeight = kLogoHeightInches * 2.54 * canvas.pixelsPerCmY();
+  drawProgramLogo(canvas, {10, 0}, kLogoWidthInches * 2.54 * canvas.pixelsPerCmX(), logoHeight);
   setFont(canvas, 14, true);
-  double y = kLogoHeightInches * 2.54 * canvas.pixelsPerCmY() + 50;
+  double y = logoHeight + 50;
   y += 2 * canvas.lineHeight();
   canvas.text({0, y}, header.title);
   y += canvas.lineHeight();

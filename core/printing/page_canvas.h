@@ -7,6 +7,9 @@
 
 namespace kor::printing {
 
+// The pictures a printout can place: the program's own logo and the shop's.
+enum class Picture { ProgramLogo, ShopLogo };
+
 class PageCanvas : public canvas::Canvas {
  public:
   // Ends the sheet and starts the next; false when the printer failed.
@@ -16,6 +19,12 @@ class PageCanvas : public canvas::Canvas {
   virtual double pixelsPerCmY() const = 0;
   // The height of one text line in the current font, device pixels.
   virtual double lineHeight() const = 0;
+  // A rectangle filled with the colour, no outline; logical coordinates.
+  virtual void fillRect(canvas::Point topLeft, double width, double height,
+                        canvas::Color color) = 0;
+  // The picture stretched into the box (logical coordinates). A picture the
+  // canvas was not given (no shop logo on file) is left out.
+  virtual void picture(Picture which, canvas::Point topLeft, double width, double height) = 0;
 };
 
 }  // namespace kor::printing

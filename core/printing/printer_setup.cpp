@@ -165,4 +165,17 @@ Status savePrinterSetup(settings::SettingsStore& store, const PrinterSetup& setu
   return Ok{};
 }
 
+int qualityDpi(int quality) {
+  switch (quality) {
+    case -1:
+      return 150;
+    case -2:
+      return 300;
+    case -4:
+      return 1200;
+    default:
+      return 600;
+  }
+}
+
 }  // namespace kor::printing

@@ -51,6 +51,10 @@ Status savePrinterSetup(settings::SettingsStore& store, const PrinterSetup& setu
 // Whether the kind's printout ever reads the show-dialog setting.
 bool readsShowDialog(std::string_view section);
 
+// The printer resolution, dots per inch, a print quality asks for: draft
+// 150, low 300, medium 600, high 1200.
+int qualityDpi(int quality);
+
 struct PaperSize {
   int code;
   std::string_view text;

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "tools/kor-print/order_command.h"
 #include "tools/kor-print/template_command.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: kor-print template FILE (--plan|--foil|--details) OUT.pdf [--imperial]\n"
-    "                          [--first N] [--last N]\n";
+    "                          [--first N] [--last N]\n"
+    "       kor-print order FILE OUT.pdf [--summary] [--shop-copy] [--imperial]\n"
+    "                       [--box TEXT]...\n";
 
 }  // namespace
 
@@ -20,12 +23,14 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty() || words.front() != "template") {
+  if (words.empty() || (words.front() != "template" && words.front() != "order")) {
     std::cerr << kUsage;
     return 2;
   }
   try {
-    return kor::tool::runTemplateCommand({words.begin() + 1, words.end()}, std::cout, std::cerr);
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (words.front() == "order") return kor::tool::runOrderCommand(rest, std::cout, std::cerr);
+    return kor::tool::runTemplateCommand(rest, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "kor-print: " << e.what() << "\n";
   }

@@ -11,10 +11,12 @@
 
 #include "apps/common/board_printout.h"
 #include "apps/common/company/frm_company.h"
+#include "apps/designer/printing/frm_order.h"
 #include "apps/designer/printing/frm_print_setup.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/program_folder.h"
+#include "core/converter/company_details.h"
 #include "core/designer/design_session.h"
 #include "core/printing/printer_setup.h"
 
@@ -46,13 +48,38 @@ class PrintingState {
   DesignShell& m_shell;
 };
 
-void printBoard(DesignShell& shell, settings::SettingsStore& store, PrintoutKind kind) {
+// Shows the print dialog for the printer (the kind's settings already on
+// it); false when the user cancelled. `pages` offers a page range when above 0.
+bool askPrintDialog(DesignShell& shell, QPrinter& printer, const printing::PrinterSetup& setup,
+                    int pages) {
+  QPrintDialog dialog(&printer, shell.widget());
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  if (pages > 0) {
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  }
+  if (dialog.exec() != QDialog::Accepted) return false;
+  keepKindPaperForPdf(printer, setup);
+  return true;
+}
+
+void reportFailure(DesignShell& shell, const Status& printed) {
+  if (printed || printed.error().code == printing::kPrintStopped) return;
+  shell.prompter().message(QString::fromStdString(printed.error().title),
+                           QString::fromStdString(printed.error().message), QMessageBox::Ok,
+                           qt::Icon::Exclamation);
+}
+
+}  // namespace
+
+void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKind kind,
+                  QPrinter& printer) {
   const board::BoardList::Slot* slot = shell.session().boards().current();
   if (slot == nullptr) return;
   board::BoardRecord record = slot->record;
   const PrintingState state(shell);
   const printing::PrinterSetup setup = printing::loadPrinterSetup(store, qt::printoutSection(kind));
-  QPrinter printer(QPrinter::HighResolution);
   applyPrinterSetup(printer, setup);
 
   printing::PrintRequest request;
@@ -64,18 +91,14 @@ void printBoard(DesignShell& shell, settings::SettingsStore& store, PrintoutKind
   request.markers = shell.session().display().markers;
 
   if (setup.showDialog) {
-    QPrintDialog dialog(&printer, shell.widget());
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (kind != PrintoutKind::FullDetails) {
-      // The sheets the template needs on the paper now chosen.
-      const int pages = printing::thirdScalePageCount(
-          printing::templateLength(kind, record), printer.logicalDpiX() / 2.54, printer.width());
-      dialog.setMinMax(1, pages);
-      dialog.setFromTo(1, pages);
-      dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    }
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (printer.printRange() == QPrinter::PageRange) {
+    // The sheets a template needs on the paper now chosen.
+    const int pages =
+        kind == PrintoutKind::FullDetails
+            ? 0
+            : printing::thirdScalePageCount(printing::templateLength(kind, record),
+                                            printer.logicalDpiX() / 2.54, printer.width());
+    if (!askPrintDialog(shell, printer, setup, pages)) return;
+    if (pages > 0 && printer.printRange() == QPrinter::PageRange) {
       request.firstPage = printer.fromPage();
       request.lastPage = printer.toPage();
     }
@@ -99,13 +122,45 @@ void printBoard(DesignShell& shell, settings::SettingsStore& store, PrintoutKind
   progress.close();
   if (printed) return;
   printer.abort();
-  if (printed.error().code == printing::kPrintStopped) return;
-  shell.prompter().message(QString::fromStdString(printed.error().title),
-                           QString::fromStdString(printed.error().message), QMessageBox::Ok,
-                           qt::Icon::Exclamation);
+  reportFailure(shell, printed);
 }
 
-}  // namespace
+void openOrderWizard(DesignShell& shell, settings::SettingsStore& store, QPrinter& printer) {
+  if (shell.session().boards().current() == nullptr) return;
+  const printing::PrinterSetup setup = printing::loadPrinterSetup(store, printing::kOrder);
+  applyPrinterSetup(printer, setup);
+  if (setup.showDialog && !askPrintDialog(shell, printer, setup, 0)) return;
+  // The letterhead comes from the company details: offer them once.
+  if (!qt::companyDetailsEntered(store)) {
+    const auto answer = shell.prompter().message(
+        "Company Details",
+        "You have not entered your company details, these details will be printed out on the "
+        "order form or summary, would you like to enter them now?",
+        QMessageBox::Yes | QMessageBox::No, qt::Icon::Question);
+    if (answer == QMessageBox::Yes) {
+      qt::Frm_Company form(store, shell.prompter(), userDataFolder(), shell.widget());
+      form.exec();
+    }
+  }
+  Frm_Order wizard(shell, printer, shell.widget());
+  wizard.exec();
+}
+
+bool keepKindPaperForPdf(QPrinter& printer, const printing::PrinterSetup& setup) {
+  if (printer.outputFormat() != QPrinter::PdfFormat) return false;
+  const printing::PaperSize* paper = printing::findPaperSize(setup.paperSize);
+  if (paper == nullptr) return false;
+  const QPageSize now = printer.pageLayout().pageSize();
+  const QPageSize wanted(QSizeF(paper->widthMm, paper->heightMm), QPageSize::Millimeter);
+  if (now.isEquivalentTo(wanted)) return false;
+  // Only the dialog's own default is taken back; a size the user picked stands.
+  const QPageSize printerDefault = QPrinterInfo::defaultPrinter().defaultPageSize();
+  const bool isDefault = now.isEquivalentTo(QPageSize(QPageSize::Letter)) ||
+                         (printerDefault.isValid() && now.isEquivalentTo(printerDefault));
+  if (!isDefault) return false;
+  qt::applyPageSetup(printer, setup);
+  return true;
+}
 
 void applyPrinterSetup(QPrinter& printer, const printing::PrinterSetup& setup) {
   const QString name = QString::fromStdString(setup.deviceName);
@@ -115,15 +170,22 @@ void applyPrinterSetup(QPrinter& printer, const printing::PrinterSetup& setup) {
   qt::applyPageSetup(printer, setup);
   printer.setPaperSource(paperSource(setup.paperSource));
   printer.setColorMode(setup.colour == printing::kColour ? QPrinter::Color : QPrinter::GrayScale);
+  printer.setResolution(printing::qualityDpi(setup.quality));
 }
 
 void installPrintCommands(DesignShell& shell, settings::SettingsStore& store) {
-  shell.setCommandHandler(
-      "PlanTemplate", [&shell, &store] { printBoard(shell, store, PrintoutKind::PlanTemplate); });
-  shell.setCommandHandler(
-      "FoilTemplate", [&shell, &store] { printBoard(shell, store, PrintoutKind::FoilTemplate); });
-  shell.setCommandHandler(
-      "FullDetails", [&shell, &store] { printBoard(shell, store, PrintoutKind::FullDetails); });
+  // Each printout takes a fresh printer.
+  const auto print = [&shell, &store](PrintoutKind kind) {
+    QPrinter printer(QPrinter::HighResolution);
+    printBoardOn(shell, store, kind, printer);
+  };
+  shell.setCommandHandler("PlanTemplate", [print] { print(PrintoutKind::PlanTemplate); });
+  shell.setCommandHandler("FoilTemplate", [print] { print(PrintoutKind::FoilTemplate); });
+  shell.setCommandHandler("FullDetails", [print] { print(PrintoutKind::FullDetails); });
+  shell.setCommandHandler("OrderWizard", [&shell, &store] {
+    QPrinter printer(QPrinter::HighResolution);
+    openOrderWizard(shell, store, printer);
+  });
   shell.setCommandHandler("PrinterSetup", [&shell] {
     QPrinter printer;
     QPageSetupDialog dialog(&printer, shell.widget());

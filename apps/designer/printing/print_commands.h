@@ -1,6 +1,7 @@
 #pragma once
 // The Templates menu's printing commands: "PlanTemplate" and "FoilTemplate"
-// (the 1/3-scale templates), "FullDetails" (the full data printout),
+// (the 1/3-scale templates), "OrderWizard" (the order form or summary, after
+// the company details are offered), "FullDetails" (the full data printout),
 // "PrinterSetup" (the system's page setup), "PrintoutSetup" (the printout
 // setup form); and the Change menu's "CompanyDetails" (the shop's details
 // and logo). Each printout takes a fresh printer with its kind's settings
@@ -13,7 +14,8 @@ class SettingsStore;
 }
 namespace kor::printing {
 struct PrinterSetup;
-}
+enum class PrintoutKind;
+}  // namespace kor::printing
 
 namespace kor::designer {
 
@@ -24,8 +26,24 @@ class DesignShell;
 void installPrintCommands(DesignShell& shell, settings::SettingsStore& store);
 
 // Puts a printout kind's settings on a printer: the named printer when it is
-// installed, then paper size, orientation, paper bin and colour, whether or
-// not a printer was named.
+// installed, then paper size, orientation, paper bin, colour and the
+// resolution of the print quality, whether or not a printer was named.
 void applyPrinterSetup(QPrinter& printer, const printing::PrinterSetup& setup);
+
+// Prints the current board's printout on the printer: the kind's settings
+// first, then the print dialog when the kind asks for it, then the sheets.
+void printBoardOn(DesignShell& shell, settings::SettingsStore& store, printing::PrintoutKind kind,
+                  QPrinter& printer);
+
+// The order/summary command on the printer: the "Order/Summary" settings and
+// print dialog, the offer to enter the company details when they never
+// were, then the wizard.
+void openOrderWizard(DesignShell& shell, settings::SettingsStore& store, QPrinter& printer);
+
+// Qt's print dialog on Linux puts its default paper (Letter) on a printer
+// switched to PDF output, whatever the printer carried. After the dialog,
+// a PDF printer that came back with that default takes the kind's paper and
+// orientation again; true when it did.
+bool keepKindPaperForPdf(QPrinter& printer, const printing::PrinterSetup& setup);
 
 }  // namespace kor::designer

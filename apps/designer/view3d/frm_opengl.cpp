@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "apps/common/painter_page_canvas.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/view3d/texture_folder.h"
 #include "core/board/board_indices.h"
@@ -173,7 +174,12 @@ bool Frm_OpenGL::printView(QPrinter& printer) {
   const QRectF page = painter.viewport();
   QFont font("Verdana");
   if (!QFontInfo(font).exactMatch()) font = QFont("Arial");
-  double y = 0;
+  // The program's logo centred at the top, three text heights down.
+  const double logoBox = 0.5233 * 1.5 * printer.logicalDpiY();
+  const double logoTop = 3 * QFontMetricsF(font, &printer).height();
+  painter.drawImage(QRectF((page.width() - logoBox) / 2, logoTop, logoBox, logoBox),
+                    qt::programLogoImage());
+  double y = logoTop + logoBox;
   auto centred = [&](const QString& text, int points, bool bold, bool underline) {
     font.setPointSize(points);
     font.setBold(bold);

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "apps/designer/printing/print_commands.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -15,6 +16,7 @@
 #include "apps/designer/view3d/frm_light.h"
 #include "core/designer/design_mode.h"
 #include "core/files/file_error.h"
+#include "core/printing/printer_setup.h"
 #include "core/view3d/sample_board.h"
 #include "core/view3d/view3d_settings.h"
 #include "core/view3d/vrml_file.h"
@@ -79,9 +81,15 @@ void View3DCommands::buildToolbar() {
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   addButton("PrintOpenGL", "Print View", [this] {
     if (!m_form) return;
+    // The "3D Printout" settings go on the printer before the dialog, so the
+    // user's choices there stand.
     QPrinter printer(QPrinter::HighResolution);
+    const printing::PrinterSetup setup =
+        printing::loadPrinterSetup(m_shell.settingsStore(), printing::kPrint3D);
+    applyPrinterSetup(printer, setup);
     QPrintDialog dialog(&printer, m_shell.widget());
     if (dialog.exec() != QDialog::Accepted) return;
+    keepKindPaperForPdf(printer, setup);
     if (!m_form->printView(printer)) {
       m_shell.prompter().message("K.O.R. Error",
                                  "The 3D view could not be printed. \"Printing the 3D view\"",

@@ -101,13 +101,14 @@ class PrintSetupTest : public QObject {
     QCOMPARE(std::round(inches.width() * 8), 119.0);  // 14 7/8 in
     QCOMPARE(std::round(inches.height()), 11.0);
     QCOMPARE(printer.colorMode(), QPrinter::GrayScale);
+    QCOMPARE(printer.resolution(), 300);  // the templates' low quality
   }
 
   void templatesMenuIsLiveWithABoard() {
     kor::designer::testing::Designer designer;
     kor::designer::Mf& mf = designer.start(kor::testing::shortboard());
     for (const char* key : {"PlanTemplate", "FoilTemplate", "FullDetails", "PrinterSetup",
-                            "PrintoutSetup", "CompanyDetails"}) {
+                            "PrintoutSetup", "CompanyDetails", "OrderWizard"}) {
       QVERIFY2(mf.action(key)->isEnabled(), key);
     }
   }

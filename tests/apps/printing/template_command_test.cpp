@@ -14,31 +14,13 @@
 #include <sstream>
 
 #include "core/board/board_file.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/test_boards.h"
 
 namespace {
 
-struct PdfPages {
-  int count = 0;
-  QSizeF points;  // the first sheet's size
-};
-
-// Counts the page objects and reads the first media box, as a PDF reader does.
-PdfPages readPdf(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QString text = QString::fromLatin1(file.readAll());
-  PdfPages pages;
-  auto it = QRegularExpression(R"(/Type\s*/Page(?![s\w]))").globalMatch(text);
-  while (it.hasNext()) {
-    it.next();
-    ++pages.count;
-  }
-  const auto box =
-      QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])").match(text);
-  if (box.hasMatch()) pages.points = {box.captured(1).toDouble(), box.captured(2).toDouble()};
-  return pages;
-}
+using kor::testing::PdfPages;
+using kor::testing::readPdf;
 
 kor::board::BoardRecord stretched(double length) {
   kor::board::BoardRecord board = kor::testing::shortboard();

@@ -17,6 +17,7 @@ class RecordingPages : public printing::PageCanvas {
   bool newPage() override {
     if (m_failAtPage == static_cast<int>(m_pages.size())) return false;
     m_pages.emplace_back(m_width, m_height);
+    m_placed.emplace_back();
     return true;
   }
   double pixelsPerCmX() const override { return m_dpi / 2.54; }
@@ -28,7 +29,29 @@ class RecordingPages : public printing::PageCanvas {
   int width() const override { return m_width; }
   int height() const override { return m_height; }
 
+  // A filled rectangle or a picture placed on a sheet, in device pixels.
+  struct Placed {
+    bool picture = false;
+    printing::Picture which = printing::Picture::ProgramLogo;
+    canvas::Point topLeft;
+    double width = 0, height = 0;
+    canvas::Color color;
+    bool operator==(const Placed&) const = default;
+  };
+
+  void fillRect(canvas::Point topLeft, double width, double height, canvas::Color color) override {
+    sheet();
+    m_placed.back().push_back({false, {}, toDevice(topLeft), width, height, color});
+  }
+  void picture(printing::Picture which, canvas::Point topLeft, double width,
+               double height) override {
+    sheet();
+    m_placed.back().push_back({true, which, toDevice(topLeft), width, height, {}});
+  }
+
   const std::vector<canvas::RecordingCanvas>& pages() const { return m_pages; }
+  // What each sheet got besides the figures: fills and pictures.
+  const std::vector<std::vector<Placed>>& placed() const { return m_placed; }
   // newPage fails when the job already has `pages` sheets.
   void failAtPage(int pages) { m_failAtPage = pages; }
 
@@ -53,7 +76,10 @@ class RecordingPages : public printing::PageCanvas {
 
  private:
   canvas::RecordingCanvas& sheet() {
-    if (m_pages.empty()) m_pages.emplace_back(m_width, m_height);
+    if (m_pages.empty()) {
+      m_pages.emplace_back(m_width, m_height);
+      m_placed.emplace_back();
+    }
     return m_pages.back();
   }
 
@@ -61,6 +87,7 @@ class RecordingPages : public printing::PageCanvas {
   double m_dpi;
   int m_failAtPage = -1;
   std::vector<canvas::RecordingCanvas> m_pages;
+  std::vector<std::vector<Placed>> m_placed;
 };
 
 }  // namespace kor::testing

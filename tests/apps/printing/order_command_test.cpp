@@ -1,0 +1,52 @@
+// kor-print's order verb, read back from the PDF it writes.
+
+#include "tools/kor-print/order_command.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sstream>
+
+#include "core/board/board_file.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/test_boards.h"
+
+class OrderCommandTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+
+  int run(const std::vector<std::string>& args, std::string* errText = nullptr) {
+    std::ostringstream out, err;
+    const int code = kor::tool::runOrderCommand(args, out, err);
+    if (errText != nullptr) *errText = err.str();
+    return code;
+  }
+
+ private slots:
+  void shopCopyGivesTwoA4Sheets() {
+    const QString board = m_dir.filePath("short.KV5");
+    QVERIFY(kor::board::WriteBoardFile(board.toStdString(), kor::testing::shortboard()));
+    const QString pdf = m_dir.filePath("order.pdf");
+    QCOMPARE(run({board.toStdString(), pdf.toStdString(), "--shop-copy", "--box", "Kai"}), 0);
+    const kor::testing::PdfPages pages = kor::testing::readPdf(pdf);
+    QCOMPARE(pages.count, 2);
+    QCOMPARE(qRound(pages.points.width()), 595);
+    QCOMPARE(qRound(pages.points.height()), 842);
+  }
+
+  void tooManyBoxesOrAMissingBoardAreRefused() {
+    const QString board = m_dir.filePath("short.KV5");
+    QVERIFY(kor::board::WriteBoardFile(board.toStdString(), kor::testing::shortboard()));
+    std::vector<std::string> args = {board.toStdString(), m_dir.filePath("x.pdf").toStdString()};
+    for (int i = 0; i < 12; ++i) args.insert(args.end(), {"--box", "x"});
+    std::string err;
+    QVERIFY(run(args, &err) != 0);
+    QVERIFY(err.find("11 boxes") != std::string::npos);
+    QVERIFY(run({m_dir.filePath("none.KV5").toStdString(), m_dir.filePath("y.pdf").toStdString()},
+                &err) != 0);
+    QVERIFY(!QFile::exists(m_dir.filePath("y.pdf")));
+  }
+};
+
+QTEST_MAIN(OrderCommandTest)
+#include "order_command_test.moc"

@@ -1,0 +1,60 @@
+#include "tools/kor-print/order_command.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <filesystem>
+
+#include "apps/common/board_printout.h"
+#include "core/board/board_file.h"
+#include "tools/kor/board_commands.h"
+#include "tools/kor/command_line.h"
+
+namespace kor::tool {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kor-print order FILE OUT.pdf [--summary] [--shop-copy] [--imperial]\n"
+    "                       [--box TEXT]...\n";
+
+}  // namespace
+
+int runOrderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Prints a board's order form or summary to a PDF file.", "kor-print order"};
+  std::string inFile, outFile;
+  bool summary = false, shopCopy = false, imperial = false;
+  std::vector<std::string> boxes;
+  app.add_option("FILE", inFile, "the board file")->required();
+  app.add_option("OUT.pdf", outFile, "the PDF file to write")->required();
+  app.add_flag("--summary", summary, "a board summary rather than an order form");
+  app.add_flag("--shop-copy", shopCopy, "a second, identical sheet for the shop");
+  app.add_flag("--imperial", imperial, "feet and inches in the dimension box");
+  app.add_option("--box", boxes, "the text of the form's next box");
+  if (const auto exit = parseVerb(app, args, out, err, kUsage)) return *exit;
+  if (boxes.size() > printing::kOrderBoxCount) {
+    err << "kor-print: an order form has " << printing::kOrderBoxCount << " boxes\n";
+    return kExitUsage;
+  }
+
+  const std::filesystem::path in(inFile), outPath(outFile);
+  auto record = board::LoadBoardFile(in);
+  if (!record) {
+    err << "kor-print: " << in.string() << ": " << record.error().message << "\n";
+    return kExitFailed;
+  }
+  printing::OrderForm form;
+  form.type = summary ? printing::OrderFormType::Summary : printing::OrderFormType::Order;
+  std::copy(boxes.begin(), boxes.end(), form.boxes.begin());
+  form.fileName = in.filename().string();
+  form.printedAt = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+  form.applicationTitle = "K.O.R. Designer '98'";
+  form.units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
+  form.shopCopy = shopCopy;
+  const printing::PrinterSetup setup = printing::defaultPrinterSetup(printing::kOrder);
+  if (const Status written = qt::writeOrderPdf(outPath, *record, form, QImage(), setup); !written) {
+    err << "kor-print: " << outPath.string() << ": " << written.error().message << "\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace kor::tool
