@@ -7,6 +7,7 @@
 #include "core/designer/rebuild_knots.h"
 #include "core/scaling/angle_character.h"
 #include "core/scaling/scaling_texts.h"
+#include "core/shapelib/rocker_length.h"
 
 namespace kor::scaling {
 
@@ -71,20 +72,29 @@ void scaleLength(BoardRecord& b, const BoardRecord& old, double ratio,
   b.FoilPosition[kFoilMid] =
       midStation(old.FoilPosition[kFoilMid], oldFoil, foil, settings.midDisplay);
 
+  // The angles are adapted on the stations where they end up: the foil's
+  // first, as the rocker line they shape is measured next.
+  const AngleSlopes before = angleSlopes(old);
+  keepAngleCharacter(b, before,
+                     {AdaptedAngle::KickTail, AdaptedAngle::KickEntry, AdaptedAngle::KickNose,
+                      AdaptedAngle::DeckTail, AdaptedAngle::DeckEntry, AdaptedAngle::DeckNose});
+
   // In 3D scale mode the plan length is the foil length; in 2D it is the
-  // length over the rocker, which grows with the foil length.
+  // length over the scaled rocker line.
   const Single oldPlan = old.PlanPosition[kPlanBow];
-  const Single plan = isSet(old.ScaleMode3D) ? foil : scaled(oldPlan, ratio);
+  Single plan = foil;
+  if (!isSet(old.ScaleMode3D)) {
+    BoardRecord rocker = b;
+    rebuild(rocker, old, how);
+    keepHandleHeights(rocker, old, {kRockerStart, kRockerEnd});
+    const auto overRocker = shapelib::rockerLineLength(rocker);
+    plan = overRocker ? static_cast<Single>(*overRocker) : scaled(oldPlan, ratio);
+  }
   b.PlanPosition[kPlanBow] = plan;
   b.PlanPosition[kPlanNose] = plan - (oldPlan - old.PlanPosition[kPlanNose]);
   b.PlanPosition[kPlanMid] =
       midStation(old.PlanPosition[kPlanMid], oldPlan, plan, settings.midDisplay);
-
-  // The angles are adapted on the stations where they end up.
-  keepAngleCharacter(b, angleSlopes(old),
-                     {AdaptedAngle::PlanTail, AdaptedAngle::PlanNose, AdaptedAngle::KickTail,
-                      AdaptedAngle::KickEntry, AdaptedAngle::KickNose, AdaptedAngle::DeckTail,
-                      AdaptedAngle::DeckEntry, AdaptedAngle::DeckNose});
+  keepAngleCharacter(b, before, {AdaptedAngle::PlanTail, AdaptedAngle::PlanNose});
   rebuild(b, old, how);
   keepHandleHeights(b, old, {kRockerStart, kRockerEnd, kDeckStart, kDeckEnd});
 }

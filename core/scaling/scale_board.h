@@ -8,7 +8,8 @@
 // Length: the bow and the entry scale; the tail keeps its distance from the
 // stern, the nose its distance from the bow and the mid station its
 // percentage of the length or its offset from the middle (as the mid boxes
-// show it). Every handle keeps its horizontal offset from its knot as a
+// show it). In 2D scale mode the plan length becomes the length over the
+// scaled rocker line. Every handle keeps its horizontal offset from its knot as a
 // fraction of the length, and the ends of the deck and rocker lines keep
 // their handles' heights above their knots.
 // Width: every plan width, the winger points and the plan handles' widths.

@@ -83,5 +83,13 @@ TEST_F(ResizeCommandTest, BadInputIsExplainedAndWritesNothing) {
   }
 }
 
+TEST_F(ResizeCommandTest, HelpListsTheOptions) {
+  std::ostringstream out, err;
+  EXPECT_EQ(runResizeCommand({"--help"}, out, err), kExitOk);
+  for (const char* option : {"--volume", "--by", "--tolerance", "--rocker"}) {
+    EXPECT_NE(out.str().find(option), std::string::npos) << option;
+  }
+}
+
 }  // namespace
 }  // namespace kor::tool

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/scaling/scale_answer.h"
+#include "core/shapelib/rocker_length.h"
 #include "tests/support/test_boards.h"
 
 namespace kor::scaling {
@@ -81,6 +82,15 @@ TEST(ScaleBoardTest, LengthMovesTheStationsAsTheirBoxesShowThem) {
     expectValuesEqual(b, s, kThickness);
     expectValuesEqual(b, s, kRocker);
   }
+}
+
+TEST(ScaleBoardTest, LengthInTwoDScaleModeMeasuresThePlanOverTheRocker) {
+  BoardRecord s = testing::shortboard();
+  s.ScaleMode3D = board::kFalse;
+  s.PlanPosition[4] = static_cast<float>(*shapelib::rockerLineLength(s));
+  const BoardRecord b = scaled(s, kLength, 90);
+  EXPECT_NEAR(b.PlanPosition[4], *shapelib::rockerLineLength(b), 1e-3);
+  EXPECT_NEAR(b.PlanPosition[4] - b.PlanPosition[3], s.PlanPosition[4] - s.PlanPosition[3], 1e-3);
 }
 
 TEST(ScaleBoardTest, LengthAdaptsTheAnglesOnTheFinalStations) {
