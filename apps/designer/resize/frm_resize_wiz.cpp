@@ -42,7 +42,7 @@ QLabel* instruction(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setWordWrap(true);
-  label->setMinimumWidth(320);
+  label->setMinimumWidth(380);
   return label;
 }
 
@@ -80,6 +80,9 @@ Frm_Resize_Wiz::Frm_Resize_Wiz(DesignShell& shell, QWidget* parent)
   for (QWidget* page : {m_scaleTypePage, m_dimensionsPage, m_pointPage, m_methodPage}) {
     m_pages->addWidget(page);
   }
+  // Room for the tallest page (a question and six options) at any step, so
+  // no page is squeezed when it comes to the front.
+  m_pages->setMinimumSize(400, 270);
   body->addWidget(m_pages, 1);
   m_picture = new QLabel(this);
   m_picture->setObjectName("Picture2");
@@ -142,7 +145,12 @@ QWidget* Frm_Resize_Wiz::buildScaleTypePage() {
     group->addButton(m_scaleType[at(i)], i);
     v->addWidget(m_scaleType[at(i)]);
   }
-  connect(group, &QButtonGroup::idClicked, this, [this](int id) { chooseScaleType(id); });
+  // Every option acts when it becomes selected, by a click, the keyboard or
+  // an assistive tool; the wizard showing its own choices (m_loading) does
+  // not count.
+  connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on && !m_loading) chooseScaleType(id);
+  });
   m_instruct[4] = instruction("Instruct_4", {}, page);
   v->addWidget(m_instruct[4]);
   m_volumeRow = new QWidget(page);
@@ -178,7 +186,9 @@ QWidget* Frm_Resize_Wiz::buildDimensionsPage() {
   for (int i = 0; i < 4; ++i) {
     m_dims[at(i)] = new QCheckBox(kDimensionCaptions[i], page);
     m_dims[at(i)]->setObjectName(QString("Chk_Dim_%1").arg(i));
-    connect(m_dims[at(i)], &QCheckBox::clicked, this, [this] { dimensionClicked(); });
+    connect(m_dims[at(i)], &QCheckBox::toggled, this, [this] {
+      if (!m_loading) dimensionClicked();
+    });
     v->addWidget(m_dims[at(i)]);
   }
   v->addStretch(1);
@@ -198,7 +208,9 @@ QWidget* Frm_Resize_Wiz::buildPointPage() {
     m_pointGroup->addButton(m_points[at(i)], i);
     v->addWidget(m_points[at(i)]);
   }
-  connect(m_pointGroup, &QButtonGroup::idClicked, this, [this](int id) { pointClicked(id); });
+  connect(m_pointGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on && !m_loading) pointClicked(id);
+  });
   v->addStretch(1);
   return page;
 }
@@ -223,7 +235,9 @@ QWidget* Frm_Resize_Wiz::buildMethodPage() {
     v->addLayout(row);
     connect(m_values[at(i)], &QLineEdit::textChanged, this, [this, i] { valueEdited(i); });
   }
-  connect(m_methodGroup, &QButtonGroup::idClicked, this, [this](int id) { methodClicked(id); });
+  connect(m_methodGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on && !m_loading) methodClicked(id);
+  });
   v->addStretch(1);
   return page;
 }
@@ -235,13 +249,18 @@ units::DisplayUnits Frm_Resize_Wiz::units() const {
 void Frm_Resize_Wiz::setButton(Button b, bool on) { m_buttons[at(b)]->setEnabled(on); }
 
 void Frm_Resize_Wiz::clearOptions(QButtonGroup* group) {
+  const bool loading = m_loading;
+  m_loading = true;
   group->setExclusive(false);
   for (QAbstractButton* b : group->buttons()) b->setChecked(false);
   group->setExclusive(true);
+  m_loading = loading;
 }
 
 void Frm_Resize_Wiz::showPicture(bool front) {
+  const bool changed = m_picture->isVisibleTo(this) != front;
   m_picture->setVisible(front);
+  if (changed) adjustSize();
   if (front && !m_selected.empty()) m_picture->setPixmap(dimensionPicture(current().dimension()));
 }
 
@@ -252,6 +271,7 @@ void Frm_Resize_Wiz::chooseScaleType(int type) {
   const bool volume = type == 1;
   m_instruct[4]->setVisible(volume);
   m_volumeRow->setVisible(volume);
+  adjustSize();
   if (!volume) {
     setButton(kNext, true);
     return;
