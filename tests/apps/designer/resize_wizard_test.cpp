@@ -1,7 +1,8 @@
 // The resize wizard on a real main window: the volume path fitted to a
-// target that the status bar then shows, the measurement path through its
-// pages, a typed value reported only when the user moves on, Cancel from the
-// tool bar's button, and a scaling command from the menu.
+// target that the status bar then shows (or failing, the board untouched),
+// the measurement path through its pages, a typed value reported only when
+// the user moves on, Cancel from the tool bar's button, and a scaling
+// command from the menu.
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,6 +72,26 @@ class ResizeWizardTest : public QObject {
              QString("Total Volume = %1 litres").arg(static_cast<int>(target)));
     QCOMPARE(window.boards().current()->history.EntryCount(), snapshots + 1);
     QVERIFY(designer.prompter.asked.empty());
+  }
+
+  void aFailedFitSaysSoAndLeavesTheBoardAsOpened() {
+    testing::Designer designer;
+    Mf& window = designer.start(kor::testing::shortboard());
+    const auto before = boardOf(window);
+    const int snapshots = window.boards().current()->history.EntryCount();
+    Frm_Resize_Wiz wizard(window);
+    wizard.show();
+    click(wizard, "Opt_ScaleType_1");
+    child<QLineEdit>(wizard, "Txt_Volume")->setText("5000");
+    click(wizard, "Command1_1");
+    click(wizard, "Opt_Point_0");  // Length: far beyond the longest board there can be
+    designer.prompter.messageAnswers = {QMessageBox::Ok};
+    click(wizard, "Command1_2");
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(designer.prompter.asked.size(), std::size_t{1});
+    QVERIFY(designer.prompter.asked[0].text.contains("less extreme"));
+    QVERIFY(boardOf(window) == before);
+    QCOMPARE(window.boards().current()->history.EntryCount(), snapshots);
   }
 
   void theMeasurementPathRunsLengthFirstAndAppliesAtFinish() {
