@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 
 namespace kor::qt {
 namespace {
@@ -55,11 +56,19 @@ QMessageBox::StandardButton DialogPrompter::message(const QString& title, const 
 
 std::optional<QString> DialogPrompter::input(const QString& title, const QString& prompt,
                                              const QString& proposal) {
-  bool ok = false;
-  QString text = QInputDialog::getText(m_parent, title, withSingleLineBreaks(prompt),
-                                       QLineEdit::Normal, proposal, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  QInputDialog dialog(m_parent);
+  dialog.setWindowTitle(title);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(withSingleLineBreaks(prompt));
+  dialog.setTextValue(proposal);
+  // A long prompt wraps instead of stretching the box, and its buttons,
+  // beyond the screen.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    label->setWordWrap(true);
+    label->setMinimumWidth(360);
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 std::optional<FileDialogAnswer> DialogPrompter::openFile(const FileDialogRequest& request) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/board/board_list.h"
@@ -25,6 +26,8 @@
 #include "core/designer/shell_rules.h"
 #include "core/designer/station_drag.h"
 #include "core/designer/view_scale.h"
+#include "core/scaling/scale_dimension.h"
+#include "core/scaling/volume_fit.h"
 #include "core/settings/settings_store.h"
 
 namespace kor::designer {
@@ -50,6 +53,12 @@ struct [[nodiscard]] Shown {
   bool done = false;
   unsigned refresh = 0;
   bool has(Refresh r) const { return (refresh & r) != 0; }
+};
+
+// One dimension of a resize and its percentage.
+struct ScaleStep {
+  scaling::ScaleDimension dimension = scaling::ScaleDimension::Length;
+  double percent = 100;
 };
 
 // Where a board to open comes from.
@@ -204,6 +213,19 @@ class DesignSession {
   using RockerScan = std::function<float(board::BoardRecord&, float lift, board::Integer forward)>;
   Shown scanRockerLift(const RockerScan& scan);
 
+  // Board scaling. scaleBoard asks for the percentage (or a measurement)
+  // with the dimension's prompt; an answer that cannot be read, 0 or a
+  // negative percentage, and a scaled board that fails the checks, are
+  // reported and change nothing. Cancel changes nothing silently.
+  Shown scaleBoard(scaling::ScaleDimension dimension);
+  // The steps applied in order as one change; if one is refused none is.
+  Shown resizeBoard(std::span<const ScaleStep> steps);
+  // Fits the current board to `litres` by one dimension. The board changes
+  // once, when the fit ends, so the recalculation that follows takes one
+  // snapshot; a failed fit says so and leaves the board as it was.
+  Shown fitVolume(double litres, scaling::ScaleDimension dimension, double tolerance,
+                  const scaling::FitProgress& progress = {});
+
   // The curve option windows' Apply: the options written into the current
   // board and the panel boxes they decide enabled from it.
   Shown applyPlanOptions(const PlanOptions& options);
@@ -225,6 +247,10 @@ class DesignSession {
   void status(std::string_view text);
   std::string boardDescription(const board::BoardRecord& record) const;
   Shown curveOptionsApplied(const board::BoardRecord& record);
+  // The board a scaling starts from: the current board with the panel
+  // boxes typed since the last recalculation, when they all read.
+  board::BoardRecord scalingBase(const board::BoardRecord& record);
+  Shown boardScaled(board::BoardRecord& record, const board::BoardRecord& scaled);
 
   SessionSetup m_setup;
   board::BoardList m_boards;

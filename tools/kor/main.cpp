@@ -13,6 +13,7 @@
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/order_command.h"
 #include "tools/kor/rails_command.h"
+#include "tools/kor/resize_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -28,6 +29,9 @@ constexpr std::string_view kUsage =
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
     "  kor fair FILE [--json]   curvature ratios, dips and flexi joins of the curves\n"
+    "  kor resize FILE OUT (--volume L [--by length|width|thickness] [--tolerance L] |\n"
+    "                  --length TEXT | --width TEXT | --thickness TEXT | --rocker PERCENT)\n"
+    "                           scale a board, or fit it to a volume, into OUT\n"
     "  kor export FILE --vrml OUT.wrl [--detail 1|3|5]   the board as a VRML 2.0 world\n"
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
@@ -49,12 +53,13 @@ using Verb = int (*)(const std::vector<std::string>&, std::ostream&, std::ostrea
 
 // Each verb reads the words after it with its own CLI11 parser (with --help).
 constexpr std::pair<std::string_view, Verb> kVerbs[] = {
-    {"info", kor::tool::runInfoCommand},   {"convert", kor::tool::runConvertCommand},
-    {"eval", kor::tool::runEvalCommand},   {"volume", kor::tool::runVolumeCommand},
-    {"mesh", kor::tool::runMeshCommand},   {"units", kor::tool::runUnitsCommand},
-    {"web", kor::tool::runWebCommand},     {"draw", kor::tool::runDrawCommand},
-    {"order", kor::tool::runOrderCommand}, {"rails", kor::tool::runRailsCommand},
-    {"fair", kor::tool::runFairCommand},   {"export", kor::tool::runExportCommand},
+    {"info", kor::tool::runInfoCommand},     {"convert", kor::tool::runConvertCommand},
+    {"eval", kor::tool::runEvalCommand},     {"volume", kor::tool::runVolumeCommand},
+    {"mesh", kor::tool::runMeshCommand},     {"units", kor::tool::runUnitsCommand},
+    {"web", kor::tool::runWebCommand},       {"draw", kor::tool::runDrawCommand},
+    {"order", kor::tool::runOrderCommand},   {"rails", kor::tool::runRailsCommand},
+    {"fair", kor::tool::runFairCommand},     {"export", kor::tool::runExportCommand},
+    {"resize", kor::tool::runResizeCommand},
 };
 
 int run(const std::vector<std::string>& words) {

@@ -184,8 +184,10 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
     ++line;
   }
   if (scaleButton) {
-    // The scaling commands act through these once they exist.
+    // Named after its caption ("ScaleWidths"): the scaling commands connect
+    // to it and enable it.
     auto* button = new QPushButton(scaleButton, content);
+    button->setObjectName(QString(scaleButton).remove(' '));
     button->setEnabled(false);
     grid->addWidget(button, line, 0, 1, 4);
   }

@@ -29,6 +29,7 @@
 #include "apps/designer/options/curve_option_commands.h"
 #include "apps/designer/printing/print_commands.h"
 #include "apps/designer/rails/rail_design_commands.h"
+#include "apps/designer/resize/scaling_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
@@ -107,6 +108,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   m_view3d = installView3DCommands(*this);
   installPrintCommands(*this, *m_context.store);
   installCommentsCommand(*this);
+  installScalingCommands(*this);
 }
 
 Mf::~Mf() {

@@ -21,6 +21,7 @@
 #include "core/designer/view_fit.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/shapelib/board_shape.h"
+#include "core/shapelib/volume_library.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_boards.h"
 
@@ -544,6 +545,70 @@ TEST_F(DesignSessionTest, RecalculationShowsTheDrawnAnglesAndTheEnginesWarnings)
   recalculate();
   ASSERT_FALSE(prompts.statuses.empty());
   EXPECT_NE(prompts.statuses.back().find("The V lifts the rail"), std::string::npos);
+}
+
+TEST_F(DesignSessionTest, ScalingAsksAndTheScaledBoardIsOneUndoStep) {
+  openBoards(1);
+  const board::BoardRecord before = *session.currentBoard();
+  const int snapshots = session.boards().current()->history.EntryCount();
+  prompts.texts = {std::string("110")};
+  const Shown shown = session.scaleBoard(scaling::ScaleDimension::Width);
+  ASSERT_TRUE(shown.done);
+  EXPECT_TRUE(shown.has(kRefreshView));
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(prompts.asked[0].title, "Scaling Width");
+  recalculate();
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(session.currentBoard()->PlanWidth[i], 1.1 * before.PlanWidth[i], 1e-4);
+  }
+  EXPECT_EQ(session.boards().current()->history.EntryCount(), snapshots + 1);
+  ASSERT_TRUE(session.undo().done);
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], before.PlanWidth[2]);
+}
+
+TEST_F(DesignSessionTest, ARefusedScalingAnswerIsReportedAndChangesNothing) {
+  openBoards(1);
+  const board::BoardRecord before = *session.currentBoard();
+  for (const char* answer : {"wide", "0", "-10", "0cm"}) {
+    SCOPED_TRACE(answer);
+    prompts.asked.clear();
+    prompts.texts = {std::string(answer)};
+    EXPECT_FALSE(session.scaleBoard(scaling::ScaleDimension::Thickness).done);
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(prompts.asked[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(*session.currentBoard(), before);
+  }
+  // Cancel ends it silently.
+  prompts.asked.clear();
+  prompts.texts = {std::nullopt};
+  EXPECT_FALSE(session.scaleBoard(scaling::ScaleDimension::Rocker).done);
+  EXPECT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(*session.currentBoard(), before);
+}
+
+TEST_F(DesignSessionTest, TheVolumeFitChangesTheBoardOnceOrNotAtAll) {
+  openBoards(1);
+  board::BoardRecord before = *session.currentBoard();
+  const double present = shapelib::QuickVolume(before);
+  const int snapshots = session.boards().current()->history.EntryCount();
+  int tries = 0;
+  const Shown shown = session.fitVolume(present + 2, scaling::ScaleDimension::Length, 0.01,
+                                        [&](int, int) { ++tries; });
+  ASSERT_TRUE(shown.done);
+  EXPECT_GT(tries, 1);
+  recalculate();
+  EXPECT_NEAR(shapelib::QuickVolume(*session.currentBoard()), present + 2, 0.01);
+  EXPECT_EQ(session.boards().current()->history.EntryCount(), snapshots + 1);
+
+  // Far beyond what the board can become: the fit fails and the board stays.
+  const board::BoardRecord fitted = *session.currentBoard();
+  prompts.asked.clear();
+  EXPECT_FALSE(session.fitVolume(present * 1000, scaling::ScaleDimension::Length, 0.1).done);
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(prompts.asked[0].icon, MessageIcon::Critical);
+  EXPECT_NE(prompts.asked[0].text.find("less extreme"), std::string::npos);
+  EXPECT_EQ(*session.currentBoard(), fitted);
+  EXPECT_EQ(session.boards().current()->history.EntryCount(), snapshots + 1);
 }
 
 }  // namespace
