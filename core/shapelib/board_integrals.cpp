@@ -52,12 +52,19 @@ std::size_t tableSize(int samples, std::initializer_list<std::size_t> sizes) {
 }
 }  // namespace
 
-SectionSurface sectionSurface(const BoardShape& shape, double x) {
-  const HalfSection section = shape.section(x);
+namespace {
+// The surface of both halves of a section at x, stretched by the lengthwise
+// slopes of the deck and the rocker there.
+SectionSurface surfaceOf(const BoardShape& shape, const HalfSection& section, double x) {
   const double deckSlope = shape.deckSlope(x);
   const double rockerSlope = shape.rockerSlope(x);
   return {2.0 * section.deckLength() * std::sqrt(1.0 + deckSlope * deckSlope),
           2.0 * section.bottomLength() * std::sqrt(1.0 + rockerSlope * rockerSlope)};
+}
+}  // namespace
+
+SectionSurface sectionSurface(const BoardShape& shape, double x) {
+  return surfaceOf(shape, shape.section(x), x);
 }
 
 double quickVolume(const BoardShape& shape, int samples) {
@@ -120,6 +127,32 @@ double stringerVolume(const BoardShape& shape, double stringerThickness, int sam
     sum += weight * std::min(stringerThickness, 2.0 * shape.halfWidth(x)) * shape.thickness(x);
   });
   return sum * kLitresPerCubicCm;
+}
+
+BoardIntegrals boardIntegrals(const BoardShape& shape, double stringerThickness, int samples) {
+  const double stringer =
+      std::isfinite(stringerThickness) && stringerThickness > 0.0 ? stringerThickness : 0.0;
+  BoardIntegrals sums;
+  gaussNodes(shape, shape.stern(), shape.foilLength(), samples, [&](double x, double weight) {
+    const HalfSection section = shape.section(x);
+    const double area = 2.0 * section.area();
+    const SectionSurface surface = surfaceOf(shape, section, x);
+    const double width = 2.0 * shape.halfWidth(x);
+    sums.volume += weight * area;
+    sums.volumeMoment += weight * area * x;
+    sums.areas.deck += weight * surface.deck;
+    sums.areas.planing += weight * surface.planing;
+    sums.planArea += weight * width;
+    sums.stringerVolume += weight * std::min(stringer, width) * shape.thickness(x);
+  });
+  sums.volume *= kLitresPerCubicCm;
+  sums.volumeMoment *= kLitresPerCubicCm;
+  sums.stringerVolume *= kLitresPerCubicCm;
+  sums.areas.deck *= kSquareMetresPerSquareCm;
+  sums.areas.planing *= kSquareMetresPerSquareCm;
+  sums.areas.total = sums.areas.deck + sums.areas.planing;
+  sums.planArea *= kSquareMetresPerSquareCm;
+  return sums;
 }
 
 }  // namespace kor::shapelib

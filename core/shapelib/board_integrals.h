@@ -55,4 +55,18 @@ SurfaceAreas surfaceAreas(const BoardShape& shape, double from, double to,
 double stringerVolume(const BoardShape& shape, double stringerThickness,
                       int samples = kDefaultSamples);
 
+// The whole board's integrals in one pass: each cross-section is built once
+// and gives its area, its deck and bottom surface, the stringer through it
+// and the outline's width, so the figures agree with the functions above
+// (same nodes, same sections) at a third of their cost.
+struct BoardIntegrals {
+  double volume = 0;          // litres
+  double volumeMoment = 0;    // litres x cm about the stern
+  SurfaceAreas areas;         // m²
+  double planArea = 0;        // m², the outline seen from above
+  double stringerVolume = 0;  // litres
+};
+BoardIntegrals boardIntegrals(const BoardShape& shape, double stringerThickness,
+                              int samples = kDefaultSamples);
+
 }  // namespace kor::shapelib

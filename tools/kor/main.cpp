@@ -13,6 +13,7 @@
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/order_command.h"
 #include "tools/kor/rails_command.h"
+#include "tools/kor/specs_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -26,6 +27,7 @@ constexpr std::string_view kUsage =
     "                           1919-byte layout\n"
     "  kor eval FILE --at X [--json]   the shape at X cm from the stern\n"
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
+    "  kor specs FILE... [--json]   the spec sheet of each board, one row per board\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
     "  kor fair FILE [--json]   curvature ratios, dips and flexi joins of the curves\n"
     "  kor export FILE --vrml OUT.wrl [--detail 1|3|5]   the board as a VRML 2.0 world\n"
@@ -55,6 +57,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"web", kor::tool::runWebCommand},     {"draw", kor::tool::runDrawCommand},
     {"order", kor::tool::runOrderCommand}, {"rails", kor::tool::runRailsCommand},
     {"fair", kor::tool::runFairCommand},   {"export", kor::tool::runExportCommand},
+    {"specs", kor::tool::runSpecsCommand},
 };
 
 int run(const std::vector<std::string>& words) {
