@@ -49,8 +49,13 @@ Result<WeightBreakdown> boardWeights(const shapelib::BoardShape& shape,
                     k + 1, static_cast<double>(patch.FromPos), static_cast<double>(patch.ToPos));
       return Error{text};
     }
+    // The stretch is sampled as densely as the whole board is.
+    const double share =
+        (patch.ToPos - patch.FromPos) / std::max(1e-9, shape.foilLength() - shape.stern());
+    const int stretchSamples =
+        std::max(12, static_cast<int>(std::lround(samples * std::min(1.0, share))));
     const shapelib::SurfaceAreas stretch =
-        shapelib::surfaceAreas(shape, patch.FromPos, patch.ToPos, samples);
+        shapelib::surfaceAreas(shape, patch.FromPos, patch.ToPos, stretchSamples);
     const bool onBottom = patch.OnBottom != 0.0f;
     patches += (onBottom ? stretch.planing : stretch.deck) * weight;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/shapelib/board_integrals.h"
 
@@ -9,32 +10,34 @@ namespace kor::analysis {
 
 namespace {
 
-// The widest point of the outline along the board: a coarse walk, then
-// golden-section steps around the best sample (the outline has one maximum
-// near it, the wide point).
-SpecSheet::Widest widestPoint(const shapelib::BoardShape& shape) {
-  const double a = shape.stern(), b = shape.foilLength();
-  const auto width = [&shape](double x) { return 2.0 * shape.halfWidth(x); };
-  constexpr int kWalk = 200;
-  const double step = (b - a) / kWalk;
-  SpecSheet::Widest best{a, width(a)};
-  for (int i = 1; i <= kWalk; ++i) {
-    const double x = a + step * i;
-    if (const double w = width(x); w > best.width) best = {x, w};
-  }
-  double lo = std::max(a, best.position - step), hi = std::min(b, best.position + step);
+// The position and value of a maximum of f along the board, found by
+// golden-section steps within a sample spacing of the best sample (the
+// outline and the thickness each have one maximum near it).
+template <class F>
+std::pair<double, double> peakNear(const shapelib::BoardShape& shape, F f, double start,
+                                   double spacing) {
+  double lo = std::max(shape.stern(), start - spacing);
+  double hi = std::min(shape.foilLength(), start + spacing);
   constexpr double kGolden = 0.6180339887498949;
+  double m1 = hi - kGolden * (hi - lo), m2 = lo + kGolden * (hi - lo);
+  double f1 = f(m1), f2 = f(m2);
   for (int i = 0; i < 30; ++i) {
-    const double m1 = hi - kGolden * (hi - lo), m2 = lo + kGolden * (hi - lo);
-    if (width(m1) < width(m2)) {
+    if (f1 < f2) {
       lo = m1;
+      m1 = m2;
+      f1 = f2;
+      m2 = lo + kGolden * (hi - lo);
+      f2 = f(m2);
     } else {
       hi = m2;
+      m2 = m1;
+      f2 = f1;
+      m1 = hi - kGolden * (hi - lo);
+      f1 = f(m1);
     }
   }
-  const double x = 0.5 * (lo + hi);
-  if (const double w = width(x); w > best.width) best = {x, w};
-  return best;
+  const double x = 0.5 * (lo + hi), fx = f(x), fs = f(start);
+  return fx >= fs ? std::pair{x, fx} : std::pair{start, fs};
 }
 
 StationFigures stationFigures(const shapelib::BoardShape& shape, StationFigures::From from,
@@ -65,10 +68,15 @@ SpecSheet specSheet(const shapelib::BoardShape& shape, const board::BoardRecord&
   sheet.bottomArea = integrals.areas.planing;
   sheet.stringerVolume = integrals.stringerVolume;
   sheet.centreOfVolume = integrals.volume > 0.0 ? integrals.volumeMoment / integrals.volume : 0.0;
-  sheet.rockerLength = shape.rockerLength(shape.stern(), shape.foilLength());
-  sheet.widest = widestPoint(shape);
-  const shapelib::BoardShape::Thickest thickest = shape.thickest();
-  sheet.thickest = {thickest.x, thickest.thickness};
+  sheet.rockerLength = integrals.rockerLength;
+  const auto [widestAt, width] = peakNear(
+      shape, [&shape](double x) { return 2.0 * shape.halfWidth(x); }, integrals.widestSample,
+      integrals.sampleSpacing);
+  sheet.widest = {widestAt, width};
+  const auto [thickestAt, thickness] = peakNear(
+      shape, [&shape](double x) { return shape.thickness(x); }, integrals.thickestSample,
+      integrals.sampleSpacing);
+  sheet.thickest = {thickestAt, thickness};
   using From = StationFigures::From;
   sheet.stations = {
       stationFigures(shape, From::Tail, kOneFoot), stationFigures(shape, From::Tail, 2 * kOneFoot),

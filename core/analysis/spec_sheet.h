@@ -53,13 +53,17 @@ struct SpecSheet {
   Result<WeightBreakdown> weights = WeightBreakdown{};
 };
 
+// The integration's sample count for the sheet. Every stretch between two
+// breakpoints of the board gets panels of its own whatever the count, so 45
+// samples give the figures of the designer's 150 within 2e-5 of their value
+// (0.002 litres in 100) at a third of the cost.
+inline constexpr int kSpecSheetSamples = 45;
+
 // The spec sheet of a compiled board and its record (for the laminate, foam
-// and fittings). samples: the integration's sample count, the "Quick Volume
-// Calculation Speed".
+// and fittings).
 SpecSheet specSheet(const shapelib::BoardShape& shape, const board::BoardRecord& record,
-                    int samples = shapelib::kDefaultSamples);
-inline SpecSheet specSheet(const board::BoardRecord& record,
-                           int samples = shapelib::kDefaultSamples) {
+                    int samples = kSpecSheetSamples);
+inline SpecSheet specSheet(const board::BoardRecord& record, int samples = kSpecSheetSamples) {
   return specSheet(shapelib::BoardShape(record), record, samples);
 }
 

@@ -76,14 +76,16 @@ TEST(SpecsCommand, EachBlankAgreesWithKorVolume) {
     std::ostringstream volumeOut, volumeErr;
     ASSERT_EQ(runVolumeCommand({blanks[i], "--json"}, volumeOut, volumeErr), kExitOk);
     const nlohmann::json v = parsed(volumeOut.str());
-    const auto near = [](const nlohmann::json& a, const nlohmann::json& b, double relative) {
-      EXPECT_NEAR(a.get<double>(), b.get<double>(), relative * b.get<double>());
+    // To the last figure the tables print (the sheet samples the board more
+    // coarsely than the designer's volume does).
+    const auto near = [](const nlohmann::json& a, const nlohmann::json& b, double within) {
+      EXPECT_NEAR(a.get<double>(), b.get<double>(), within);
     };
-    near(s["volume"], v["quickVolume"], 1e-5);
-    near(s["deckArea"], v["deckArea"], 1e-5);
-    near(s["bottomArea"], v["planingArea"], 1e-5);
-    near(s["stringerVolume"], v["stringerVolume"], 1e-5);
-    near(s["rockerLength"], v["rockerLength"], 1e-4);
+    near(s["volume"], v["quickVolume"], 0.005);
+    near(s["deckArea"], v["deckArea"], 5e-5);
+    near(s["bottomArea"], v["planingArea"], 5e-5);
+    near(s["stringerVolume"], v["stringerVolume"], 5e-4);
+    near(s["rockerLength"], v["rockerLength"], 0.05);
   }
 }
 

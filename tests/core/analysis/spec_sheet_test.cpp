@@ -49,7 +49,9 @@ TEST(SpecSheet, ShortboardFiguresFollowTheShape) {
   // The widest point is the mid station's width, where the outline is level.
   EXPECT_NEAR(s.widest.width, r.PlanWidth[2], 0.05);
   EXPECT_NEAR(s.widest.position, r.PlanPosition[2], 3.0);
-  EXPECT_NEAR(s.thickest.thickness, shape.thickest().thickness, 1e-12);
+  // The engine's own search for the thickest point finds the same.
+  EXPECT_NEAR(s.thickest.thickness, shape.thickest().thickness, 1e-9);
+  EXPECT_NEAR(s.thickest.position, shape.thickest().x, 0.01);
   for (const StationFigures& st : s.stations) {
     EXPECT_NEAR(st.width, 2 * shape.halfWidth(st.position), 1e-12);
     EXPECT_GT(st.rocker, 0.0);
