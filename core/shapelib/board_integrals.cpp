@@ -11,6 +11,7 @@ namespace kor::shapelib {
 namespace {
 constexpr double kLitresPerCubicCm = 1e-3;
 constexpr double kSquareMetresPerSquareCm = 1e-4;
+constexpr double kRadiansPerDegree = 0.0174532925199433;
 
 int panelsFor(int samples) { return std::max(1, std::clamp(samples, 1, kMaxSamples) / 3); }
 
@@ -52,12 +53,17 @@ std::size_t tableSize(int samples, std::initializer_list<std::size_t> sizes) {
 }
 }  // namespace
 
-SectionSurface sectionSurface(const BoardShape& shape, double x) {
-  const HalfSection section = shape.section(x);
-  const double deckSlope = shape.deckSlope(x);
-  const double rockerSlope = shape.rockerSlope(x);
+namespace {
+// The surface of both halves of a section, stretched by the lengthwise slopes
+// of the deck and the rocker where it stands.
+SectionSurface surfaceOf(const HalfSection& section, double deckSlope, double rockerSlope) {
   return {2.0 * section.deckLength() * std::sqrt(1.0 + deckSlope * deckSlope),
           2.0 * section.bottomLength() * std::sqrt(1.0 + rockerSlope * rockerSlope)};
+}
+}  // namespace
+
+SectionSurface sectionSurface(const BoardShape& shape, double x) {
+  return surfaceOf(shape.section(x), shape.deckSlope(x), shape.rockerSlope(x));
 }
 
 double quickVolume(const BoardShape& shape, int samples) {
@@ -120,6 +126,51 @@ double stringerVolume(const BoardShape& shape, double stringerThickness, int sam
     sum += weight * std::min(stringerThickness, 2.0 * shape.halfWidth(x)) * shape.thickness(x);
   });
   return sum * kLitresPerCubicCm;
+}
+
+BoardIntegrals boardIntegrals(const BoardShape& shape, double stringerThickness, int samples) {
+  const double stringer =
+      std::isfinite(stringerThickness) && stringerThickness > 0.0 ? stringerThickness : 0.0;
+  BoardIntegrals sums;
+  double widest = -1.0, thickest = -1.0, previous = shape.stern();
+  gaussNodes(shape, shape.stern(), shape.foilLength(), samples, [&](double x, double weight) {
+    // Each line is evaluated once here, where BoardShape::section would
+    // evaluate the outline, deck and rocker again for the width and thickness.
+    const double bottom = shape.rocker(x);
+    const double thickness = shape.deck(x) - bottom;
+    const double halfWidth = shape.halfWidth(x);
+    const HalfSection section(halfWidth, thickness, shape.vAngleDegrees(x) * kRadiansPerDegree,
+                              shape.rail(x), bottom);
+    const double area = 2.0 * section.area();
+    const double rockerSlope = shape.rockerSlope(x);
+    const SectionSurface surface = surfaceOf(section, shape.deckSlope(x), rockerSlope);
+    sums.volume += weight * area;
+    sums.volumeMoment += weight * area * x;
+    sums.areas.deck += weight * surface.deck;
+    sums.areas.planing += weight * surface.planing;
+    sums.planArea += weight * 2.0 * halfWidth;
+    sums.stringerVolume += weight * std::min(stringer, 2.0 * halfWidth) * thickness;
+    sums.rockerLength += weight * std::sqrt(1.0 + rockerSlope * rockerSlope);
+    if (halfWidth > widest) {
+      widest = halfWidth;
+      sums.widestSample = x;
+    }
+    if (thickness > thickest) {
+      thickest = thickness;
+      sums.thickestSample = x;
+    }
+    sums.sampleSpacing = std::max(sums.sampleSpacing, x - previous);
+    previous = x;
+  });
+  sums.sampleSpacing = std::max(sums.sampleSpacing, shape.foilLength() - previous);
+  sums.volume *= kLitresPerCubicCm;
+  sums.volumeMoment *= kLitresPerCubicCm;
+  sums.stringerVolume *= kLitresPerCubicCm;
+  sums.areas.deck *= kSquareMetresPerSquareCm;
+  sums.areas.planing *= kSquareMetresPerSquareCm;
+  sums.areas.total = sums.areas.deck + sums.areas.planing;
+  sums.planArea *= kSquareMetresPerSquareCm;
+  return sums;
 }
 
 }  // namespace kor::shapelib

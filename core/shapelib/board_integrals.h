@@ -55,4 +55,25 @@ SurfaceAreas surfaceAreas(const BoardShape& shape, double from, double to,
 double stringerVolume(const BoardShape& shape, double stringerThickness,
                       int samples = kDefaultSamples);
 
+// The whole board's integrals in one pass: each cross-section is built once
+// and gives its area, its deck and bottom surface, the stringer through it,
+// the outline's width and the rocker's slope, so the figures agree with the
+// functions above (same nodes, same sections) at a fraction of their cost.
+struct BoardIntegrals {
+  double volume = 0;          // litres
+  double volumeMoment = 0;    // litres x cm about the stern
+  SurfaceAreas areas;         // m²
+  double planArea = 0;        // m², the outline seen from above
+  double stringerVolume = 0;  // litres
+  double rockerLength = 0;    // cm along the rocker line, stern to foil length
+  // The samples where the outline is widest and the board thickest (cm from
+  // the stern), and the samples' largest spacing: the widest and thickest
+  // points lie within that of them.
+  double widestSample = 0;
+  double thickestSample = 0;
+  double sampleSpacing = 0;
+};
+BoardIntegrals boardIntegrals(const BoardShape& shape, double stringerThickness,
+                              int samples = kDefaultSamples);
+
 }  // namespace kor::shapelib

@@ -11,6 +11,7 @@
 #include "tools/kor/fair_command.h"
 #include "tools/kor/geometry_commands.h"
 #include "tools/kor/rails_command.h"
+#include "tools/kor/specs_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{runMeshCommand, {"--help"}, "--detail"},
                       Case{runDrawCommand, {"--help"}, "--rail"},
                       Case{runFairCommand, {"--help"}, "Usage: kor fair"},
+                      Case{runSpecsCommand, {"--help"}, "Usage: kor specs"},
                       Case{runWebCommand, {"--help"}, "--details TEXT REQUIRED"},
                       Case{runUnitsCommand, {"--help"}, "Usage: kor units"},
                       Case{runRailsCommand, {"add", "--help"}, "--section"},
@@ -74,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{runMeshCommand, {"board.KVB", "out.stl", "--json"}, "usage: kor mesh"},
         Case{runDrawCommand, {"board.KVB", "out.svg"}, "usage: kor draw"},
         Case{runFairCommand, {"board.KVB", "--png", "x.png"}, "usage: kor fair"},
+        Case{runSpecsCommand, {}, "usage: kor specs"},
         Case{runDrawCommand, {"board.KVB", "out.svg", "--plan", "--rail", "90"}, "usage: kor draw"},
         Case{runDrawCommand, {"board.KVB", "out.svg", "--foil", "--width", "8"}, "16 to 20000"},
         Case{runUnitsCommand, {}, "usage: kor units"},

@@ -14,6 +14,7 @@
 #include "tools/kor/order_command.h"
 #include "tools/kor/rails_command.h"
 #include "tools/kor/resize_command.h"
+#include "tools/kor/specs_command.h"
 #include "tools/kor/units_command.h"
 #include "tools/kor/web_command.h"
 
@@ -27,6 +28,7 @@ constexpr std::string_view kUsage =
     "                           1919-byte layout\n"
     "  kor eval FILE --at X [--json]   the shape at X cm from the stern\n"
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
+    "  kor specs FILE... [--json]   the spec sheet of each board, one row per board\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
     "  kor fair FILE [--json]   curvature ratios, dips and flexi joins of the curves\n"
     "  kor resize FILE OUT (--volume L [--by length|width|thickness] [--tolerance L] |\n"
@@ -59,7 +61,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"web", kor::tool::runWebCommand},       {"draw", kor::tool::runDrawCommand},
     {"order", kor::tool::runOrderCommand},   {"rails", kor::tool::runRailsCommand},
     {"fair", kor::tool::runFairCommand},     {"export", kor::tool::runExportCommand},
-    {"resize", kor::tool::runResizeCommand},
+    {"resize", kor::tool::runResizeCommand}, {"specs", kor::tool::runSpecsCommand},
 };
 
 int run(const std::vector<std::string>& words) {

@@ -48,7 +48,8 @@ class DesignShell {
   virtual void SetStatus(const QString& text) = 0;
   // A command of the menus and tool bars that a window runs.
   virtual void setCommandHandler(const QString& key, std::function<void()> handler) = 0;
-  // Shows the plan mode, as the main tool bar's Plan button does.
+  // Shows the plan mode, as the main tool bar's Plan button does; in the
+  // analysis mode the charts stay and are drawn again instead.
   virtual void showPlanMode() = 0;
 
   // The designer's settings, the folder of the files shipped with the
@@ -64,7 +65,8 @@ class DesignShell {
   virtual void SetDesignMode(int mode, bool pressed, bool fromButton) = 0;
   virtual void ReturnToDesign(int from) = 0;
   // Calls back whenever another board becomes current (opened, selected,
-  // closed), while the receiver lives.
+  // closed), or a designer window closing in the analysis mode changed it,
+  // while the receiver lives.
   virtual void whenBoardChanges(QObject* receiver, std::function<void()> callback) = 0;
 
   // The view's size: its height and the standard height every later fit

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/designer/analysis/analysis_commands.h"
 #include "apps/designer/comments/frm_comments.h"
 #include "apps/designer/editing/dimension_scan.h"
 #include "apps/designer/editing/parameter_panels.h"
@@ -106,6 +107,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   installCurveOptionCommands(*this);
   installRailDesignCommands(*this);
   m_view3d = installView3DCommands(*this);
+  m_analysis = installAnalysisCommands(*this);
   installPrintCommands(*this, *m_context.store);
   installCommentsCommand(*this);
   installScalingCommands(*this);
@@ -205,6 +207,11 @@ void Mf::buildMenus() {
     QString failure;
     if (Frm_OpenGL* view3d = m_view3d ? m_view3d->form() : nullptr) {
       if (const Status saved = view3d->saveBitmap(answer->path.toStdString()); !saved) {
+        failure = QString::fromStdString(saved.error().message);
+      }
+    } else if (Frm_Chart* chart = m_analysis ? m_analysis->form() : nullptr) {
+      // In the analysis mode the picture is the chart.
+      if (const Status saved = chart->SaveGraph(answer->path.toStdString()); !saved) {
         failure = QString::fromStdString(saved.error().message);
       }
     } else if (!m_view->picture().save(answer->path, "BMP")) {
@@ -399,8 +406,8 @@ void Mf::buildToolbars() {
     const QString key = fromView(designModeButtonKey(mode));
     if (key.isEmpty()) continue;
     std::function<void(bool)> handler;
-    // The analysis charts are their own window; its button stays off until
-    // that window is part of the program.
+    // The analysis charts are their own window, which installs the Shape
+    // button's handler (installAnalysisCommands).
     if (static_cast<DesignMode>(mode) != DesignMode::ShapeAnalysis) {
       handler = [this, mode](bool pressed) {
         for (int other = 0; other < kDesignModeCount; ++other) {
@@ -476,8 +483,15 @@ void Mf::buildCentralArea() {
   m_analysisGradient = new QSlider(Qt::Horizontal, m_analysisPanel);
   m_analysisGradient->setObjectName("AnalysisGradient");
   m_analysisGradient->setRange(1, 2000);
-  connect(m_analysisGradient, &QSlider::valueChanged, this,
-          [this](int value) { m_session->display().analysisGradient = value; });
+  // The curves are drawn again at the new scale: once the slider is let go
+  // after a drag, at once for a click or a key.
+  connect(m_analysisGradient, &QSlider::valueChanged, this, [this](int value) {
+    m_session->display().analysisGradient = value;
+    if (!m_analysisGradient->isSliderDown() && m_session->display().analysis) redrawIfLoaded();
+  });
+  connect(m_analysisGradient, &QSlider::sliderReleased, this, [this] {
+    if (m_session->display().analysis) redrawIfLoaded();
+  });
   analysisLayout->addWidget(m_analysisGradient, 1);
   m_analysisPanel->hide();
   layout->addWidget(m_analysisPanel);

@@ -39,6 +39,7 @@ namespace kor::designer {
 class DesignView;
 class ViewDrawing;
 class View3DCommands;
+class AnalysisCommands;
 class ParameterPanels;
 class KeyedToolBar;
 class StatusPanels;
@@ -222,7 +223,8 @@ class Mf : public QMainWindow, public DesignShell {
   bool m_ending = false;
 
   DesignView* m_view = nullptr;
-  View3DCommands* m_view3d = nullptr;  // owned by this window, as its child
+  View3DCommands* m_view3d = nullptr;      // owned by this window, as its child
+  AnalysisCommands* m_analysis = nullptr;  // likewise
   std::unique_ptr<ViewDrawing> m_drawing;
   ParameterPanels* m_parameterPanels = nullptr;  // a child of the window
   QWidget* m_analysisPanel = nullptr;

@@ -170,6 +170,7 @@ void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
     }
     if (layout.blackView) m_view->setBackgroundColor(Qt::black);
     m_view->hide();
+    m_analysisPanel->hide();  // its curves are not drawn here
     for (auto [bar, wanted] : {std::pair{m_toolbar3D, layout.toolbar3D},
                                std::pair{m_toolbarShape, layout.shapeToolbar}}) {
       if (!wanted) continue;
@@ -185,6 +186,13 @@ void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
 }
 
 void Mf::showPlanMode() {
+  // The analysis charts stay, drawn again for the board as the closing
+  // window left it.
+  if (designMode() == kShapeAnalysis && boards().current()) {
+    RedrawDesign(true);
+    emit currentBoardChanged();
+    return;
+  }
   for (int other = 0; other < kDesignModeCount; ++other) {
     const QString key = fromView(designModeButtonKey(other));
     if (!key.isEmpty()) {
@@ -222,6 +230,7 @@ void Mf::ReturnToDesign(int from) {
   }
   SetDesignMode(modeNumber(DesignMode::PlanShape), true);
   panel(PanelId::kWatchWindow)->show();
+  setAnalysisShown(m_actions.value("Analysis")->isChecked());
 }
 
 void Mf::applyCommandStates() {

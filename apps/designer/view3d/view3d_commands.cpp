@@ -12,6 +12,7 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
+#include "apps/designer/shell/text_button.h"
 #include "apps/designer/view3d/frm_control3d.h"
 #include "apps/designer/view3d/frm_light.h"
 #include "core/designer/design_mode.h"
@@ -64,15 +65,7 @@ View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_
 
 QAction* View3DCommands::addButton(const QString& key, const QString& tip,
                                    std::function<void()> handler, bool checkable) {
-  KeyedToolBar* bar = m_shell.toolbar("Toolbar3D");
-  auto* action = new QAction(tip, bar);
-  action->setObjectName(key);
-  action->setToolTip(tip);
-  action->setIconText(tip);
-  action->setCheckable(checkable);
-  connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-  bar->addKeyedAction(key, action);
-  return action;
+  return addTextButton(m_shell.toolbar("Toolbar3D"), this, key, tip, std::move(handler), checkable);
 }
 
 void View3DCommands::buildToolbar() {

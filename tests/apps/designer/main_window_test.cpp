@@ -592,7 +592,7 @@ class MainWindowTest : public QObject {
     QVERIFY(mf.action("pT-M")->isEnabled());
     QVERIFY(!mf.action("rT-M")->isEnabled());
     QVERIFY(!mf.action("Scan")->isVisible());
-    QVERIFY(!mf.action("Shape")->isEnabled());    // the analysis window comes later
+    QVERIFY(mf.action("Shape")->isEnabled());     // the analysis charts are live
     QVERIFY(mf.action("Viewer3D")->isEnabled());  // the 3D view is live
 
     mf.action("Foil")->trigger();

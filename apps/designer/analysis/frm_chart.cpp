@@ -1,0 +1,183 @@
+#include "apps/designer/analysis/frm_chart.h"
+
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrinter>
+#include <QValueAxis>
+#include <cmath>
+#include <iterator>
+
+#include "apps/common/image_file.h"
+#include "apps/designer/shell/designer_icons.h"
+
+namespace kor::designer {
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QChartView* chartView(QChart* chart, QWidget* parent) {
+  chart->legend()->setVisible(true);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setBackgroundRoundness(0);
+  auto* view = new QChartView(chart, parent);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumSize(120, 90);
+  return view;
+}
+
+QChart* lineChart(const analysis::ChartData& data) {
+  auto* chart = new QChart;
+  chart->setTitle(fromUtf8(data.title));
+  auto* xAxis = new QValueAxis;
+  auto* yAxis = new QValueAxis;
+  xAxis->setTitleText(fromUtf8(data.xAxisTitle));
+  yAxis->setTitleText(fromUtf8(data.yAxisTitle));
+  chart->addAxis(xAxis, Qt::AlignBottom);
+  chart->addAxis(yAxis, Qt::AlignLeft);
+  double xMax = 0, yMax = 0;
+  for (const analysis::LineSeries& line : data.lines) {
+    auto* series = new QLineSeries;
+    series->setName(fromUtf8(line.name));
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.xs.size()));
+    for (std::size_t i = 0; i < line.xs.size() && i < line.ys.size(); ++i) {
+      points.append({line.xs[i], line.ys[i]});
+      xMax = std::max(xMax, line.xs[i]);
+      yMax = std::max(yMax, line.ys[i]);
+    }
+    series->replace(points);
+    chart->addSeries(series);
+    series->attachAxis(xAxis);
+    series->attachAxis(yAxis);
+  }
+  xAxis->setRange(0, xMax > 0 ? xMax : 1);
+  yAxis->setRange(0, yMax > 0 ? yMax * 1.05 : 1);
+  xAxis->applyNiceNumbers();
+  yAxis->applyNiceNumbers();
+  chart->legend()->setVisible(data.legend);
+  return chart;
+}
+
+// Colours far enough apart that each slice is found in the legend at once;
+// slice k has the same colour in every pie.
+constexpr QRgb kSliceColours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b,
+                                  0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf, 0x393b79, 0x637939};
+
+QChart* pieChart(const analysis::Pie& pie, bool legend, bool small) {
+  auto* chart = new QChart;
+  chart->setTitle(fromUtf8(pie.label).replace('\n', "<br>"));
+  auto* series = new QPieSeries;
+  std::size_t k = 0;
+  for (const analysis::PieSlice& slice : pie.slices) {
+    QPieSlice* added = series->append(fromUtf8(slice.label), slice.value > 0 ? slice.value : 0.0);
+    added->setColor(QColor(kSliceColours[k++ % std::size(kSliceColours)]));
+  }
+  chart->addSeries(series);
+  chart->legend()->setVisible(legend);
+  if (small) chart->legend()->setFont(QFont(chart->legend()->font().family(), 8));
+  return chart;
+}
+
+}  // namespace
+
+Frm_Chart::Frm_Chart(QWidget* parent) : QWidget(parent) {
+  setObjectName("Frm_Chart");
+  setWindowTitle("Shape Analysis");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_charts = new QWidget(this);
+  m_charts->setObjectName("MSChart1");
+  m_grid = new QGridLayout(m_charts);
+  m_grid->setContentsMargins(0, 0, 0, 0);
+  m_grid->setSpacing(0);
+  layout->addWidget(m_charts);
+  m_charts->hide();
+}
+
+void Frm_Chart::clearCharts() {
+  while (QLayoutItem* item = m_grid->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  for (int row = 0; row < m_grid->rowCount(); ++row) m_grid->setRowStretch(row, 0);
+}
+
+void Frm_Chart::showChart(const analysis::ChartData& shown) {
+  setUpdatesEnabled(false);
+  clearCharts();
+  m_data = shown;
+  if (!shown.pies.empty()) {
+    // The pies in a grid as near square as their count allows.
+    const int count = static_cast<int>(shown.pies.size());
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    if (count > 1) {
+      // The comparison's title above the pies, each titled with its board.
+      auto* title = new QLabel(fromUtf8(shown.title), m_charts);
+      title->setObjectName("ChartTitle");
+      title->setAlignment(Qt::AlignCenter);
+      QFont font = title->font();
+      font.setBold(true);
+      font.setPointSize(font.pointSize() + 2);
+      title->setFont(font);
+      m_grid->addWidget(title, 0, 0, 1, columns);
+    }
+    for (int i = 0; i < count; ++i) {
+      QChart* chart = pieChart(shown.pies[static_cast<std::size_t>(i)], shown.legend, count > 2);
+      if (count == 1) chart->setTitle(fromUtf8(shown.title) + "<br>" + chart->title());
+      m_grid->addWidget(chartView(chart, m_charts), 1 + i / columns, i % columns);
+      m_grid->setRowStretch(1 + i / columns, 1);
+    }
+  } else {
+    m_grid->addWidget(chartView(lineChart(shown), m_charts), 0, 0);
+  }
+  m_charts->show();
+  setUpdatesEnabled(true);
+}
+
+bool Frm_Chart::hasChart() const { return m_charts->isVisible() && m_grid->count() > 0; }
+
+QList<QChartView*> Frm_Chart::chartViews() const {
+  return m_charts->findChildren<QChartView*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QImage Frm_Chart::picture() {
+  if (!hasChart()) return {};
+  return m_charts->grab().toImage();
+}
+
+Status Frm_Chart::SaveGraph(const std::filesystem::path& path) {
+  return qt::saveImageFile(picture(), path);
+}
+
+Status Frm_Chart::PrintGraph(QPrinter& printer) {
+  if (!hasChart()) return Error{"There is no chart to print."};
+  QPainter painter;
+  if (!painter.begin(&printer)) return Error{"The printer could not be started."};
+  const QRectF page = painter.viewport();
+  // The logo, 1.5 inches wide, centred at the top.
+  const double dpi = printer.resolution();
+  const QSizeF logoSize(1.5 * dpi, 0.5233 * 1.5 * dpi);
+  const QRectF logo(page.center().x() - logoSize.width() / 2, 10, logoSize.width(),
+                    logoSize.height());
+  designerIcon("kor98").paint(&painter, logo.toRect());
+  const QRectF room(0, logo.bottom() + 10, page.width(), page.height() - logo.bottom() - 10);
+  // The chart keeps the shape it has on the screen, fitted to the room.
+  const QSizeF shown = m_charts->size();
+  const double scale = std::min(room.width() / shown.width(), room.height() / shown.height());
+  painter.translate(room.left() + (room.width() - shown.width() * scale) / 2, room.top());
+  painter.scale(scale, scale);
+  m_charts->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  if (!painter.end()) return Error{"The chart could not be printed."};
+  return Ok{};
+}
+
+}  // namespace kor::designer
