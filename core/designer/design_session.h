@@ -18,6 +18,7 @@
 #include "core/board/recent_files.h"
 #include "core/designer/board_files.h"
 #include "core/designer/curve_options.h"
+#include "core/designer/datum_positions.h"
 #include "core/designer/design_mode.h"
 #include "core/designer/flexi_drag.h"
 #include "core/designer/panel_values.h"
@@ -52,6 +53,13 @@ struct [[nodiscard]] Shown {
   bool has(Refresh r) const { return (refresh & r) != 0; }
 };
 
+// The board a window was opened on: its slot and its file, so that what the
+// window writes reaches that board even after another became current.
+struct BoardTarget {
+  int slot = -1;
+  std::string path;
+};
+
 // Where a board to open comes from.
 enum class OpenSource { Dialog, CommandLine, Recent };
 
@@ -74,6 +82,7 @@ struct DisplayOptions {
   bool autoClear = false;
   bool analysis = false;        // the curve analysis is drawn
   int analysisGradient = 1000;  // the analysis scale slider, 1 to 2000
+  DatumPositions datums;        // where the datum lines are drawn
   bool operator==(const DisplayOptions&) const = default;
 };
 
@@ -204,6 +213,20 @@ class DesignSession {
   using RockerScan = std::function<float(board::BoardRecord&, float lift, board::Integer forward)>;
   Shown scanRockerLift(const RockerScan& scan);
 
+  // The datum lines moved; the view is redrawn when it shows them.
+  Shown setDatumPositions(const DatumPositions& datums);
+
+  // The current board as a window's target, and that board again later
+  // (found by its file when the slots have moved; nullptr once closed).
+  BoardTarget currentTarget() const;
+  board::BoardRecord* targetBoard(const BoardTarget& target);
+  // A window's edit of its board's own fields (fittings, laminate, foam):
+  // `edit` changes the target board, found again by its file when the
+  // slots have moved; not done when that board was closed. A change is
+  // recorded in the board's history, so Undo takes it back; an edit that
+  // changes nothing records nothing.
+  Shown editBoard(const BoardTarget& target, const std::function<void(board::BoardRecord&)>& edit);
+
   // The curve option windows' Apply: the options written into the current
   // board and the panel boxes they decide enabled from it.
   Shown applyPlanOptions(const PlanOptions& options);
@@ -225,6 +248,7 @@ class DesignSession {
   void status(std::string_view text);
   std::string boardDescription(const board::BoardRecord& record) const;
   Shown curveOptionsApplied(const board::BoardRecord& record);
+  int targetSlot(const BoardTarget& target) const;
 
   SessionSetup m_setup;
   board::BoardList m_boards;

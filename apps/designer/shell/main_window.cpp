@@ -26,7 +26,9 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
+#include "apps/designer/fittings/man_info.h"
 #include "apps/designer/options/curve_option_commands.h"
+#include "apps/designer/options/datum_change.h"
 #include "apps/designer/printing/print_commands.h"
 #include "apps/designer/rails/rail_design_commands.h"
 #include "apps/designer/shell/design_view.h"
@@ -38,6 +40,7 @@
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/status_panels.h"
 #include "apps/designer/view3d/view3d_commands.h"
+#include "apps/designer/watch/frm_watch.h"
 #include "core/designer/panel_layout.h"
 #include "core/designer/shell_rules.h"
 #include "core/settings/designer_settings.h"
@@ -107,6 +110,9 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   m_view3d = installView3DCommands(*this);
   installPrintCommands(*this, *m_context.store);
   installCommentsCommand(*this);
+  installWatchWindow(*this);
+  installFittingsCommand(*this);
+  installDatumCommand(*this);
 }
 
 Mf::~Mf() {
@@ -585,6 +591,8 @@ void Mf::applyPreferences() {
   display.midDisplay = m_prefs.displayOfMidPoint == 0 ? 0 : 1;
   display.entryDisplay = m_prefs.displayOfEntryPoint == 1 ? 1 : 0;
   display.userScaleLength = m_prefs.userScaleSize;
+  display.datums = {m_prefs.planDatumFromTail, m_prefs.planDatumFromNose,
+                    m_prefs.foilDatumAboveZero};
   applyCommandStates();
 
   spreadShippedPlaces();
