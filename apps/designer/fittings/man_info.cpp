@@ -173,6 +173,7 @@ ManInfo::ManInfo(DesignShell& shell, QWidget* parent)
     showTab(static_cast<FittingsTab>(index));
   });
   showTab(FittingsTab::BackStrap);
+  m_fittingBoxes[0]->setFocus();  // its marks show on the diagram at once
 }
 
 std::vector<QLineEdit*> ManInfo::boxes() const {

@@ -36,7 +36,9 @@ Frm_Watch::Frm_Watch(DesignShell& shell, QWidget* parent)
   m_grid->setColumnCount(4);
   m_grid->setHorizontalHeaderLabels({"", "Width", "Thickness", "Lift"});
   m_grid->verticalHeader()->hide();
+  // The label column is as wide as its texts; the values share the rest.
   m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -52,7 +54,7 @@ Frm_Watch::Frm_Watch(DesignShell& shell, QWidget* parent)
   layout->setSpacing(2);
   layout->addLayout(buttons);
   layout->addWidget(m_grid, 1);
-  setMinimumSize(300, 130);
+  setMinimumSize(340, 130);
 
   connect(m_add, &QPushButton::clicked, this, &Frm_Watch::addWatch);
   connect(m_remove, &QPushButton::clicked, this, &Frm_Watch::removeWatch);
