@@ -82,6 +82,7 @@ class Mf : public QMainWindow, public DesignShell {
   void ReturnToDesign(int from) override;
   void whenBoardChanges(QObject* receiver, std::function<void()> callback) override;
   void whenRedrawn(QObject* receiver, std::function<void()> callback) override;
+  void whenUnitsChange(QObject* receiver, std::function<void()> callback) override;
   // The enabled and checked state of every command, from the session.
   void applyCommandStates();
   void SetPlanPanels(int state);
@@ -157,6 +158,8 @@ class Mf : public QMainWindow, public DesignShell {
   void currentBoardChanged();
   // A recalculation drew the board (or, outside the drawing modes, ended).
   void designRedrawn();
+  // Metric or imperial was chosen.
+  void displayUnitsChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -356,6 +356,7 @@ void Mf::SetDisplayUnits(int units) {
   m_status->setText("Unit", displayUnits() == 0 ? "Metric" : "Imperial");
   applyCommandStates();
   updateStatusFigures();
+  emit displayUnitsChanged();
 }
 
 void Mf::toggleScaleMode() {

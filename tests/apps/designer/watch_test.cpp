@@ -93,6 +93,8 @@ class WatchTest : public QObject {
     QCOMPARE(mf.settingsStore().get(kor::settings::kDesignerApplication, "Watch Window",
                                     "Number of Watch Positions", ""),
              std::string("1"));
+    mf.SetDisplayUnits(mf.displayUnits() == 0 ? 1 : 0);  // the grid follows the units
+    QCOMPARE(grid->item(0, 0)->text(), "<< " + shortLength(mf, 30));
 
     // The diamond sits on the centre line at the station, and comes back
     // after every recalculation, which clears the view first.
