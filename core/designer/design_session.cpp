@@ -217,6 +217,7 @@ Shown DesignSession::openRecent(int n) {
 
 Shown DesignSession::selectBoard(int k) {
   if (!m_boards.SelectBoard(k)) return {};
+  m_undoRedo = m_boards.current()->history.ButtonState();
   status(texts::kStatusSwappingBoard);
   showBoardInPanels();
   status({});
@@ -722,6 +723,54 @@ Shown DesignSession::curveOptionsApplied(const board::BoardRecord& record) {
   enablePlanOptionBoxes(m_values, record);
   enableFoilOptionBoxes(m_values, record);
   return {true, kRefreshPanelBoxes};
+}
+
+// ---------------------------------------------------------------------------
+// The datum lines.
+
+Shown DesignSession::setDatumPositions(const DatumPositions& datums) {
+  if (datums == m_display.datums) return {true, 0};
+  m_display.datums = datums;
+  return {true, m_display.datumLines && drawsBoard() ? kRefreshView : 0u};
+}
+
+// ---------------------------------------------------------------------------
+// Edits of a board's own fields by a window.
+
+BoardTarget DesignSession::currentTarget() const {
+  const board::BoardList::Slot* slot = m_boards.current();
+  if (!slot) return {};
+  return {m_boards.CurrentIndex(), slot->path};
+}
+
+board::BoardRecord* DesignSession::targetBoard(const BoardTarget& target) {
+  const int index = targetSlot(target);
+  return index < 0 ? nullptr : &m_boards.slot(index).record;
+}
+
+int DesignSession::targetSlot(const BoardTarget& target) const {
+  if (target.slot < 0) return -1;
+  if (target.slot <= m_boards.LastIndex() && m_boards.slot(target.slot).path == target.path) {
+    return target.slot;
+  }
+  for (int k = 0; k <= m_boards.LastIndex(); ++k) {
+    if (m_boards.slot(k).path == target.path) return k;
+  }
+  return -1;
+}
+
+Shown DesignSession::editBoard(const BoardTarget& target,
+                               const std::function<void(board::BoardRecord&)>& edit) {
+  const int index = targetSlot(target);
+  if (index < 0) return {};
+  board::BoardList::Slot& slot = m_boards.slot(index);
+  const board::BoardRecord before = slot.record;
+  edit(slot.record);
+  if (slot.record == before) return {true, 0};
+  const board::UndoRedoState state = slot.history.Addin(slot.record);
+  if (index != m_boards.CurrentIndex()) return {true, 0};
+  m_undoRedo = state;
+  return {true, kRefreshCommands};
 }
 
 }  // namespace kor::designer

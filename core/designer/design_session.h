@@ -19,6 +19,7 @@
 #include "core/board/recent_files.h"
 #include "core/designer/board_files.h"
 #include "core/designer/curve_options.h"
+#include "core/designer/datum_positions.h"
 #include "core/designer/design_mode.h"
 #include "core/designer/flexi_drag.h"
 #include "core/designer/panel_values.h"
@@ -61,6 +62,13 @@ struct ScaleStep {
   double percent = 100;
 };
 
+// The board a window was opened on: its slot and its file, so that what the
+// window writes reaches that board even after another became current.
+struct BoardTarget {
+  int slot = -1;
+  std::string path;
+};
+
 // Where a board to open comes from.
 enum class OpenSource { Dialog, CommandLine, Recent };
 
@@ -83,6 +91,7 @@ struct DisplayOptions {
   bool autoClear = false;
   bool analysis = false;        // the curve analysis is drawn
   int analysisGradient = 1000;  // the analysis scale slider, 1 to 2000
+  DatumPositions datums;        // where the datum lines are drawn
   bool operator==(const DisplayOptions&) const = default;
 };
 
@@ -225,6 +234,19 @@ class DesignSession {
   // snapshot; a failed fit says so and leaves the board as it was.
   Shown fitVolume(double litres, scaling::ScaleDimension dimension, double tolerance,
                   const scaling::FitProgress& progress = {});
+  // The datum lines moved; the view is redrawn when it shows them.
+  Shown setDatumPositions(const DatumPositions& datums);
+
+  // The current board as a window's target, and that board again later
+  // (found by its file when the slots have moved; nullptr once closed).
+  BoardTarget currentTarget() const;
+  board::BoardRecord* targetBoard(const BoardTarget& target);
+  // A window's edit of its board's own fields (fittings, laminate, foam):
+  // `edit` changes the target board, found again by its file when the
+  // slots have moved; not done when that board was closed. A change is
+  // recorded in the board's history, so Undo takes it back; an edit that
+  // changes nothing records nothing.
+  Shown editBoard(const BoardTarget& target, const std::function<void(board::BoardRecord&)>& edit);
 
   // The curve option windows' Apply: the options written into the current
   // board and the panel boxes they decide enabled from it.
@@ -251,6 +273,7 @@ class DesignSession {
   // boxes typed since the last recalculation, when they all read.
   board::BoardRecord scalingBase(const board::BoardRecord& record);
   Shown boardScaled(board::BoardRecord& record, const board::BoardRecord& scaled);
+  int targetSlot(const BoardTarget& target) const;
 
   SessionSetup m_setup;
   board::BoardList m_boards;

@@ -138,10 +138,10 @@ designer::PictureOptions ViewDrawing::pictureOptions() const {
   options.units = m_window.displayUnits();
   options.antialias = antialiased();
   if (options.datumLines) {
-    const settings::DesignerPreferences prefs = m_window.currentPreferences();
-    options.planDatumFromTail = prefs.planDatumFromTail;
-    options.planDatumFromNose = prefs.planDatumFromNose;
-    options.foilDatumAboveZero = prefs.foilDatumAboveZero;
+    const DatumPositions& datums = m_window.session().display().datums;
+    options.planDatumFromTail = datums.planFromTail;
+    options.planDatumFromNose = datums.planFromNose;
+    options.foilDatumAboveZero = datums.foilAboveZero;
   }
   options.selectedSegment = m_window.selectedSegment();
   return options;

@@ -68,6 +68,11 @@ class DesignShell {
   // closed), or a designer window closing in the analysis mode changed it,
   // while the receiver lives.
   virtual void whenBoardChanges(QObject* receiver, std::function<void()> callback) = 0;
+  // Calls back after every recalculation, once the board is drawn, so a
+  // window can show values of the new board and draw over the view.
+  virtual void whenRedrawn(QObject* receiver, std::function<void()> callback) = 0;
+  // Calls back when the display units change, for windows that show lengths.
+  virtual void whenUnitsChange(QObject* receiver, std::function<void()> callback) = 0;
 
   // The view's size: its height and the standard height every later fit
   // keeps it to (twips), the room below its top (pixels), the screen's

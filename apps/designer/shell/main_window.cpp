@@ -27,7 +27,9 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
+#include "apps/designer/fittings/man_info.h"
 #include "apps/designer/options/curve_option_commands.h"
+#include "apps/designer/options/datum_change.h"
 #include "apps/designer/printing/print_commands.h"
 #include "apps/designer/rails/rail_design_commands.h"
 #include "apps/designer/resize/scaling_commands.h"
@@ -40,6 +42,7 @@
 #include "apps/designer/shell/program_folder.h"
 #include "apps/designer/shell/status_panels.h"
 #include "apps/designer/view3d/view3d_commands.h"
+#include "apps/designer/watch/frm_watch.h"
 #include "core/designer/panel_layout.h"
 #include "core/designer/shell_rules.h"
 #include "core/settings/designer_settings.h"
@@ -111,6 +114,9 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   installPrintCommands(*this, *m_context.store);
   installCommentsCommand(*this);
   installScalingCommands(*this);
+  installWatchWindow(*this);
+  installFittingsCommand(*this);
+  installDatumCommand(*this);
 }
 
 Mf::~Mf() {
@@ -601,6 +607,8 @@ void Mf::applyPreferences() {
   display.midDisplay = m_prefs.displayOfMidPoint == 0 ? 0 : 1;
   display.entryDisplay = m_prefs.displayOfEntryPoint == 1 ? 1 : 0;
   display.userScaleLength = m_prefs.userScaleSize;
+  display.datums = {m_prefs.planDatumFromTail, m_prefs.planDatumFromNose,
+                    m_prefs.foilDatumAboveZero};
   applyCommandStates();
 
   spreadShippedPlaces();

@@ -82,6 +82,8 @@ class Mf : public QMainWindow, public DesignShell {
   void SetDesignMode(int mode, bool pressed, bool fromButton = true) override;
   void ReturnToDesign(int from) override;
   void whenBoardChanges(QObject* receiver, std::function<void()> callback) override;
+  void whenRedrawn(QObject* receiver, std::function<void()> callback) override;
+  void whenUnitsChange(QObject* receiver, std::function<void()> callback) override;
   // The enabled and checked state of every command, from the session.
   void applyCommandStates();
   void SetPlanPanels(int state);
@@ -155,6 +157,10 @@ class Mf : public QMainWindow, public DesignShell {
  signals:
   // The current board changed: opened, selected, closed or restored by undo.
   void currentBoardChanged();
+  // A recalculation drew the board (or, outside the drawing modes, ended).
+  void designRedrawn();
+  // Metric or imperial was chosen.
+  void displayUnitsChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

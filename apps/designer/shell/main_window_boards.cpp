@@ -90,6 +90,14 @@ void Mf::whenBoardChanges(QObject* receiver, std::function<void()> callback) {
   connect(this, &Mf::currentBoardChanged, receiver, std::move(callback));
 }
 
+void Mf::whenRedrawn(QObject* receiver, std::function<void()> callback) {
+  connect(this, &Mf::designRedrawn, receiver, std::move(callback));
+}
+
+void Mf::whenUnitsChange(QObject* receiver, std::function<void()> callback) {
+  connect(this, &Mf::displayUnitsChanged, receiver, std::move(callback));
+}
+
 void Mf::SelectBoard(int k) {
   if (refresh(m_session->selectBoard(k))) emit currentBoardChanged();
 }

@@ -58,6 +58,7 @@ void Mf::RedrawDesign(bool updateButtons) {
     m_session->endRecalculation(updateButtons);
     applyUndoRedo();
     updateStatusFigures();
+    emit designRedrawn();
   } catch (const std::bad_alloc& e) {
     EmergencySave(QString::fromLocal8Bit(e.what()), 7);
   } catch (const std::exception& e) {
@@ -364,6 +365,7 @@ void Mf::SetDisplayUnits(int units) {
   m_status->setText("Unit", displayUnits() == 0 ? "Metric" : "Imperial");
   applyCommandStates();
   updateStatusFigures();
+  emit displayUnitsChanged();
 }
 
 void Mf::toggleScaleMode() {
@@ -435,6 +437,9 @@ settings::DesignerPreferences Mf::currentPreferences() const {
   prefs.displayOfMidPoint = display.midDisplay;
   prefs.displayOfEntryPoint = display.entryDisplay;
   prefs.userScaleSize = static_cast<float>(display.userScaleLength);
+  prefs.planDatumFromTail = display.datums.planFromTail;
+  prefs.planDatumFromNose = display.datums.planFromNose;
+  prefs.foilDatumAboveZero = display.datums.foilAboveZero;
   return prefs;
 }
 

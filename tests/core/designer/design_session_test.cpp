@@ -22,6 +22,7 @@
 #include "core/settings/memory_settings_store.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/volume_library.h"
+#include "core/units/length_parse.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_boards.h"
 
@@ -339,6 +340,70 @@ TEST_F(DesignSessionTest, UndoAndRedoFollowTheHistory) {
   (void)session.close();
   EXPECT_FALSE(session.commandStates().undo);
   EXPECT_FALSE(session.commandStates().redo);
+}
+
+TEST_F(DesignSessionTest, AWindowsEditReachesItsOwnBoardWithUndo) {
+  openBoards(3);
+  ASSERT_TRUE(session.selectBoard(1).done);
+  const BoardTarget target = session.currentTarget();
+  const board::BoardRecord before = *session.currentBoard();
+  const int entries = session.boards().slot(1).history.EntryCount();
+
+  // An edit that changes nothing records nothing.
+  Shown shown = session.editBoard(target, [](board::BoardRecord&) {});
+  EXPECT_TRUE(shown.done);
+  EXPECT_EQ(session.boards().slot(1).history.EntryCount(), entries);
+
+  // Another board became current and the first one closed: the edit still
+  // reaches "Board 2", now in slot 0, and Undo takes it back.
+  ASSERT_TRUE(session.selectBoard(0).done);
+  (void)session.close();
+  ASSERT_TRUE(session.selectBoard(1).done);
+  shown = session.editBoard(target, [](board::BoardRecord& b) { b.FinBox.Weight = 0.25f; });
+  EXPECT_TRUE(shown.done);
+  EXPECT_FLOAT_EQ(session.boards().slot(0).record.FinBox.Weight, 0.25f);
+  EXPECT_EQ(board::getText(session.boards().slot(1).record.BoardName), "Board 3");
+  EXPECT_FLOAT_EQ(session.boards().slot(1).record.FinBox.Weight, before.FinBox.Weight);
+  ASSERT_TRUE(session.selectBoard(0).done);
+  EXPECT_TRUE(session.commandStates().undo);
+  (void)session.undo();
+  EXPECT_EQ(session.currentBoard()->FinBox, before.FinBox);
+
+  // Once the board is closed the edit goes nowhere.
+  prompts.answers = {Button::No};
+  (void)session.close();
+  EXPECT_FALSE(session.editBoard(target, [](board::BoardRecord& b) { b.ExtraWeight = 1; }).done);
+}
+
+TEST_F(DesignSessionTest, DatumLinesMoveTogetherAndRedrawOnlyWhenShown) {
+  openBoards(1);
+  const DatumPositions shipped = session.display().datums;
+  const std::array<std::string, 3> shown = datumTexts(shipped, units::DisplayUnits::Metric);
+  EXPECT_EQ(shown[0], "30.48cm");
+
+  // One box that cannot be read takes none of them.
+  const auto bad = readDatumPositions({"14in", "1m50cm", "3cm"}, shown, shipped);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error(), units::ParseLength("1m50cm", units::ParseContext::Short).error());
+
+  // A box left as shown keeps the exact value.
+  DatumPositions odd = shipped;
+  odd.planFromNose = 30.123456f;
+  const auto read =
+      readDatumPositions({"14in", datumTexts(odd, units::DisplayUnits::Metric)[1], "3cm"},
+                         datumTexts(odd, units::DisplayUnits::Metric), odd);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, (DatumPositions{35.56f, 30.123456f, 3.0f}));
+
+  session.display().datumLines = false;
+  Shown moved = session.setDatumPositions(*read);
+  EXPECT_TRUE(moved.done);
+  EXPECT_FALSE(moved.has(kRefreshView));
+  EXPECT_EQ(session.display().datums, *read);
+  session.display().datumLines = true;
+  moved = session.setDatumPositions(shipped);
+  EXPECT_TRUE(moved.has(kRefreshView));
+  EXPECT_FALSE(session.setDatumPositions(shipped).has(kRefreshView));  // no move, no redraw
 }
 
 TEST_F(DesignSessionTest, ModesDecideTheFileCommandsAndSegments) {
