@@ -9,6 +9,7 @@
 
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/view3d/frm_control3d.h"
@@ -67,6 +68,9 @@ QAction* View3DCommands::addButton(const QString& key, const QString& tip,
   action->setObjectName(key);
   action->setToolTip(tip);
   action->setIconText(tip);
+  // The 3D buttons' pictures are kept apart from the design buttons' by a
+  // prefix: "Antialias" names a button on both tool bars.
+  action->setIcon(designerIcon("3D" + key));
   action->setCheckable(checkable);
   connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
   bar->addKeyedAction(key, action);
@@ -76,7 +80,7 @@ QAction* View3DCommands::addButton(const QString& key, const QString& tip,
 void View3DCommands::buildToolbar() {
   KeyedToolBar* bar = m_shell.toolbar("Toolbar3D");
   if (!bar) return;
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   addButton("PrintOpenGL", "Print View", [this] {
     if (!m_form) return;
     QPrinter printer(QPrinter::HighResolution);
