@@ -45,13 +45,27 @@ OpenGLWindow& window() {
   return *view;
 }
 
-void BM_Frame(benchmark::State& state) {
+// Each mode as its tool-bar button shows it: the solid picture (red lines on
+// a white board) is drawn unlit, the others lit.
+void frames(benchmark::State& state, View3DMode mode, bool lit) {
   OpenGLWindow& view = window();
   view.setAntiAlias(false);
-  view.setViewMode(static_cast<View3DMode>(state.range(0)));
+  view.setViewMode(mode);
+  view.setLighting(lit);
   for (auto _ : state) benchmark::DoNotOptimize(view.grabFramebuffer().constBits());
+  view.setLighting(true);
+}
+
+void BM_Frame(benchmark::State& state) {
+  const auto mode = static_cast<View3DMode>(state.range(0));
+  frames(state, mode, mode != View3DMode::Solid);
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(2)->Arg(3)->ArgName("mode")->Unit(benchmark::kMillisecond);
+
+// The solid picture with the Lights button pressed: every line vertex is lit,
+// which costs llvmpipe about as much again.
+void BM_SolidFrameLit(benchmark::State& state) { frames(state, View3DMode::Solid, true); }
+BENCHMARK(BM_SolidFrameLit)->Unit(benchmark::kMillisecond);
 
 void BM_AntialiasPass(benchmark::State& state) {
   OpenGLWindow& view = window();

@@ -55,6 +55,26 @@ CurveSegment CurveSegment::power(Point2 a, Point2 b, double exponent) {
   return segment;
 }
 
+CurveSegment CurveSegment::withEndBends(double start, double end) const {
+  if (!bendable()) return *this;
+  CurveSegment bent = *this;
+  // The piece's second derivatives at its ends now, in t (a piece already
+  // bent is simply bent again: the terms add).
+  const double cubicStart = 2.0 * m_by;
+  const double cubicEnd = 20.0 * m_fy + 12.0 * m_ey + 6.0 * m_ay + 2.0 * m_by;
+  // t^2 (1 - t)^3 and t^3 (1 - t)^2 vanish with their slopes at both ends;
+  // their second derivatives in t are 2 at t = 0 and 0 at t = 1, and the other
+  // way round. In x, d²y/dx² = d²y/dt² / dx², dx = 1 / m_invDx.
+  const double span2 = 1.0 / (m_invDx * m_invDx);
+  const double e0 = 0.5 * (start * span2 - cubicStart);
+  const double e1 = 0.5 * (end * span2 - cubicEnd);
+  bent.m_by += e0;
+  bent.m_ay += e1 - 3.0 * e0;
+  bent.m_ey += 3.0 * e0 - 2.0 * e1;
+  bent.m_fy += e1 - e0;
+  return bent;
+}
+
 void CurveSegment::setBezier(const CubicBezier& bezier, bool linearX) {
   m_kind = Kind::Bezier;
   m_bezier = bezier;
@@ -72,6 +92,7 @@ void CurveSegment::setBezier(const CubicBezier& bezier, bool linearX) {
   m_by = 3.0 * (p.p2.y - 2.0 * p.p1.y + p.p0.y);
   m_cy = 3.0 * (p.p1.y - p.p0.y);
   m_dy = p.p0.y;
+  m_ey = m_fy = 0.0;
 }
 
 double CurveSegment::parameterAt(double x) const {
@@ -105,7 +126,7 @@ double CurveSegment::value(double x) const {
     return u > 0.0 ? m_y0 + m_c * std::pow(u, m_p) : m_y0;
   }
   const double t = parameterAt(x);
-  return ((m_ay * t + m_by) * t + m_cy) * t + m_dy;
+  return ((((m_fy * t + m_ey) * t + m_ay) * t + m_by) * t + m_cy) * t + m_dy;
 }
 
 double CurveSegment::slope(double x) const {
@@ -116,7 +137,7 @@ double CurveSegment::slope(double x) const {
   const double t = parameterAt(x);
   const double scale = std::max(1.0, m_x1 - m_x0);
   const double dx = (3.0 * m_ax * t + 2.0 * m_bx) * t + m_cx;
-  const double dy = (3.0 * m_ay * t + 2.0 * m_by) * t + m_cy;
+  const double dy = (((5.0 * m_fy * t + 4.0 * m_ey) * t + 3.0 * m_ay) * t + 2.0 * m_by) * t + m_cy;
   if (std::abs(dx) > 1e-12 * scale) return dy / dx;
   // A handle on its knot stops the curve at that end: the tangent there is
   // the limit of the first non-vanishing derivative.
@@ -135,9 +156,9 @@ double CurveSegment::secondDerivative(double x) const {
   const double t = parameterAt(x);
   const double dx = (3.0 * m_ax * t + 2.0 * m_bx) * t + m_cx;
   if (std::abs(dx) <= 1e-12 * std::max(1.0, m_x1 - m_x0)) return 0.0;
-  const double dy = (3.0 * m_ay * t + 2.0 * m_by) * t + m_cy;
+  const double dy = (((5.0 * m_fy * t + 4.0 * m_ey) * t + 3.0 * m_ay) * t + 2.0 * m_by) * t + m_cy;
   const double ddx = 6.0 * m_ax * t + 2.0 * m_bx;
-  const double ddy = 6.0 * m_ay * t + 2.0 * m_by;
+  const double ddy = ((20.0 * m_fy * t + 12.0 * m_ey) * t + 6.0 * m_ay) * t + 2.0 * m_by;
   return (dx * ddy - dy * ddx) / (dx * dx * dx);
 }
 

@@ -6,6 +6,10 @@
 //    Beziers); y at x solves x(t) = x, directly when the controls sit at the
 //    thirds and x(t) is linear, otherwise by safeguarded Newton steps;
 //  - a power curve y = y0 + c (x - x0)^p, the elliptical stern-to-tail curve.
+// A Bezier piece whose x runs linearly can be given the second derivatives it
+// ends with (withEndBends): y then gains two quintic terms that vanish with
+// their slopes at both ends, so the piece keeps its stations and end slopes
+// and meets its neighbours with the same curvature.
 // Evaluation allocates nothing and always ends: the parameter search keeps a
 // bracket and takes at most a fixed number of steps.
 
@@ -30,6 +34,25 @@ class CurveSegment {
   // y = a.y + c (x - a.x)^exponent through b; c is chosen to reach b.
   static CurveSegment power(Point2 a, Point2 b, double exponent);
 
+  // Whether withEndBends applies: a Bezier piece whose x runs linearly.
+  bool bendable() const { return m_kind == Kind::Bezier && m_linearX && m_invDx > 0.0; }
+  // This piece with d²y/dx² = start at x0 and = end at x1; its value and
+  // slope at both ends are unchanged. Only for a bendable piece (otherwise
+  // the piece itself); a bent piece can be bent again.
+  CurveSegment withEndBends(double start, double end) const;
+  // Slope and second derivative (in x) at parameter t of a bendable piece,
+  // straight from its polynomials: cheap enough to check a piece's shape
+  // while the curve is built.
+  Point2 derivativesAt(double t) const {
+    const double dy =
+        (((5.0 * m_fy * t + 4.0 * m_ey) * t + 3.0 * m_ay) * t + 2.0 * m_by) * t + m_cy;
+    const double ddy = ((20.0 * m_fy * t + 12.0 * m_ey) * t + 6.0 * m_ay) * t + 2.0 * m_by;
+    return {dy * m_invDx, ddy * m_invDx * m_invDx};
+  }
+  // Whether the piece carries the quintic terms: it is then no longer the
+  // Bezier of bezier(), which stays the plain cubic for estimates.
+  bool bent() const { return m_ey != 0.0 || m_fy != 0.0; }
+
   Kind kind() const { return m_kind; }
   double x0() const { return m_x0; }
   double x1() const { return m_x1; }
@@ -50,9 +73,10 @@ class CurveSegment {
   Kind m_kind = Kind::Bezier;
   double m_x0 = 0, m_x1 = 0;
   CubicBezier m_bezier{};
-  // x(t) and y(t) as polynomials a t^3 + b t^2 + c t + d.
+  // x(t) as a polynomial a t^3 + b t^2 + c t + d, y(t) as
+  // f t^5 + e t^4 + a t^3 + b t^2 + c t + d (e and f 0 unless bent).
   double m_ax = 0, m_bx = 0, m_cx = 0, m_dx = 0;
-  double m_ay = 0, m_by = 0, m_cy = 0, m_dy = 0;
+  double m_fy = 0, m_ey = 0, m_ay = 0, m_by = 0, m_cy = 0, m_dy = 0;
   double m_invDx = 0;
   bool m_linearX = true;
   // Power kind.

@@ -57,7 +57,7 @@ struct Local {
 };
 
 Local localAt(const CurveSegment& segment, double u) {
-  if (segment.kind() == CurveSegment::Kind::Power) {
+  if (segment.kind() == CurveSegment::Kind::Power || segment.bent()) {
     const double x = powerX(segment, u);
     return {{x, segment.value(x)}, {1.0, segment.slope(x)}, {0.0, segment.secondDerivative(x)}};
   }
@@ -93,6 +93,10 @@ void sampleCurve(const PiecewiseCurve& curve, std::size_t first, std::size_t las
       if (power) {
         // Exact ends: the pow() of the warp must not move a station.
         const double x = k == 0 ? segment.x0() : (k == n ? segment.x1() : powerX(segment, u));
+        p = {x, segment.value(x)};
+      } else if (segment.bent()) {
+        // A bent piece's x runs linearly: its graph at evenly spaced x.
+        const double x = k == n ? segment.x1() : segment.x0() + (segment.x1() - segment.x0()) * u;
         p = {x, segment.value(x)};
       } else {
         p = k == n ? segment.bezier().p3 : segment.bezier().point(u);

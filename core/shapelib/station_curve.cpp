@@ -80,6 +80,115 @@ void solveBand(Band& m, std::array<double, kMaxStations>& r, std::size_t n,
     x[c] = std::abs(m[c][0]) > 1e-300 ? v / m[c][0] : 0.0;
   }
 }
+
+// The standard pieces either side of a station meet with one slope but, as
+// cubics, with two curvatures: where the stations bend unevenly (a level mid
+// between a gentle tail and a kicked nose) no choice of slopes evens them
+// out. Each such station gets one second derivative, the geometric mean of
+// the two (their mean where they bend opposite ways), and both pieces end
+// with it (CurveSegment::withEndBends). Next to a stern curve the standard
+// piece takes the stern curve's own bend, so the tail is as smooth. A piece
+// that would then bend against the curve or turn back between its stations
+// takes less of the change at its stations, halved until it keeps its shape.
+void matchBends(std::array<CurveSegment, kMaxStations>& pieces,
+                const std::array<bool, kMaxStations>& standard, std::size_t n, int bendSign) {
+  if (n < 3) return;
+  const auto bendable = [&](std::size_t piece) {
+    return piece + 1 < n && standard[piece] && pieces[piece].bendable();
+  };
+  const auto power = [&](std::size_t piece) {
+    return piece + 1 < n && pieces[piece].kind() == CurveSegment::Kind::Power;
+  };
+  // Stations whose bend is matched, the bend they take, and how much of the
+  // change from each cubic's own bend the pieces there make.
+  std::array<bool, kMaxStations> matched{};
+  std::array<double, kMaxStations> target{}, share{};
+  bool any = false;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (bendable(i - 1) && bendable(i)) {
+      const double left = pieces[i - 1].derivativesAt(1.0).y;
+      const double right = pieces[i].derivativesAt(0.0).y;
+      target[i] =
+          left * right > 0.0 ? std::copysign(std::sqrt(left * right), left) : 0.5 * (left + right);
+    } else if (power(i - 1) && bendable(i)) {
+      target[i] = pieces[i - 1].secondDerivative(pieces[i - 1].x1());
+    } else if (bendable(i - 1) && power(i)) {
+      target[i] = pieces[i].secondDerivative(pieces[i].x0());
+    } else {
+      continue;
+    }
+    if (!std::isfinite(target[i])) continue;
+    matched[i] = true;
+    share[i] = 1.0;
+    any = true;
+  }
+  if (!any) return;
+  // Each cubic's own bends at its ends.
+  std::array<double, kMaxStations> plainStart{}, plainEnd{};
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    plainStart[i] = pieces[i].derivativesAt(0.0).y;
+    plainEnd[i] = pieces[i].derivativesAt(1.0).y;
+  }
+  const auto build = [&](std::size_t i) {
+    const double plain0 = plainStart[i], plain1 = plainEnd[i];
+    const double start = matched[i] ? plain0 + share[i] * (target[i] - plain0) : plain0;
+    const double end = matched[i + 1] ? plain1 + share[i + 1] * (target[i + 1] - plain1) : plain1;
+    return pieces[i].withEndBends(start, end);
+  };
+  // Samples inside a piece where its slope and bend are checked.
+  constexpr int kChecks = 8;
+  const auto keepsShape = [&](const CurveSegment& bent) {
+    const Point2 start = bent.derivativesAt(0.0), end = bent.derivativesAt(1.0);
+    const double s0 = start.x, s1 = end.x, b0 = start.y, b1 = end.y;
+    // bezier() stays the plain cubic: its end points are the stations.
+    const double rise = bent.bezier().p3.y - bent.bezier().p0.y;
+    // A piece is monotone when both end slopes lean the way it rises; the
+    // bent piece must then stay so. With both its ends bending the
+    // curve's way it must bend that way throughout.
+    const int climb = rise > 0.0 && s0 >= 0.0 && s1 >= 0.0   ? 1
+                      : rise < 0.0 && s0 <= 0.0 && s1 <= 0.0 ? -1
+                                                             : 0;
+    const int bend = bendSign != 0 && bendSign * b0 >= 0.0 && bendSign * b1 >= 0.0 ? bendSign : 0;
+    if (climb == 0 && bend == 0) return true;
+    const double slopeTolerance = 1e-9 * (std::abs(s0) + std::abs(s1) + 1e-6);
+    const double bendTolerance = 1e-9 * (std::abs(b0) + std::abs(b1) + 1e-9);
+    // A level end (the wide point, the lowest point) must leave level the
+    // way the piece goes: its bend decides the first stretch.
+    if (climb != 0 && std::abs(s0) <= slopeTolerance && climb * b0 < -bendTolerance) return false;
+    if (climb != 0 && std::abs(s1) <= slopeTolerance && climb * b1 > bendTolerance) return false;
+    // Evenly inside, and close to either end where a level end turns.
+    constexpr double kNearEnd = 1.0 / 64.0;
+    for (int k = 0; k <= kChecks; ++k) {
+      const double t = k == 0 ? kNearEnd : k == kChecks ? 1.0 - kNearEnd : double(k) / kChecks;
+      const Point2 d = bent.derivativesAt(t);
+      if (climb * d.x < -slopeTolerance || bend * d.y < -bendTolerance) return false;
+    }
+    return true;
+  };
+  // Every piece is built and checked once; a piece that fails cuts the share
+  // at its ends, and the pieces there are built and checked again.
+  constexpr int kRounds = 8;
+  std::array<bool, kMaxStations> dirty{};
+  for (std::size_t i = 0; i + 1 < n; ++i) dirty[i] = bendable(i);
+  for (int round = 0; round < kRounds; ++round) {
+    std::array<bool, kMaxStations> next{};
+    bool changed = false;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (!dirty[i]) continue;
+      pieces[i] = build(i);
+      if (round + 1 == kRounds || keepsShape(pieces[i])) continue;
+      for (const std::size_t j : {i, i + 1}) {
+        if (!matched[j] || share[j] == 0.0) continue;
+        share[j] = round + 2 == kRounds ? 0.0 : 0.5 * share[j];
+        if (j > 0) next[j - 1] = bendable(j - 1);
+        next[j] = bendable(j);
+        changed = true;
+      }
+    }
+    if (!changed) break;
+    dirty = next;
+  }
+}
 }  // namespace
 
 PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
@@ -299,12 +408,13 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
 
   for (std::size_t i = 0; i < n; ++i) s[i] = std::clamp(s[i], -kMaxSlope, kMaxSlope);
 
+  std::array<CurveSegment, kMaxStations> built{};
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const Point2 p{stations[i].x, stations[i].y};
     const Point2 q{stations[i + 1].x, stations[i + 1].y};
     switch (pieces[i].kind) {
       case PieceKind::Standard:
-        curve.append(CurveSegment::hermite(p, s[i], q, s[i + 1]), true);
+        built[i] = CurveSegment::hermite(p, s[i], q, s[i + 1]);
         break;
       case PieceKind::Bezier: {
         // A handle next to a station whose slope is fixed lies on that slope,
@@ -318,14 +428,16 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
         };
         const Point2 h0 = onSlope(pieces[i].handle0, p, fixed[i], s[i]);
         const Point2 h1 = onSlope(pieces[i].handle1, q, fixed[i + 1], s[i + 1]);
-        curve.append(CurveSegment::fromBezier({p, h0, h1, q}));
+        built[i] = CurveSegment::fromBezier({p, h0, h1, q});
         break;
       }
       case PieceKind::Power:
-        curve.append(CurveSegment::power(p, q, pieces[i].exponent));
+        built[i] = CurveSegment::power(p, q, pieces[i].exponent);
         break;
     }
   }
+  matchBends(built, standard, n, bendSign);
+  for (std::size_t i = 0; i + 1 < n; ++i) curve.append(built[i], standard[i]);
   for (std::size_t i = 0; i < std::min(n, slopes.size()); ++i) slopes[i] = s[i];
   return curve;
 }

@@ -135,17 +135,26 @@ std::vector<ModelLine> wireframeLines(const BoardModel& model) {
     outline.vertices.push_back(left[2]);
     lines.push_back(std::move(outline));
   }
-  // Along the board at one deck point, back along its mirror.
+  // The lengthwise lines. A deck strip alternates its two stations point by
+  // point, so taking strip position k along the board and 51 - k back traces
+  // deck point p and its mirror m = 25 - p twice over, for k = 2p and 2p + 1,
+  // one station apart, with a crossing at either end. The two lines below
+  // draw those segments once each, in the same directions: the pair's shared
+  // length costs half the vertices and the picture is the same.
   if (strips > 0) {
-    const std::size_t width = model.deckStrips[0].Vertices().size();
-    for (std::size_t i = 0; i < kDeckPointsPerStation; ++i) {
-      ModelLine loop;
-      for (std::size_t j = 0; j < strips; ++j)
-        loop.vertices.push_back(model.deckStrips[j].Vertices()[i]);
-      for (std::size_t j = strips; j-- > 0;) {
-        loop.vertices.push_back(model.deckStrips[j].Vertices()[width - 1 - i]);
-      }
-      lines.push_back(std::move(loop));
+    const std::size_t n = strips;  // the last station
+    const auto at = [&model](std::size_t station, std::size_t point) {
+      return model.deckList[kDeckPointsPerStation * station + point];
+    };
+    for (std::size_t p = 0; p < kDeckPointsPerStation / 2; ++p) {
+      const std::size_t m = kDeckPointsPerStation - 1 - p;
+      ModelLine along{false, {}};
+      along.vertices.push_back(at(1, m));
+      for (std::size_t j = 0; j < n; ++j) along.vertices.push_back(at(j, p));
+      for (std::size_t j = n + 1; j-- > 0;) along.vertices.push_back(at(j, m));
+      along.vertices.push_back(at(1, p));
+      lines.push_back(std::move(along));
+      lines.push_back(ModelLine{false, {at(n - 1, p), at(n, p), at(n - 1, m)}});
     }
     ModelLine centre{false, {}};
     for (std::size_t j = 0; j < strips; ++j) {

@@ -59,7 +59,7 @@ BoardModel buildBoardModel(const shapelib::StationTables& tables,
                            const ModelProgress& progress = {});
 
 // The wireframe: each station's outline (bottom centre, + rail edge, over the
-// deck, - rail edge), a lengthwise loop per deck point pair, the bottom centre
+// deck, - rail edge), the lengthwise lines of each deck point pair, the bottom centre
 // line, and the outlines of the first and last station.
 std::vector<ModelLine> wireframeLines(const BoardModel& model);
 

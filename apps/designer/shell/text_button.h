@@ -1,5 +1,5 @@
 #pragma once
-// A text button of a window's own tool bar (the 3D and the shape analysis
+// A button of a window's own tool bar (the 3D and the shape analysis
 // tool bars): known by its key, its tip as its text, running the handler
 // when pressed while the context object lives.
 

@@ -503,12 +503,39 @@ void OpenGLWindow::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
+namespace {
+
+// With NumLock on, the pad's digits and decimal point arrive as characters;
+// they move the camera as the arrow keys, Insert and Delete they carry with
+// NumLock off.
+int padNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_4:
+      return Qt::Key_Left;
+    case Qt::Key_6:
+      return Qt::Key_Right;
+    case Qt::Key_8:
+      return Qt::Key_Up;
+    case Qt::Key_2:
+      return Qt::Key_Down;
+    case Qt::Key_0:
+      return Qt::Key_Insert;
+    case Qt::Key_Period:
+    case Qt::Key_Comma:
+      return Qt::Key_Delete;
+    default:
+      return key;
+  }
+}
+
+}  // namespace
+
 void OpenGLWindow::keyPressEvent(QKeyEvent* event) {
   const bool keypad = event->modifiers() & Qt::KeypadModifier;
   const bool modified =
       event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   view3d::ViewCamera& c = m_camera;
-  switch (event->key()) {
+  switch (keypad ? padNavigationKey(event->key()) : event->key()) {
     case Qt::Key_Left:
       modified ? (c.XDown(0), c.X(-10)) : (c.YawDown(0), c.Yaw(-10));
       break;

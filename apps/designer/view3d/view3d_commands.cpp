@@ -10,6 +10,7 @@
 #include "apps/designer/printing/print_commands.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
+#include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/text_button.h"
@@ -65,13 +66,18 @@ View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_
 
 QAction* View3DCommands::addButton(const QString& key, const QString& tip,
                                    std::function<void()> handler, bool checkable) {
-  return addTextButton(m_shell.toolbar("Toolbar3D"), this, key, tip, std::move(handler), checkable);
+  QAction* action =
+      addTextButton(m_shell.toolbar("Toolbar3D"), this, key, tip, std::move(handler), checkable);
+  // The 3D buttons' pictures are kept apart from the design buttons' by a
+  // prefix: "Antialias" names a button on both tool bars.
+  action->setIcon(designerIcon("3D" + key));
+  return action;
 }
 
 void View3DCommands::buildToolbar() {
   KeyedToolBar* bar = m_shell.toolbar("Toolbar3D");
   if (!bar) return;
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
   addButton("PrintOpenGL", "Print View", [this] {
     if (!m_form) return;
     // The "3D Printout" settings go on the printer before the dialog, so the

@@ -91,6 +91,8 @@ class View3DTest : public QObject {
   void exportsVrml();
   void optionsSaveEachChoiceAtOnce();
   void lightAndMaterialDialogs();
+  void keysMoveTheCamera();
+  void lightHandlesMoveTheLights();
   void textureEditorBuildsAndSavesASet();
 };
 
@@ -287,6 +289,127 @@ void View3DTest::lightAndMaterialDialogs() {
   loaded.setNumber(1);
   kor::view3d::LoadLight(window.settingsStore(), loaded);
   QCOMPARE(loaded, light);
+}
+
+void View3DTest::keysMoveTheCamera() {
+  // The arrows turn the board by a degree, or pan it by a centimetre with
+  // Shift, Ctrl or Alt; Insert and Delete roll it; the pad's + and - zoom.
+  // The pad's digits do what the arrows do, with NumLock off (they arrive as
+  // arrows) and on (as digits); the same characters off the pad do nothing.
+  struct Move {
+    float yaw = 0, pitch = 0, roll = 0, panX = 0, panY = 0, field = 0;
+  };
+  const Qt::KeyboardModifier pad = Qt::KeypadModifier;
+  const struct {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Move move;
+  } cases[] = {
+      {"Left", Qt::Key_Left, {}, {.yaw = -1}},
+      {"Right", Qt::Key_Right, {}, {.yaw = 1}},
+      {"Up", Qt::Key_Up, {}, {.pitch = 1}},
+      {"Down", Qt::Key_Down, {}, {.pitch = -1}},
+      {"Shift Left", Qt::Key_Left, Qt::ShiftModifier, {.panX = -1}},
+      {"Ctrl Right", Qt::Key_Right, Qt::ControlModifier, {.panX = 1}},
+      {"Alt Up", Qt::Key_Up, Qt::AltModifier, {.panY = 1}},
+      {"Shift Down", Qt::Key_Down, Qt::ShiftModifier, {.panY = -1}},
+      {"Insert", Qt::Key_Insert, {}, {.roll = -1}},
+      {"Delete", Qt::Key_Delete, {}, {.roll = 1}},
+      {"Shift Insert", Qt::Key_Insert, Qt::ShiftModifier, {}},
+      {"pad Left, NumLock off", Qt::Key_Left, pad, {.yaw = -1}},
+      {"pad Delete, NumLock off", Qt::Key_Delete, pad, {.roll = 1}},
+      {"pad 4", Qt::Key_4, pad, {.yaw = -1}},
+      {"pad 6", Qt::Key_6, pad, {.yaw = 1}},
+      {"pad 8", Qt::Key_8, pad, {.pitch = 1}},
+      {"pad 2", Qt::Key_2, pad, {.pitch = -1}},
+      {"pad 0", Qt::Key_0, pad, {.roll = -1}},
+      {"pad decimal point", Qt::Key_Period, pad, {.roll = 1}},
+      {"pad decimal comma", Qt::Key_Comma, pad, {.roll = 1}},
+      {"Ctrl pad 4", Qt::Key_4, pad | Qt::ControlModifier, {.panX = -1}},
+      {"pad 5", Qt::Key_5, pad, {}},
+      {"pad +", Qt::Key_Plus, pad, {.field = -1}},
+      {"pad -", Qt::Key_Minus, pad, {.field = 1}},
+      {"4 off the pad", Qt::Key_4, {}, {}},
+      {"+ off the pad", Qt::Key_Plus, {}, {}},
+      {"pad *", Qt::Key_Asterisk, pad, {}},
+  };
+  OpenGLWindow view;
+  int moved = 0, snapshots = 0;
+  connect(&view, &OpenGLWindow::cameraMoved, [&] { ++moved; });
+  connect(&view, &OpenGLWindow::snapshotRequested, [&] { ++snapshots; });
+  for (const auto& c : cases) {
+    view.camera() = kor::view3d::ViewCamera{};
+    const kor::view3d::ViewCamera before = view.camera();
+    moved = 0;
+    QTest::keyClick(&view, Qt::Key(c.key), c.modifiers);
+    const kor::view3d::ViewCamera& after = view.camera();
+    const Move got{after.yaw - before.yaw,   after.pitch - before.pitch,
+                   after.roll - before.roll, after.panX - before.panX,
+                   after.panY - before.panY, after.fieldOfView - before.fieldOfView};
+    const float want[] = {c.move.yaw,  c.move.pitch, c.move.roll,
+                          c.move.panX, c.move.panY,  c.move.field};
+    const float seen[] = {got.yaw, got.pitch, got.roll, got.panX, got.panY, got.field};
+    for (int k = 0; k < 6; ++k) {
+      QVERIFY2(std::abs(seen[k] - want[k]) < 1e-4f,
+               qPrintable(QString("%1: value %2 moved %3, not %4")
+                              .arg(c.name)
+                              .arg(k)
+                              .arg(double(seen[k]))
+                              .arg(double(want[k]))));
+    }
+    const bool moves =
+        std::any_of(std::begin(want), std::end(want), [](float v) { return v != 0; });
+    QVERIFY2(moved == (moves ? 1 : 0), c.name);
+  }
+  QCOMPARE(snapshots, 1);
+}
+
+void View3DTest::lightHandlesMoveTheLights() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  Frm_OpenGL form(window, nullptr);
+  form.resize(800, 600);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(form.rebuild());
+  OpenGLWindow* view = form.view();
+  QTRY_VERIFY(view->isValid());
+  view->setViewMode(View3DMode::Rendered);
+  view->setLighting(true);
+  QCOMPARE(view->lights().size(), std::size_t(2));  // two lights unless set otherwise
+
+  // The handle is pressed on the panel and dragged over the view: the light
+  // follows the pointer, ten units a pixel from the view's centre, up for
+  // up, and the lit picture changes with it.
+  auto dragHandle = [&](int index, QPoint overView) {
+    auto* handle = form.findChild<DragLight*>(QString("DragLight(%1)").arg(index));
+    QVERIFY(handle && handle->isVisible());
+    auto send = [handle](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, handle->mapFromGlobal(QPointF(global)), QPointF(global),
+                        Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(handle, &event);
+    };
+    const QPoint start = handle->mapToGlobal(handle->rect().center());
+    const QPoint end = view->mapToGlobal(overView);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, (start + end) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, end, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+  };
+  const kor::view3d::OpenGLLight second = view->lights()[1];
+  const QImage before = view->grabFramebuffer();
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  dragHandle(0, centre + QPoint(-30, 20));
+  QCOMPARE(view->lights()[0].X, -300.0f);
+  QCOMPARE(view->lights()[0].Y, -200.0f);
+  QCOMPARE(view->lights()[1], second);
+  QVERIFY(view->grabFramebuffer() != before);
+
+  dragHandle(1, centre + QPoint(50, -40));
+  QCOMPARE(view->lights()[1].X, 500.0f);
+  QCOMPARE(view->lights()[1].Y, 400.0f);
+  QCOMPARE(view->lights()[0].X, -300.0f);
 }
 
 void View3DTest::textureEditorBuildsAndSavesASet() {

@@ -268,6 +268,41 @@ TEST(FreeSlopes, AreChosenForEvenCurvature) {
   }
 }
 
+TEST(BentPieces, KeepTheirStationsAndSlopesAndEndWithTheBendsAsked) {
+  // A standard piece given the second derivatives it ends with: its stations
+  // and end slopes stay, and it meets its neighbours with those bends.
+  const struct {
+    Point2 a, b;
+    double slopeA, slopeB, bendA, bendB;
+  } cases[] = {
+      {{0, 0}, {50, 8}, 0.0, 0.4, 0.002, 0.02},     // level mid to a kicked nose
+      {{30, 20}, {86, 27}, 0.19, 0.0, 0.0, -0.01},  // straight stern into the wide point
+      {{10, 5}, {40, 2}, -0.1, -0.05, -0.001, 0.003},
+  };
+  for (const auto& c : cases) {
+    const CurveSegment plain = CurveSegment::hermite(c.a, c.slopeA, c.b, c.slopeB);
+    ASSERT_TRUE(plain.bendable());
+    const CurveSegment bent = plain.withEndBends(c.bendA, c.bendB);
+    EXPECT_TRUE(bent.bent());
+    EXPECT_NEAR(bent.value(c.a.x), c.a.y, 1e-12);
+    EXPECT_NEAR(bent.value(c.b.x), c.b.y, 1e-12);
+    EXPECT_NEAR(bent.slope(c.a.x), c.slopeA, 1e-12);
+    EXPECT_NEAR(bent.slope(c.b.x), c.slopeB, 1e-12);
+    EXPECT_NEAR(bent.secondDerivative(c.a.x), c.bendA, 1e-12);
+    EXPECT_NEAR(bent.secondDerivative(c.b.x), c.bendB, 1e-12);
+    // The slope is the derivative of the value inside the piece too.
+    const double x = 0.3 * c.a.x + 0.7 * c.b.x, dx = 1e-5;
+    EXPECT_NEAR(bent.slope(x), (bent.value(x + dx) - bent.value(x - dx)) / (2 * dx), 1e-7);
+    EXPECT_NEAR(bent.secondDerivative(x), (bent.slope(x + dx) - bent.slope(x - dx)) / (2 * dx),
+                1e-6);
+  }
+  // A piece whose x does not run linearly (arms shortened to stay monotone)
+  // is left as it is.
+  const CurveSegment steep = CurveSegment::hermite({0, 0}, 5.0, {10, 1}, 5.0);
+  EXPECT_FALSE(steep.bendable());
+  EXPECT_FALSE(steep.withEndBends(1.0, 1.0).bent());
+}
+
 TEST(TailCurve, SlopeAtTheTailFollowsTheCurveCoefficient) {
   for (const float roundness : {1.0f, 1.6f, 2.5f}) {
     auto record = testing::shortboard();

@@ -92,24 +92,20 @@ TEST(BundledBlankCurves, HoldTheAnglesTheEngineWritesBack) {
 }
 
 // Fair curves on every blank: no piece runs past its stations, the rocker
-// never dips inside its hull (an end that straightens out and rings back), and
-// no station's curvature jumps more than 5 times (2 on the shortboard, whose
-// stations bend evenly).
+// never dips inside its hull (an end that straightens out and rings back), the
+// outline dips no more than 0.05 mm (the Fish's straight stern leaves its tail
+// piece a fraction of a millimetre), and no station's curvature jumps more
+// than 2 times.
 TEST(BundledBlankCurves, AreFair) {
   for (const Blank& blank : bundledBlanks()) {
     const BoardFairness f = measureFairness(BoardShape(blank.record));
     for (const CurveFairness* c : {&f.outline, &f.deck, &f.rocker}) {
       EXPECT_LE(c->overshoot, 1e-6) << blank.name;
+      EXPECT_LE(c->curvatureRatio, 2.0) << blank.name << " at " << c->ratioAt;
     }
     EXPECT_LE(f.rocker.concavity, 0.005) << blank.name << " at " << f.rocker.concavityAt;
-    for (const CurveFairness* c : {&f.outline, &f.deck, &f.rocker}) {
-      EXPECT_LE(c->curvatureRatio, 5.0) << blank.name << " at " << c->ratioAt;
-    }
-    if (blank.name.starts_with("Shortboard")) {
-      for (const CurveFairness* c : {&f.outline, &f.deck, &f.rocker}) {
-        EXPECT_LE(c->curvatureRatio, 2.0) << blank.name << " at " << c->ratioAt;
-      }
-    }
+    const double outlineDip = blank.name.starts_with("Fish") ? 0.025 : 0.005;
+    EXPECT_LE(f.outline.concavity, outlineDip) << blank.name << " at " << f.outline.concavityAt;
   }
 }
 

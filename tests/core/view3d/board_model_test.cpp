@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shapelib/board_integrals.h"
@@ -149,6 +152,37 @@ TEST(BoardModel, DegenerateFacesAddNothing) {
   }
   const OpenGLVertex& centre = model.vertices[model.deckList[12]];
   EXPECT_GT(centre.norm()[1], 0.5f);
+}
+
+TEST(BoardModel, WireframeDrawsEverySegmentOnce) {
+  // Every deck point is joined station to station along the board, the
+  // mirrored points cross at either end as the strip order gives them, and
+  // no lengthwise segment is drawn twice (llvmpipe pays for each one).
+  const StationTables tables = shapelib::sampleStations(BoardShape(testing::shortboard()), 1);
+  const BoardModel model = buildBoardModel(tables);
+  const std::size_t n = model.deckStrips.size();
+  ASSERT_GT(n, 3u);
+  std::set<std::pair<std::uint32_t, std::uint32_t>> drawn;
+  for (const ModelLine& line : wireframeLines(model)) {
+    const auto& v = line.vertices;
+    for (std::size_t k = 0; k + 1 < v.size() + (line.closed ? 1 : 0); ++k) {
+      const std::uint32_t a = v[k], b = v[(k + 1) % v.size()];
+      const bool lengthwise = model.vertices[a].z != model.vertices[b].z;
+      EXPECT_TRUE(drawn.insert(std::minmax(a, b)).second || !lengthwise)
+          << "drawn twice: " << a << "-" << b;
+    }
+  }
+  const auto at = [&](std::size_t station, std::size_t point) {
+    return model.deckList[26 * station + point];
+  };
+  for (std::size_t b = 0; b < 26; ++b) {
+    for (std::size_t j = 0; j < n; ++j) {
+      EXPECT_TRUE(drawn.count(std::minmax(at(j, b), at(j + 1, b)))) << b << " " << j;
+    }
+    const std::size_t m = 25 - b;
+    EXPECT_TRUE(drawn.count(std::minmax(at(0, b), at(1, m))));
+    EXPECT_TRUE(drawn.count(std::minmax(at(n - 1, b), at(n, m))));
+  }
 }
 
 TEST(BoardModel, OneStationGivesNoStripsOnlyTheEnds) {
