@@ -1,4 +1,5 @@
-// kor-print: the board's printouts as PDF files, from the command line.
+// kor-print: the board's printouts as PDF files, and its pictures as PNG
+// files, from the command line.
 #include <QGuiApplication>
 #include <exception>
 #include <iostream>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "tools/kor-print/order_command.h"
+#include "tools/kor-print/picture_command.h"
 #include "tools/kor-print/template_command.h"
 
 namespace {
@@ -14,7 +16,9 @@ constexpr const char* kUsage =
     "usage: kor-print template FILE (--plan|--foil|--details) OUT.pdf [--imperial]\n"
     "                          [--first N] [--last N]\n"
     "       kor-print order FILE OUT.pdf [--summary] [--shop-copy] [--imperial]\n"
-    "                       [--box TEXT]...\n";
+    "                       [--box TEXT]...\n"
+    "       kor-print draw FILE --plan|--foil|--rail X OUT.png [--width 1600] [--height 600]\n"
+    "                      [--bevels] [--analysis] [--imperial]\n";
 
 }  // namespace
 
@@ -23,13 +27,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty() || (words.front() != "template" && words.front() != "order")) {
+  if (words.empty() ||
+      (words.front() != "template" && words.front() != "order" && words.front() != "draw")) {
     std::cerr << kUsage;
     return 2;
   }
   try {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (words.front() == "order") return kor::tool::runOrderCommand(rest, std::cout, std::cerr);
+    if (words.front() == "draw") return kor::tool::runPictureCommand(rest, std::cout, std::cerr);
     return kor::tool::runTemplateCommand(rest, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "kor-print: " << e.what() << "\n";

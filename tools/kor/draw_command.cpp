@@ -18,9 +18,12 @@
 namespace kor::tool {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kor draw FILE --plan|--foil|--rail X OUT.svg [--width 1600] [--height 600]\n"
-    "                [--bevels] [--analysis] [--imperial]\n";
+std::string usageText(const PictureFormat& format) {
+  const std::string program(format.program), pad(program.size(), ' ');
+  return "usage: " + program + " draw FILE --plan|--foil|--rail X OUT." +
+         std::string(format.extension) + " [--width 1600] [--height 600]\n" + "       " + pad +
+         "      [--bevels] [--analysis] [--imperial]\n";
+}
 constexpr int kMaxSide = 20000;  // pixels
 
 std::optional<int> side(const std::string& text) {
@@ -32,8 +35,8 @@ std::optional<int> side(const std::string& text) {
   return value;
 }
 
-int usage(std::ostream& err) {
-  err << kUsage;
+int usage(std::ostream& err, const PictureFormat& format) {
+  err << usageText(format);
   return kExitUsage;
 }
 
@@ -70,12 +73,26 @@ std::optional<Error> drawPicture(canvas::Canvas& canvas, board::BoardRecord& rec
 }  // namespace
 
 int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Draws a board's plan, foil or a rail section as an SVG picture.", "kor draw"};
+  const PictureFormat svg{
+      "kor", "svg",
+      [](int width, int height) -> std::unique_ptr<canvas::Canvas> {
+        return std::make_unique<canvas::SvgCanvas>(width, height);
+      },
+      [](canvas::Canvas& drawn) { return static_cast<canvas::SvgCanvas&>(drawn).svg(); }};
+  return runDrawCommand(args, out, err, svg);
+}
+
+int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const PictureFormat& format) {
+  const std::string program(format.program), verb = program + " draw";
+  const std::string kind(format.extension == "svg" ? "an SVG" : "a PNG");
+  CLI::App app{"Draws a board's plan, foil or a rail section as " + kind + " picture.", verb};
   PictureRequest options;
   std::string inFile, outFile, railText, widthText = "1600", heightText = "600";
   bool plan = false, foil = false;
   app.add_option("FILE", inFile, "the board file")->required();
-  app.add_option("OUT.svg", outFile, "the picture to write")->required();
+  app.add_option("OUT." + std::string(format.extension), outFile, "the picture to write")
+      ->required();
   app.add_flag("--plan", plan, "draw the plan");
   app.add_flag("--foil", foil, "draw the foil");
   const CLI::Option* rail =
@@ -86,10 +103,10 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_flag("--analysis", options.analysis, "show the analysis");
   bool imperial = false;
   app.add_flag("--imperial", imperial, "label in inches");
-  if (const auto exit = parseVerb(app, args, out, err, kUsage)) return *exit;
+  if (const auto exit = parseVerb(app, args, out, err, usageText(format))) return *exit;
 
   // Exactly one picture.
-  if (int{plan} + int{foil} + (rail->count() > 0 ? 1 : 0) != 1) return usage(err);
+  if (int{plan} + int{foil} + (rail->count() > 0 ? 1 : 0) != 1) return usage(err, format);
   const PictureKind kind = plan ? PictureKind::Plan : foil ? PictureKind::Foil : PictureKind::Rail;
   if (imperial) options.units = units::DisplayUnits::Imperial;
   int width = 0, height = 0;
@@ -97,7 +114,7 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
        {std::tuple{"--width", &widthText, &width}, std::tuple{"--height", &heightText, &height}}) {
     const auto value = side(*text);
     if (!value) {
-      err << "kor draw: " << name << " takes a whole number of pixels from 16 to " << kMaxSide
+      err << verb << ": " << name << " takes a whole number of pixels from 16 to " << kMaxSide
           << "\n";
       return kExitUsage;
     }
@@ -108,30 +125,30 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const std::filesystem::path in(inFile), outPath(outFile);
   auto record = board::LoadBoardFile(in);
   if (!record) {
-    err << "kor: " << in.string() << ": " << record.error().message << "\n";
+    err << program << ": " << in.string() << ": " << record.error().message << "\n";
     return kExitFailed;
   }
   const shapelib::BoardShape shape(*record);
   if (kind == PictureKind::Rail) {
     const auto x = units::readLength(railText, units::ParseContext::Short);
     if (!x) {
-      err << "kor draw: --rail " << railText << ": " << x.error().message << "\n";
+      err << verb << ": --rail " << railText << ": " << x.error().message << "\n";
       return kExitUsage;
     }
     if (*x < 0.0f || *x > shape.foilLength()) {
-      err << "kor draw: This distance is behind or in front of board!\n";
+      err << verb << ": This distance is behind or in front of board!\n";
       return kExitUsage;
     }
     options.railX = *x;
   }
 
-  canvas::SvgCanvas canvas(width, height);
-  if (const auto error = drawPicture(canvas, *record, shape, options)) {
-    err << "kor: " << in.string() << ": " << error->message << "\n";
+  const std::unique_ptr<canvas::Canvas> canvas = format.makeCanvas(width, height);
+  if (const auto error = drawPicture(*canvas, *record, shape, options)) {
+    err << program << ": " << in.string() << ": " << error->message << "\n";
     return kExitFailed;
   }
-  if (const Status written = files::writeFileSafely(outPath, canvas.svg()); !written) {
-    err << "kor: " << outPath.string() << ": " << written.error().message << "\n";
+  if (const Status written = files::writeFileSafely(outPath, format.fileBytes(*canvas)); !written) {
+    err << program << ": " << outPath.string() << ": " << written.error().message << "\n";
     return kExitFailed;
   }
   return kExitOk;

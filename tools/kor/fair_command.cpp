@@ -13,7 +13,7 @@
 namespace kor::tool {
 namespace {
 
-constexpr const char* kUsage = "usage: kor fair FILE [--json]\n";
+constexpr const char* kUsage = "usage: kor fair FILE [--json] [--png OUT]\n";
 
 std::string format(const char* pattern, double v) {
   char buffer[64];
@@ -59,7 +59,16 @@ int runFairCommand(const std::vector<std::string>& args, std::ostream& out, std:
   bool asJson = false;
   app.add_option("FILE", file, "the board file")->required();
   app.add_flag("--json", asJson, "print the figures as JSON");
+  std::string png;
+  app.add_option("--png", png, "the curvature combs as a picture (drawn by kor-print)");
   if (const auto exit = parseVerb(app, args, out, err, kUsage)) return *exit;
+  // kor has no image encoder (it runs without Qt); the combs are the design
+  // view's analysis, which kor-print draws as PNG and kor draw as SVG.
+  if (!png.empty()) {
+    err << "kor fair: the curvature combs are drawn by kor-print: kor-print draw " << file
+        << " --plan|--foil --analysis " << png << "\n";
+    return kExitUsage;
+  }
   const auto record = board::LoadBoardFile(file);
   if (!record) {
     err << "kor: " << file << ": " << record.error().message << "\n";
