@@ -85,8 +85,8 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const PictureFormat& format) {
   const std::string program(format.program), verb = program + " draw";
-  const std::string kind(format.extension == "svg" ? "an SVG" : "a PNG");
-  CLI::App app{"Draws a board's plan, foil or a rail section as " + kind + " picture.", verb};
+  const std::string fileKind(format.extension == "svg" ? "an SVG" : "a PNG");
+  CLI::App app{"Draws a board's plan, foil or a rail section as " + fileKind + " picture.", verb};
   PictureRequest options;
   std::string inFile, outFile, railText, widthText = "1600", heightText = "600";
   bool plan = false, foil = false;
