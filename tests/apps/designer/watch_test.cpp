@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -108,7 +109,12 @@ class WatchTest : public QObject {
     // The pointer on the diamond selects the point's values.
     addPoint(*watch, 0, "12in");
     QCOMPARE(grid->rowCount(), 2);
-    QTest::mouseMove(mf.view(), QPoint(px + 1, py));
+    // Sent to the view directly: a moved cursor reaches it only when the
+    // window system gets round to it, which a loaded machine can delay.
+    const QPointF at(px + 1, py);
+    QMouseEvent move(QEvent::MouseMove, at, mf.view()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(mf.view(), &move);
     const QList<QTableWidgetItem*> selected = grid->selectedItems();
     QCOMPARE(selected.size(), 3);
     for (QTableWidgetItem* item : selected) QCOMPARE(item->row(), 0);
