@@ -1,12 +1,12 @@
-// The shape analysis: the spec sheet of each bundled blank, and the charts
+// The shape analysis: the datasheet of each bundled blank, and the charts
 // of ten loaded boards (the comparison data the chart window draws).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "core/analysis/board_datasheet.h"
 #include "core/analysis/chart_data.h"
-#include "core/analysis/spec_sheet.h"
 #include "core/board/board_file.h"
 #include "core/shapelib/board_shape.h"
 
@@ -23,7 +23,7 @@ std::vector<kor::board::BoardRecord> blanks() {
 
 // The sheet of a compiled board (range 0) and with its compile (range 1),
 // one blank after another.
-void BM_SpecSheet(benchmark::State& state) {
+void BM_BoardDatasheet(benchmark::State& state) {
   const std::vector<kor::board::BoardRecord> records = blanks();
   std::vector<kor::shapelib::BoardShape> shapes(records.begin(), records.end());
   const bool compile = state.range(0) != 0;
@@ -31,14 +31,14 @@ void BM_SpecSheet(benchmark::State& state) {
   for (auto _ : state) {
     const auto& record = records[i];
     if (compile) {
-      benchmark::DoNotOptimize(kor::analysis::specSheet(record));
+      benchmark::DoNotOptimize(kor::analysis::boardDatasheet(record));
     } else {
-      benchmark::DoNotOptimize(kor::analysis::specSheet(shapes[i], record));
+      benchmark::DoNotOptimize(kor::analysis::boardDatasheet(shapes[i], record));
     }
     i = (i + 1) % records.size();
   }
 }
-BENCHMARK(BM_SpecSheet)->Arg(0)->Arg(1)->ArgName("compile")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardDatasheet)->Arg(0)->Arg(1)->ArgName("compile")->Unit(benchmark::kMicrosecond);
 
 // The comparison chart of ten boards, each kind.
 void BM_ChartOfTenBoards(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // kor specs over a folder of 10,000 board files, written once by the board
 // file writer into a temporary folder (copies of the bundled blanks with
-// their widths stepped, so no two are alike): reading, compiling, the spec
-// sheet and the printed table, in-process.
+// their widths stepped, so no two are alike): reading, compiling, the
+// datasheet and the printed table, in-process.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -28,7 +28,7 @@ constexpr std::string_view kUsage =
     "                           1919-byte layout\n"
     "  kor eval FILE --at X [--json]   the shape at X cm from the stern\n"
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
-    "  kor specs FILE... [--json]   the spec sheet of each board, one row per board\n"
+    "  kor specs FILE... [--json]   the datasheet of each board, one row per board\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
     "  kor fair FILE [--json]   curvature ratios, dips and flexi joins of the curves\n"
     "  kor resize FILE OUT (--volume L [--by length|width|thickness] [--tolerance L] |\n"

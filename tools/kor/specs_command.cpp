@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/analysis/spec_sheet.h"
+#include "core/analysis/board_datasheet.h"
 #include "core/board/board_file.h"
 #include "core/board/board_json.h"
 #include "core/shapelib/board_shape.h"
@@ -35,7 +35,7 @@ std::string tableHeading() {
          "  Weight kg  File\n";
 }
 
-std::string tableRow(const std::string& file, const analysis::SpecSheet& s) {
+std::string tableRow(const std::string& file, const analysis::BoardDatasheet& s) {
   std::string row =
       cell(fixed(s.volume, 2), 8) + cell(fixed(s.planArea, 4), 9) + cell(fixed(s.deckArea, 4), 9) +
       cell(fixed(s.bottomArea, 4), 11) + cell(fixed(s.stringerVolume, 3), 12) +
@@ -48,7 +48,7 @@ std::string tableRow(const std::string& file, const analysis::SpecSheet& s) {
   return row + "  " + file + "\n";
 }
 
-std::string jsonObject(const std::string& file, const analysis::SpecSheet& s) {
+std::string jsonObject(const std::string& file, const analysis::BoardDatasheet& s) {
   std::string o = "  {\"file\": " + board::jsonString(file) + ", \"volume\": " + json(s.volume) +
                   ", \"planArea\": " + json(s.planArea) + ", \"deckArea\": " + json(s.deckArea) +
                   ", \"bottomArea\": " + json(s.bottomArea) +
@@ -74,7 +74,7 @@ std::string jsonObject(const std::string& file, const analysis::SpecSheet& s) {
 
 int runSpecsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{
-      "The spec sheet of each board: volume, areas, stringer, centre of volume, rocker "
+      "The datasheet of each board: volume, areas, stringer, centre of volume, rocker "
       "length, widest and thickest points, widths, thicknesses and rocker 1 ft and 2 ft "
       "from each end, and weight.",
       "kor specs"};
@@ -102,7 +102,7 @@ int runSpecsCommand(const std::vector<std::string>& args, std::ostream& out, std
     for (const std::string& warning : shape.warningMessages()) {
       err << "kor: warning: " << file << ": " << warning << "\n";
     }
-    const analysis::SpecSheet sheet = analysis::specSheet(shape, *record);
+    const analysis::BoardDatasheet sheet = analysis::boardDatasheet(shape, *record);
     if (!sheet.weights) {
       err << "kor: " << file << ": no weight: " << sheet.weights.error().message << "\n";
       code = kExitFailed;

@@ -1,5 +1,5 @@
 #pragma once
-// kor specs FILE... [--json]: the spec sheet of each board, one row per
+// kor specs FILE... [--json]: the datasheet of each board, one row per
 // board (so it also serves a folder of boards), or with --json an array of
 // one object per board. A file that cannot be read, or whose weights are
 // refused, is reported on the error stream and the others are still shown;

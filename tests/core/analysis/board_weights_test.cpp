@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/analysis/spec_sheet.h"
+#include "core/analysis/board_datasheet.h"
 #include "tests/support/test_boards.h"
 
 namespace kor::analysis {
@@ -40,7 +40,7 @@ board::BoardRecord fittedBox() {
 
 TEST(BoardWeights, EveryPartOfAFullyFittedBoard) {
   const board::BoardRecord r = fittedBox();
-  const SpecSheet sheet = specSheet(r);
+  const BoardDatasheet sheet = boardDatasheet(r);
   ASSERT_TRUE(sheet.weights) << sheet.weights.error().message;
   const double v = sheet.volume;
   const double core = v - 2.24 - 3.36 - 0.6;
@@ -76,7 +76,7 @@ TEST(BoardWeights, FittingsNotInUseWeighNothing) {
                                 &r.BackStrap.InUse, &r.FrontStraps.InUse}) {
     *inUse = board::kFalse;
   }
-  const SpecSheet sheet = specSheet(r);
+  const BoardDatasheet sheet = boardDatasheet(r);
   ASSERT_TRUE(sheet.weights);
   EXPECT_EQ(sheet.weights->kg[kBoxes], 0.0);
   EXPECT_EQ(sheet.weights->kg[kStraps], 0.0);
@@ -86,7 +86,7 @@ TEST(BoardWeights, SkinsThickerThanTheBoardLeaveNoCoreRatherThanANegativeOne) {
   board::BoardRecord r = fittedBox();
   r.DeckSandwichThickness = 4;
   r.BottomSandwichThickness = 4;
-  const SpecSheet sheet = specSheet(r);
+  const BoardDatasheet sheet = boardDatasheet(r);
   ASSERT_TRUE(sheet.weights);
   EXPECT_EQ(sheet.makeUp.core, 0.0);
   EXPECT_EQ(sheet.weights->kg[kCoreFoam], 0.0);
@@ -96,7 +96,7 @@ TEST(BoardWeights, SkinsThickerThanTheBoardLeaveNoCoreRatherThanANegativeOne) {
 TEST(BoardWeights, ABoardOfNoVolumeGivesFiniteWeights) {
   board::BoardRecord r = fittedBox();
   r.FoilThickness.fill(0.0f);
-  const SpecSheet sheet = specSheet(r);
+  const BoardDatasheet sheet = boardDatasheet(r);
   ASSERT_TRUE(sheet.weights);
   EXPECT_EQ(sheet.volume, 0.0);
   EXPECT_EQ(sheet.centreOfVolume, 0.0);
@@ -108,7 +108,7 @@ TEST(BoardWeights, ABoardOfNoVolumeGivesFiniteWeights) {
 TEST(BoardWeights, APatchThatStartsAfterItEndsIsRefusedByNumber) {
   board::BoardRecord r = fittedBox();
   r.Patches[1] = {120, 40, -1, 0.1f};
-  const SpecSheet sheet = specSheet(r);
+  const BoardDatasheet sheet = boardDatasheet(r);
   ASSERT_FALSE(sheet.weights);
   EXPECT_EQ(sheet.weights.error().message, "Patch 2 starts at 120.0 cm, after its end at 40.0 cm.");
   // The rest of the sheet stands.

@@ -1,4 +1,4 @@
-#include "core/analysis/spec_sheet.h"
+#include "core/analysis/board_datasheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,11 +57,11 @@ StationFigures stationFigures(const shapelib::BoardShape& shape, StationFigures:
 
 }  // namespace
 
-SpecSheet specSheet(const shapelib::BoardShape& shape, const board::BoardRecord& record,
-                    int samples) {
+BoardDatasheet boardDatasheet(const shapelib::BoardShape& shape, const board::BoardRecord& record,
+                              int samples) {
   const shapelib::BoardIntegrals integrals =
       shapelib::boardIntegrals(shape, record.StringerThickness, samples);
-  SpecSheet sheet;
+  BoardDatasheet sheet;
   sheet.volume = integrals.volume;
   sheet.planArea = integrals.planArea;
   sheet.deckArea = integrals.areas.deck;

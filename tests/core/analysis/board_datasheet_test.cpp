@@ -1,4 +1,4 @@
-#include "core/analysis/spec_sheet.h"
+#include "core/analysis/board_datasheet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace {
 
 // A 200 x 50 x 6 cm box with square rails, flat rocker and a 0.5 cm stringer:
 // every figure has a closed form.
-TEST(SpecSheet, BoxBoardMatchesItsClosedForm) {
+TEST(BoardDatasheet, BoxBoardMatchesItsClosedForm) {
   const board::BoardRecord box = testing::boxBoard();
-  const SpecSheet s = specSheet(box);
+  const BoardDatasheet s = boardDatasheet(box);
   EXPECT_NEAR(s.volume, 60.0, 0.005 * 60.0);
   EXPECT_NEAR(s.planArea, 2.0 * 0.5, 1e-4);
   // Each of deck and bottom: the flat face and half of each side.
@@ -40,10 +40,10 @@ TEST(SpecSheet, BoxBoardMatchesItsClosedForm) {
 // The figures that move along a shaped board: the centre of volume lies
 // behind the wide point of a board whose nose is thin, the stations follow
 // the outline, and the rocker rises towards both ends.
-TEST(SpecSheet, ShortboardFiguresFollowTheShape) {
+TEST(BoardDatasheet, ShortboardFiguresFollowTheShape) {
   const board::BoardRecord r = testing::shortboard();
   const shapelib::BoardShape shape(r);
-  const SpecSheet s = specSheet(shape, r);
+  const BoardDatasheet s = boardDatasheet(shape, r);
   EXPECT_GT(s.centreOfVolume, 0.35 * r.FoilPosition[5]);
   EXPECT_LT(s.centreOfVolume, 0.55 * r.FoilPosition[5]);
   // The widest point is the mid station's width, where the outline is level.

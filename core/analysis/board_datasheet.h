@@ -1,5 +1,5 @@
 #pragma once
-// The board's spec sheet: the figures shapers quote for a board, all taken
+// The board's datasheet: the figures shapers quote for a board, all taken
 // from one compile of the board and one pass of the engine's integrals.
 //
 // Positions are cm from the tail along the board (foil positions: the
@@ -31,7 +31,7 @@ struct StationFigures {
 inline constexpr double kOneFoot = 30.48;
 inline constexpr int kStationCount = 4;
 
-struct SpecSheet {
+struct BoardDatasheet {
   double volume = 0;
   double planArea = 0;
   double deckArea = 0;
@@ -57,14 +57,15 @@ struct SpecSheet {
 // breakpoints of the board gets panels of its own whatever the count, so 45
 // samples give the figures of the designer's 150 within 2e-5 of their value
 // (0.002 litres in 100) at a third of the cost.
-inline constexpr int kSpecSheetSamples = 45;
+inline constexpr int kDatasheetSamples = 45;
 
-// The spec sheet of a compiled board and its record (for the laminate, foam
+// The datasheet of a compiled board and its record (for the laminate, foam
 // and fittings).
-SpecSheet specSheet(const shapelib::BoardShape& shape, const board::BoardRecord& record,
-                    int samples = kSpecSheetSamples);
-inline SpecSheet specSheet(const board::BoardRecord& record, int samples = kSpecSheetSamples) {
-  return specSheet(shapelib::BoardShape(record), record, samples);
+BoardDatasheet boardDatasheet(const shapelib::BoardShape& shape, const board::BoardRecord& record,
+                              int samples = kDatasheetSamples);
+inline BoardDatasheet boardDatasheet(const board::BoardRecord& record,
+                                     int samples = kDatasheetSamples) {
+  return boardDatasheet(shapelib::BoardShape(record), record, samples);
 }
 
 }  // namespace kor::analysis
