@@ -18,6 +18,7 @@
 #include "core/view3d/stl_file.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
+#include "tools/kor/shape_warnings.h"
 
 namespace kor::tool {
 namespace {
@@ -61,13 +62,7 @@ std::optional<board::BoardRecord> loadBoard(const std::string& file, std::ostrea
     return std::nullopt;
   }
   const shapelib::BoardShape shape(*record);
-  if (const Status status = shape.status(); !status) {
-    err << "kor: warning: " << file << ": " << status.error().message
-        << " (evaluated as repaired)\n";
-  }
-  for (const std::string& warning : shape.warningMessages()) {
-    err << "kor: warning: " << file << ": " << warning << "\n";
-  }
+  reportShapeWarnings(err, file, shape);
   return *record;
 }
 

@@ -9,6 +9,7 @@
 #include "core/shapelib/board_shape.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
+#include "tools/kor/shape_warnings.h"
 
 namespace kor::tool {
 
@@ -95,13 +96,7 @@ int runSpecsCommand(const std::vector<std::string>& args, std::ostream& out, std
       continue;
     }
     const shapelib::BoardShape shape(*record);
-    if (const Status status = shape.status(); !status) {
-      err << "kor: warning: " << file << ": " << status.error().message
-          << " (evaluated as repaired)\n";
-    }
-    for (const std::string& warning : shape.warningMessages()) {
-      err << "kor: warning: " << file << ": " << warning << "\n";
-    }
+    reportShapeWarnings(err, file, shape);
     const analysis::BoardDatasheet sheet = analysis::boardDatasheet(shape, *record);
     if (!sheet.weights) {
       err << "kor: " << file << ": no weight: " << sheet.weights.error().message << "\n";
