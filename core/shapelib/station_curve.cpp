@@ -155,6 +155,7 @@ void matchBends(std::array<CurveSegment, kMaxStations>& pieces,
   // close to either end where a level end turns.
   constexpr int kChecks = 8;
   constexpr double kNearEnd = 1.0 / 64.0;
+  constexpr int kRangeChecks = 64;
   const auto checkAt = [](int k) {
     return k == 0 ? kNearEnd : k == kChecks ? 1.0 - kNearEnd : double(k) / kChecks;
   };
@@ -177,9 +178,11 @@ void matchBends(std::array<CurveSegment, kMaxStations>& pieces,
     return true;
   };
   // The bends at one end of piece i (its other end bending `other`) with
-  // which it keeps its shape, bending the curve's way: the piece's slope and
-  // bend are linear in its end bends, so each check bounds the bend from one
-  // side and together they leave an interval (empty when low > high).
+  // which it keeps its shape: it climbs all the way if it climbs, and it
+  // bends nowhere against the curve, or where its other end already does, no
+  // more than that end. The piece's slope and bend are linear in its end
+  // bends, so each check bounds the bend from one side and together they
+  // leave an interval (empty when low > high).
   struct BendRange {
     double low = -std::numeric_limits<double>::infinity();
     double high = std::numeric_limits<double>::infinity();
@@ -202,31 +205,30 @@ void matchBends(std::array<CurveSegment, kMaxStations>& pieces,
     const CurveSegment unit =
         atEnd ? pieces[i].withEndBends(other, 1.0) : pieces[i].withEndBends(1.0, other);
     const int climb = climbOf(none);
-    // The curve's way at this end too, so the bend check holds throughout.
-    const int bend = bendSign != 0 && bendSign * other >= 0.0 ? bendSign : 0;
-    if (bend != 0) atLeast(0.0, bend);
+    // bendSign * y'' >= least at this end and throughout.
+    const double least = std::min(0.0, bendSign * other);
+    if (bendSign != 0) atLeast(-least, bendSign);
     if (climb != 0) {
       // Level ends leave level the way the piece goes.
       const double s0 = none.derivativesAt(0.0).x, s1 = none.derivativesAt(1.0).x;
       const double level = 1e-9 * (std::abs(s0) + std::abs(s1) + 1e-6);
       if (std::abs(s0) <= level) {
-        if (atEnd)
-          atLeast(climb * other, 0.0);
-        else
-          atLeast(0.0, climb);
+        atLeast(atEnd ? climb * other : 0.0, atEnd ? 0.0 : climb);
       }
       if (std::abs(s1) <= level) {
-        if (atEnd)
-          atLeast(0.0, -climb);
-        else
-          atLeast(-climb * other, 0.0);
+        atLeast(atEnd ? 0.0 : -climb * other, atEnd ? -climb : 0.0);
       }
     }
-    for (int k = 0; k <= kChecks; ++k) {
-      const double t = checkAt(k);
+    // Checked more densely than keepsShape does: a bend at the range's end
+    // brings the piece's slope or bend to zero at a check, and between
+    // sparse checks it could cross.
+    for (int k = 0; k <= kRangeChecks; ++k) {
+      const double t = k == 0              ? kNearEnd
+                       : k == kRangeChecks ? 1.0 - kNearEnd
+                                           : double(k) / kRangeChecks;
       const Point2 d0 = none.derivativesAt(t), d1 = unit.derivativesAt(t);
       if (climb != 0) atLeast(climb * d0.x, climb * (d1.x - d0.x));
-      if (bend != 0) atLeast(bend * d0.y, bend * (d1.y - d0.y));
+      if (bendSign != 0) atLeast(bendSign * d0.y - least, bendSign * (d1.y - d0.y));
     }
     return range;
   };
