@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace kor::shapelib {
 
@@ -129,26 +130,40 @@ void matchBends(std::array<CurveSegment, kMaxStations>& pieces,
     plainStart[i] = pieces[i].derivativesAt(0.0).y;
     plainEnd[i] = pieces[i].derivativesAt(1.0).y;
   }
-  const auto build = [&](std::size_t i) {
-    const double plain0 = plainStart[i], plain1 = plainEnd[i];
-    const double start = matched[i] ? plain0 + share[i] * (target[i] - plain0) : plain0;
-    const double end = matched[i + 1] ? plain1 + share[i + 1] * (target[i + 1] - plain1) : plain1;
-    return pieces[i].withEndBends(start, end);
+  // The bends piece i is to start and end with.
+  const auto startOf = [&](std::size_t i) {
+    return matched[i] ? plainStart[i] + share[i] * (target[i] - plainStart[i]) : plainStart[i];
   };
-  // Samples inside a piece where its slope and bend are checked.
+  const auto endOf = [&](std::size_t i) {
+    return matched[i + 1] ? plainEnd[i] + share[i + 1] * (target[i + 1] - plainEnd[i])
+                          : plainEnd[i];
+  };
+  const auto build = [&](std::size_t i) { return pieces[i].withEndBends(startOf(i), endOf(i)); };
+  // What a piece must keep: it climbs (or falls) all the way when both its end
+  // slopes lean the way it rises, and with both its ends bending the curve's
+  // way it bends that way throughout.
+  const auto climbOf = [](const CurveSegment& piece) {
+    const double s0 = piece.derivativesAt(0.0).x, s1 = piece.derivativesAt(1.0).x;
+    // bezier() stays the plain cubic: its end points are the stations.
+    const double rise = piece.bezier().p3.y - piece.bezier().p0.y;
+    return rise > 0.0 && s0 >= 0.0 && s1 >= 0.0 ? 1 : rise < 0.0 && s0 <= 0.0 && s1 <= 0.0 ? -1 : 0;
+  };
+  const auto bendOf = [&](double b0, double b1) {
+    return bendSign != 0 && bendSign * b0 >= 0.0 && bendSign * b1 >= 0.0 ? bendSign : 0;
+  };
+  // Samples inside a piece where its slope and bend are checked: evenly, and
+  // close to either end where a level end turns.
   constexpr int kChecks = 8;
+  constexpr double kNearEnd = 1.0 / 64.0;
+  constexpr int kRangeChecks = 64;
+  const auto checkAt = [](int k) {
+    return k == 0 ? kNearEnd : k == kChecks ? 1.0 - kNearEnd : double(k) / kChecks;
+  };
   const auto keepsShape = [&](const CurveSegment& bent) {
     const Point2 start = bent.derivativesAt(0.0), end = bent.derivativesAt(1.0);
     const double s0 = start.x, s1 = end.x, b0 = start.y, b1 = end.y;
-    // bezier() stays the plain cubic: its end points are the stations.
-    const double rise = bent.bezier().p3.y - bent.bezier().p0.y;
-    // A piece is monotone when both end slopes lean the way it rises; the
-    // bent piece must then stay so. With both its ends bending the
-    // curve's way it must bend that way throughout.
-    const int climb = rise > 0.0 && s0 >= 0.0 && s1 >= 0.0   ? 1
-                      : rise < 0.0 && s0 <= 0.0 && s1 <= 0.0 ? -1
-                                                             : 0;
-    const int bend = bendSign != 0 && bendSign * b0 >= 0.0 && bendSign * b1 >= 0.0 ? bendSign : 0;
+    const int climb = climbOf(bent);
+    const int bend = bendOf(b0, b1);
     if (climb == 0 && bend == 0) return true;
     const double slopeTolerance = 1e-9 * (std::abs(s0) + std::abs(s1) + 1e-6);
     const double bendTolerance = 1e-9 * (std::abs(b0) + std::abs(b1) + 1e-9);
@@ -156,17 +171,88 @@ void matchBends(std::array<CurveSegment, kMaxStations>& pieces,
     // way the piece goes: its bend decides the first stretch.
     if (climb != 0 && std::abs(s0) <= slopeTolerance && climb * b0 < -bendTolerance) return false;
     if (climb != 0 && std::abs(s1) <= slopeTolerance && climb * b1 > bendTolerance) return false;
-    // Evenly inside, and close to either end where a level end turns.
-    constexpr double kNearEnd = 1.0 / 64.0;
     for (int k = 0; k <= kChecks; ++k) {
-      const double t = k == 0 ? kNearEnd : k == kChecks ? 1.0 - kNearEnd : double(k) / kChecks;
-      const Point2 d = bent.derivativesAt(t);
+      const Point2 d = bent.derivativesAt(checkAt(k));
       if (climb * d.x < -slopeTolerance || bend * d.y < -bendTolerance) return false;
     }
     return true;
   };
-  // Every piece is built and checked once; a piece that fails cuts the share
-  // at its ends, and the pieces there are built and checked again.
+  // The bends at one end of piece i (its other end bending `other`) with
+  // which it keeps its shape: it climbs all the way if it climbs, and it
+  // bends nowhere against the curve, or where its other end already does, no
+  // more than that end. The piece's slope and bend are linear in its end
+  // bends, so each check bounds the bend from one side and together they
+  // leave an interval (empty when low > high).
+  struct BendRange {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+  };
+  const auto bendRange = [&](std::size_t i, bool atEnd, double other) {
+    BendRange range;
+    // a + b x >= 0 for the unknown bend x.
+    const auto atLeast = [&](double a, double b) {
+      if (b > 0.0) {
+        range.low = std::max(range.low, -a / b);
+      } else if (b < 0.0) {
+        range.high = std::min(range.high, -a / b);
+      } else if (a < 0.0) {
+        range.low = 1.0;
+        range.high = 0.0;
+      }
+    };
+    const CurveSegment none =
+        atEnd ? pieces[i].withEndBends(other, 0.0) : pieces[i].withEndBends(0.0, other);
+    const CurveSegment unit =
+        atEnd ? pieces[i].withEndBends(other, 1.0) : pieces[i].withEndBends(1.0, other);
+    const int climb = climbOf(none);
+    // bendSign * y'' >= least at this end and throughout.
+    const double least = std::min(0.0, bendSign * other);
+    if (bendSign != 0) atLeast(-least, bendSign);
+    if (climb != 0) {
+      // Level ends leave level the way the piece goes.
+      const double s0 = none.derivativesAt(0.0).x, s1 = none.derivativesAt(1.0).x;
+      const double level = 1e-9 * (std::abs(s0) + std::abs(s1) + 1e-6);
+      if (std::abs(s0) <= level) {
+        atLeast(atEnd ? climb * other : 0.0, atEnd ? 0.0 : climb);
+      }
+      if (std::abs(s1) <= level) {
+        atLeast(atEnd ? 0.0 : -climb * other, atEnd ? -climb : 0.0);
+      }
+    }
+    // Checked more densely than keepsShape does: a bend at the range's end
+    // brings the piece's slope or bend to zero at a check, and between
+    // sparse checks it could cross.
+    for (int k = 0; k <= kRangeChecks; ++k) {
+      const double t = k == 0              ? kNearEnd
+                       : k == kRangeChecks ? 1.0 - kNearEnd
+                                           : double(k) / kRangeChecks;
+      const Point2 d0 = none.derivativesAt(t), d1 = unit.derivativesAt(t);
+      if (climb != 0) atLeast(climb * d0.x, climb * (d1.x - d0.x));
+      if (bendSign != 0) atLeast(bendSign * d0.y - least, bendSign * (d1.y - d0.y));
+    }
+    return range;
+  };
+  // Where a piece would lose its shape with the bend a station between two
+  // bent pieces takes, that bend may move instead: to the nearest bend both
+  // pieces there keep their shape with (a little inside, so neither runs
+  // straight at a point), given the bends at their other ends.
+  const auto bendWithin = [&](std::size_t j) {
+    if (!matched[j] || share[j] != 1.0 || !bendable(j - 1) || !bendable(j)) return false;
+    const BendRange left = bendRange(j - 1, true, startOf(j - 1));
+    const BendRange right = bendRange(j, false, endOf(j));
+    const double low = std::max(left.low, right.low), high = std::min(left.high, right.high);
+    if (!(low <= high) || (low <= target[j] && target[j] <= high)) return false;
+    // A twentieth of the bound further, within the range.
+    constexpr double kInside = 0.05;
+    const double moved = target[j] < low ? std::min(low + kInside * std::abs(low), high)
+                                         : std::max(high - kInside * std::abs(high), low);
+    if (!std::isfinite(moved)) return false;
+    target[j] = moved;
+    return true;
+  };
+  // Every piece is built and checked once; a piece that fails moves the bend
+  // at a station it shares with another bent piece, or else cuts the share at
+  // its ends, and the pieces there are built and checked again.
   constexpr int kRounds = 8;
   std::array<bool, kMaxStations> dirty{};
   for (std::size_t i = 0; i + 1 < n; ++i) dirty[i] = bendable(i);
@@ -177,6 +263,13 @@ void matchBends(std::array<CurveSegment, kMaxStations>& pieces,
       if (!dirty[i]) continue;
       pieces[i] = build(i);
       if (round + 1 == kRounds || keepsShape(pieces[i])) continue;
+      bool moved = false;
+      for (const std::size_t j : {i + 1, i}) {
+        if (j == 0 || j + 1 >= n || !bendWithin(j)) continue;
+        next[j - 1] = next[j] = moved = changed = true;
+        break;
+      }
+      if (moved) continue;
       for (const std::size_t j : {i, i + 1}) {
         if (!matched[j] || share[j] == 0.0) continue;
         share[j] = round + 2 == kRounds ? 0.0 : 0.5 * share[j];

@@ -93,9 +93,9 @@ TEST(BundledBlankCurves, HoldTheAnglesTheEngineWritesBack) {
 
 // Fair curves on every blank: no piece runs past its stations, the rocker
 // never dips inside its hull (an end that straightens out and rings back), the
-// outline dips no more than 0.05 mm (the Fish's straight stern leaves its tail
-// piece a fraction of a millimetre), and no station's curvature jumps more
-// than 2 times.
+// outline dips no more than 0.05 mm (also the Fish's, whose straight stern
+// meets a tail piece that must not turn back), and no station's curvature
+// jumps more than 2 times.
 TEST(BundledBlankCurves, AreFair) {
   for (const Blank& blank : bundledBlanks()) {
     const BoardFairness f = measureFairness(BoardShape(blank.record));
@@ -104,8 +104,7 @@ TEST(BundledBlankCurves, AreFair) {
       EXPECT_LE(c->curvatureRatio, 2.0) << blank.name << " at " << c->ratioAt;
     }
     EXPECT_LE(f.rocker.concavity, 0.005) << blank.name << " at " << f.rocker.concavityAt;
-    const double outlineDip = blank.name.starts_with("Fish") ? 0.025 : 0.005;
-    EXPECT_LE(f.outline.concavity, outlineDip) << blank.name << " at " << f.outline.concavityAt;
+    EXPECT_LE(f.outline.concavity, 0.005) << blank.name << " at " << f.outline.concavityAt;
   }
 }
 
