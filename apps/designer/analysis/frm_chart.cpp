@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLegend>
@@ -11,9 +13,12 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrinter>
+#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "apps/common/image_file.h"
 #include "apps/designer/shell/designer_icons.h"
@@ -24,14 +29,24 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-QChartView* chartView(QChart* chart, QWidget* parent) {
-  chart->legend()->setVisible(true);
-  chart->legend()->setAlignment(Qt::AlignRight);
-  chart->setBackgroundRoundness(0);
-  auto* view = new QChartView(chart, parent);
+// A chart view without its chart: the chart is set once the view has its
+// place in the grid, so the chart lays out its title and legend once, at the
+// size it is shown, instead of first at a widget's default size (where every
+// legend label is truncated, letter by letter).
+QChartView* emptyChartView(QWidget* parent) {
+  auto* view = new QChartView(parent);
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumSize(120, 90);
   return view;
+}
+
+// Shows the view before its chart arrives, so the view's pending resize
+// costs nothing and the chart is laid out once, at the view's size.
+void setChart(QChartView* view, QChart* chart) {
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setBackgroundRoundness(0);
+  view->show();
+  view->setChart(chart);
 }
 
 QChart* lineChart(const analysis::ChartData& data) {
@@ -72,18 +87,47 @@ QChart* lineChart(const analysis::ChartData& data) {
 constexpr QRgb kSliceColours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b,
                                   0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf, 0x393b79, 0x637939};
 
-QChart* pieChart(const analysis::Pie& pie, bool legend, bool small) {
+// A pie among several has little room: a smaller font and narrow margins
+// leave its title and legend whole.
+QChart* pieChart(const analysis::Pie& pie, bool legend, bool small, double width) {
   auto* chart = new QChart;
+  if (small) {
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(2, 2, 2, 2);
+    QFont font = chart->titleFont();
+    font.setPointSize(8);
+    chart->setTitleFont(font);
+    font.setPointSize(7);
+    chart->legend()->setFont(font);
+  }
   chart->setTitle(fromUtf8(pie.label).replace('\n', "<br>"));
+  // A side legend gets at most 40 % of its chart's width from Qt Charts, less
+  // the margins and each entry's marker. Labels longer than that are cut here,
+  // measured once, instead of by the legend, which lays out every shorter
+  // candidate as rich text until one fits; the whole labels show under the
+  // pointer.
+  const QMargins margins = chart->margins();
+  qreal left = 0, top = 0, right = 0, bottom = 0;
+  chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+  const QFontMetricsF metrics(chart->legend()->font());
+  const double room =
+      0.4 * (width - margins.left() - margins.right() - left - right) - metrics.height() - 40;
+  QStringList whole;
   auto* series = new QPieSeries;
   std::size_t k = 0;
   for (const analysis::PieSlice& slice : pie.slices) {
-    QPieSlice* added = series->append(fromUtf8(slice.label), slice.value > 0 ? slice.value : 0.0);
+    const QString label = fromUtf8(slice.label);
+    QString cut = metrics.elidedText(label, Qt::ElideRight, room);
+    if (cut != label) {
+      whole << label;
+      cut = cut.chopped(1) + "...";  // the legend's own mark of a cut label
+    }
+    QPieSlice* added = series->append(cut, slice.value > 0 ? slice.value : 0.0);
     added->setColor(QColor(kSliceColours[k++ % std::size(kSliceColours)]));
   }
+  if (!whole.isEmpty()) chart->setToolTip(whole.join('\n'));
   chart->addSeries(series);
   chart->legend()->setVisible(legend);
-  if (small) chart->legend()->setFont(QFont(chart->legend()->font().family(), 8));
   return chart;
 }
 
@@ -109,6 +153,8 @@ void Frm_Chart::clearCharts() {
     delete item;
   }
   for (int row = 0; row < m_grid->rowCount(); ++row) m_grid->setRowStretch(row, 0);
+  for (int column = 0; column < m_grid->columnCount(); ++column)
+    m_grid->setColumnStretch(column, 0);
 }
 
 void Frm_Chart::showChart(const analysis::ChartData& shown) {
@@ -116,7 +162,8 @@ void Frm_Chart::showChart(const analysis::ChartData& shown) {
   clearCharts();
   m_data = shown;
   if (!shown.pies.empty()) {
-    // The pies in a grid as near square as their count allows.
+    // The pies in a grid as near square as their count allows, the columns
+    // sharing the width equally.
     const int count = static_cast<int>(shown.pies.size());
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
     if (count > 1) {
@@ -128,19 +175,46 @@ void Frm_Chart::showChart(const analysis::ChartData& shown) {
       font.setBold(true);
       font.setPointSize(font.pointSize() + 2);
       title->setFont(font);
+      title->show();
       m_grid->addWidget(title, 0, 0, 1, columns);
     }
+    for (int column = 0; column < columns; ++column) m_grid->setColumnStretch(column, 1);
     for (int i = 0; i < count; ++i) {
-      QChart* chart = pieChart(shown.pies[static_cast<std::size_t>(i)], shown.legend, count > 2);
-      if (count == 1) chart->setTitle(fromUtf8(shown.title) + "<br>" + chart->title());
-      m_grid->addWidget(chartView(chart, m_charts), 1 + i / columns, i % columns);
+      m_grid->addWidget(emptyChartView(m_charts), 1 + i / columns, i % columns);
       m_grid->setRowStretch(1 + i / columns, 1);
     }
   } else {
-    m_grid->addWidget(chartView(lineChart(shown), m_charts), 0, 0);
+    m_grid->addWidget(emptyChartView(m_charts), 0, 0);
   }
   m_charts->show();
+  // The views take their places first, so each chart is made for its size,
+  // laid out once, and a picture taken at once shows what the screen will.
+  layout()->activate();
+  m_grid->activate();
+  const QList<QChartView*> views = chartViews();
+  if (shown.pies.empty()) {
+    setChart(views[0], lineChart(shown));
+  } else {
+    const bool small = shown.pies.size() > 2;
+    for (qsizetype i = 0; i < views.size(); ++i) {
+      QChart* chart =
+          pieChart(shown.pies[static_cast<std::size_t>(i)], shown.legend, small, views[i]->width());
+      if (views.size() == 1) chart->setTitle(fromUtf8(shown.title) + "<br>" + chart->title());
+      setChart(views[i], chart);
+    }
+  }
   setUpdatesEnabled(true);
+}
+
+void Frm_Chart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (m_data.pies.empty() || !hasChart() || m_remakePending) return;
+  // Once the size settles (after the events of a drag already queued).
+  m_remakePending = true;
+  QTimer::singleShot(0, this, [this] {
+    m_remakePending = false;
+    if (hasChart() && !m_data.pies.empty()) showChart(analysis::ChartData(m_data));
+  });
 }
 
 bool Frm_Chart::hasChart() const { return m_charts->isVisible() && m_grid->count() > 0; }

@@ -42,12 +42,18 @@ class Frm_Chart : public QWidget {
   // allows, keeping its shape.
   Status PrintGraph(QPrinter& printer);
 
+ protected:
+  // Pies are made for their size (their legend labels cut to fit), so they
+  // are made again once the window has a new size.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void clearCharts();
 
   QWidget* m_charts = nullptr;  // MSChart1
   QGridLayout* m_grid = nullptr;
   analysis::ChartData m_data;
+  bool m_remakePending = false;
 };
 
 }  // namespace kor::designer

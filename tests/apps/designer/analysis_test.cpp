@@ -8,9 +8,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +40,7 @@ class AnalysisTest : public QObject {
   Q_OBJECT
  private slots:
   void chartsFollowTheBoardAndReturn();
+  void manyPiesShareTheRoomAndDrawAtOnce();
 };
 
 void AnalysisTest::chartsFollowTheBoardAndReturn() {
@@ -119,6 +123,52 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QVERIFY(!bar->isVisible());
   QVERIFY(window.action("Plan")->isChecked());
   QVERIFY(!window.action("Shape")->isChecked());
+}
+
+// Ten boards' weights: the pies share the width equally, each keeps its
+// legend entries and colours, a label cut to fit its legend is read whole
+// under the pointer, and a picture taken at once (before any event is
+// handled) already shows every pie.
+void AnalysisTest::manyPiesShareTheRoomAndDrawAtOnce() {
+  constexpr int kSlices = 12;
+  kor::analysis::ChartData data;
+  data.title = "Weight Comparison";
+  for (int b = 0; b < 10; ++b) {
+    kor::analysis::Pie pie;
+    pie.label = "Weight Analysis for Board " + std::to_string(b) + "\n(Total Weight = 3.000Kg)";
+    for (int k = 0; k < kSlices; ++k) {
+      pie.slices.push_back({"Bottom Sandwich Foam " + std::to_string(k) + " 0.250Kg", 1.0 + k});
+    }
+    data.pies.push_back(pie);
+  }
+  Frm_Chart form(nullptr);
+  form.resize(1200, 800);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.showChart(data);
+  const QImage picture = form.picture();
+
+  const QList<QChartView*> views = form.chartViews();
+  QCOMPARE(views.size(), 10);
+  for (QChartView* view : views) {
+    QCOMPARE(view->width(), views[0]->width());
+    QVERIFY(view->chart()->legend()->isVisible());
+    QCOMPARE(view->chart()->legend()->markers().size(), kSlices);
+    const auto* pie = qobject_cast<QPieSeries*>(view->chart()->series()[0]);
+    QSet<QRgb> colours;
+    for (QPieSlice* slice : pie->slices()) colours.insert(slice->color().rgb());
+    QCOMPARE(colours.size(), kSlices);
+    QVERIFY2(view->chart()->toolTip().contains("Bottom Sandwich Foam 11 0.250Kg"),
+             qPrintable(view->chart()->toolTip()));
+    // The largest slice's colour fills part of the pie's own cell.
+    const QImage cell = picture.copy(view->geometry());
+    const QRgb largest = pie->slices().back()->color().rgb();
+    int filled = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+      for (int x = 0; x < cell.width(); ++x) filled += cell.pixel(x, y) == largest ? 1 : 0;
+    }
+    QVERIFY2(filled > 300, qPrintable(QString::number(filled)));
+  }
 }
 
 QTEST_MAIN(AnalysisTest)
