@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
-#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrinter>
-#include <QTimer>
 #include <QValueAxis>
 #include <cmath>
 #include <iterator>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "apps/common/image_file.h"
+#include "apps/designer/analysis/pie_legend.h"
 #include "apps/designer/shell/designer_icons.h"
 
 namespace kor::designer {
@@ -87,48 +86,75 @@ QChart* lineChart(const analysis::ChartData& data) {
 constexpr QRgb kSliceColours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b,
                                   0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf, 0x393b79, 0x637939};
 
-// A pie among several has little room: a smaller font and narrow margins
-// leave its title and legend whole.
-QChart* pieChart(const analysis::Pie& pie, bool legend, bool small, double width) {
+QColor sliceColour(std::size_t k) { return QColor(kSliceColours[k % std::size(kSliceColours)]); }
+
+QChart* pieChart(const analysis::Pie& pie, bool small) {
   auto* chart = new QChart;
   if (small) {
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->layout()->setContentsMargins(2, 2, 2, 2);
-    QFont font = chart->titleFont();
-    font.setPointSize(8);
-    chart->setTitleFont(font);
-    font.setPointSize(7);
-    chart->legend()->setFont(font);
   }
-  chart->setTitle(fromUtf8(pie.label).replace('\n', "<br>"));
-  // A side legend gets at most 40 % of its chart's width from Qt Charts, less
-  // the margins and each entry's marker. Labels longer than that are cut here,
-  // measured once, instead of by the legend, which lays out every shorter
-  // candidate as rich text until one fits; the whole labels show under the
-  // pointer.
-  const QMargins margins = chart->margins();
-  qreal left = 0, top = 0, right = 0, bottom = 0;
-  chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
-  const QFontMetricsF metrics(chart->legend()->font());
-  const double room =
-      0.4 * (width - margins.left() - margins.right() - left - right) - metrics.height() - 40;
-  QStringList whole;
+  chart->setBackgroundVisible(false);  // the cell behind it is the background
+  // The pie's title and legend are plain widgets around the view. The chart's
+  // own legend is hidden before the slices arrive: hiding it later lays it
+  // out once more, every label measured and cut at the chart's first size.
+  chart->legend()->setVisible(false);
   auto* series = new QPieSeries;
   std::size_t k = 0;
   for (const analysis::PieSlice& slice : pie.slices) {
-    const QString label = fromUtf8(slice.label);
-    QString cut = metrics.elidedText(label, Qt::ElideRight, room);
-    if (cut != label) {
-      whole << label;
-      cut = cut.chopped(1) + "...";  // the legend's own mark of a cut label
-    }
-    QPieSlice* added = series->append(cut, slice.value > 0 ? slice.value : 0.0);
-    added->setColor(QColor(kSliceColours[k++ % std::size(kSliceColours)]));
+    QPieSlice* added = series->append(fromUtf8(slice.label), slice.value > 0 ? slice.value : 0.0);
+    added->setColor(sliceColour(k++));
   }
-  if (!whole.isEmpty()) chart->setToolTip(whole.join('\n'));
   chart->addSeries(series);
-  chart->legend()->setVisible(legend);
   return chart;
+}
+
+// One pie's place in the grid: its title (plain text, wrapped rather than
+// cut) over the chart view and, when the chart has a legend, the pie's
+// legend to the right of the view, taking at most two fifths of the width.
+// A pie among several has smaller fonts.
+QWidget* pieCell(const QString& title, const analysis::Pie& pie, bool legend, bool small,
+                 QWidget* parent) {
+  auto* cell = new QWidget(parent);
+  cell->setObjectName("PieCell");
+  cell->setAutoFillBackground(true);
+  cell->setBackgroundRole(QPalette::Base);
+  auto* column = new QVBoxLayout(cell);
+  column->setContentsMargins(2, 6, 2, 0);
+  column->setSpacing(0);
+  auto* heading = new QLabel(title, cell);
+  heading->setObjectName("PieTitle");
+  heading->setTextFormat(Qt::PlainText);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setWordWrap(true);
+  if (small) {
+    QFont font = heading->font();
+    font.setPointSize(8);
+    heading->setFont(font);
+  }
+  column->addWidget(heading);
+  auto* row = new QHBoxLayout;
+  column->addLayout(row, 1);
+  QChartView* view = emptyChartView(cell);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setBackgroundBrush(cell->palette().brush(QPalette::Base));
+  row->addWidget(view, 3);
+  if (legend) {
+    QList<PieLegend::Entry> entries;
+    std::size_t k = 0;
+    for (const analysis::PieSlice& slice : pie.slices) {
+      entries.append({sliceColour(k++), fromUtf8(slice.label)});
+    }
+    auto* key = new PieLegend(std::move(entries), cell);
+    if (small) {
+      QFont font = key->font();
+      font.setPointSize(7);
+      key->setFont(font);
+    }
+    key->setMaximumWidth(key->sizeHint().width());
+    row->addWidget(key, 2);
+  }
+  return cell;
 }
 
 }  // namespace
@@ -180,48 +206,40 @@ void Frm_Chart::showChart(const analysis::ChartData& shown) {
     }
     for (int column = 0; column < columns; ++column) m_grid->setColumnStretch(column, 1);
     for (int i = 0; i < count; ++i) {
-      m_grid->addWidget(emptyChartView(m_charts), 1 + i / columns, i % columns);
+      const analysis::Pie& pie = shown.pies[static_cast<std::size_t>(i)];
+      QString title = fromUtf8(pie.label);
+      if (count == 1) title = fromUtf8(shown.title) + '\n' + title;
+      QWidget* cell = pieCell(title, pie, shown.legend, count > 2, m_charts);
+      cell->show();
+      m_grid->addWidget(cell, 1 + i / columns, i % columns);
       m_grid->setRowStretch(1 + i / columns, 1);
     }
   } else {
     m_grid->addWidget(emptyChartView(m_charts), 0, 0);
   }
   m_charts->show();
-  // The views take their places first, so each chart is made for its size,
-  // laid out once, and a picture taken at once shows what the screen will.
+  // The views take their places first, so each chart is laid out once, at
+  // its size, and a picture taken at once shows what the screen will.
   layout()->activate();
   m_grid->activate();
+  for (QWidget* cell : m_charts->findChildren<QWidget*>("PieCell", Qt::FindDirectChildrenOnly)) {
+    cell->layout()->activate();
+  }
   const QList<QChartView*> views = chartViews();
   if (shown.pies.empty()) {
     setChart(views[0], lineChart(shown));
   } else {
     const bool small = shown.pies.size() > 2;
     for (qsizetype i = 0; i < views.size(); ++i) {
-      QChart* chart =
-          pieChart(shown.pies[static_cast<std::size_t>(i)], shown.legend, small, views[i]->width());
-      if (views.size() == 1) chart->setTitle(fromUtf8(shown.title) + "<br>" + chart->title());
-      setChart(views[i], chart);
+      setChart(views[i], pieChart(shown.pies[static_cast<std::size_t>(i)], small));
     }
   }
   setUpdatesEnabled(true);
 }
 
-void Frm_Chart::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (m_data.pies.empty() || !hasChart() || m_remakePending) return;
-  // Once the size settles (after the events of a drag already queued).
-  m_remakePending = true;
-  QTimer::singleShot(0, this, [this] {
-    m_remakePending = false;
-    if (hasChart() && !m_data.pies.empty()) showChart(analysis::ChartData(m_data));
-  });
-}
-
 bool Frm_Chart::hasChart() const { return m_charts->isVisible() && m_grid->count() > 0; }
 
-QList<QChartView*> Frm_Chart::chartViews() const {
-  return m_charts->findChildren<QChartView*>(QString(), Qt::FindDirectChildrenOnly);
-}
+QList<QChartView*> Frm_Chart::chartViews() const { return m_charts->findChildren<QChartView*>(); }
 
 QImage Frm_Chart::picture() {
   if (!hasChart()) return {};

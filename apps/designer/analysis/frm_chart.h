@@ -2,7 +2,7 @@
 // Frm_Chart: the shape analysis chart window, shown in place of the design
 // view in the "Shape Analysis" mode. It draws one chart's data: the line
 // series of a distribution in one chart, or each board's pie in a chart of
-// its own (its label as the title, its slices in its own legend). The chart
+// its own (its label as the title, its slices in its own legend beside it). The chart
 // area MSChart1 stays hidden until the first chart is shown.
 //
 // The chart is printed fitted to the page under the program's logo, and
@@ -42,18 +42,12 @@ class Frm_Chart : public QWidget {
   // allows, keeping its shape.
   Status PrintGraph(QPrinter& printer);
 
- protected:
-  // Pies are made for their size (their legend labels cut to fit), so they
-  // are made again once the window has a new size.
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void clearCharts();
 
   QWidget* m_charts = nullptr;  // MSChart1
   QGridLayout* m_grid = nullptr;
   analysis::ChartData m_data;
-  bool m_remakePending = false;
 };
 
 }  // namespace kor::designer

@@ -8,7 +8,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
-#include <QLegend>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include "apps/designer/analysis/frm_chart.h"
+#include "apps/designer/analysis/pie_legend.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "tests/apps/designer/designer_fixture.h"
@@ -41,6 +43,7 @@ class AnalysisTest : public QObject {
  private slots:
   void chartsFollowTheBoardAndReturn();
   void manyPiesShareTheRoomAndDrawAtOnce();
+  void legendLabelsKeepTheirAmounts();
 };
 
 void AnalysisTest::chartsFollowTheBoardAndReturn() {
@@ -97,7 +100,7 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QStringList pieTitles;
   for (QChartView* view : form->chartViews()) {
     QCOMPARE(qobject_cast<QPieSeries*>(view->chart()->series()[0])->count(), 12);
-    pieTitles << view->chart()->title();
+    pieTitles << view->parentWidget()->findChild<QLabel*>("PieTitle")->text();
   }
   QVERIFY(pieTitles[0].contains("Short"));
   QVERIFY(pieTitles[1].contains("Box"));
@@ -125,10 +128,11 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QVERIFY(!window.action("Shape")->isChecked());
 }
 
-// Ten boards' weights: the pies share the width equally, each keeps its
-// legend entries and colours, a label cut to fit its legend is read whole
-// under the pointer, and a picture taken at once (before any event is
-// handled) already shows every pie.
+// Ten boards' weights: the pies share the width equally, each has its title
+// over it and its legend
+// beside it with its slices' colours, the legend's whole labels are its
+// tooltip, and a picture taken at once (before any event is handled) already
+// shows every pie and its legend.
 void AnalysisTest::manyPiesShareTheRoomAndDrawAtOnce() {
   constexpr int kSlices = 12;
   kor::analysis::ChartData data;
@@ -151,23 +155,57 @@ void AnalysisTest::manyPiesShareTheRoomAndDrawAtOnce() {
   const QList<QChartView*> views = form.chartViews();
   QCOMPARE(views.size(), 10);
   for (QChartView* view : views) {
-    QCOMPARE(view->width(), views[0]->width());
-    QVERIFY(view->chart()->legend()->isVisible());
-    QCOMPARE(view->chart()->legend()->markers().size(), kSlices);
+    QWidget* cell = view->parentWidget();
+    QCOMPARE(cell->width(), views[0]->parentWidget()->width());
+    // The whole title, over the pie.
+    const auto* title = cell->findChild<QLabel*>("PieTitle");
+    QCOMPARE(
+        title->text(),
+        QString("Weight Analysis for Board %1\n(Total Weight = 3.000Kg)").arg(views.indexOf(view)));
+    QVERIFY(title->geometry().bottom() <= view->geometry().top());
     const auto* pie = qobject_cast<QPieSeries*>(view->chart()->series()[0]);
+    auto* legend = cell->findChild<PieLegend*>();
+    QVERIFY(legend);
+    QCOMPARE(legend->entries().size(), kSlices);
     QSet<QRgb> colours;
-    for (QPieSlice* slice : pie->slices()) colours.insert(slice->color().rgb());
-    QCOMPARE(colours.size(), kSlices);
-    QVERIFY2(view->chart()->toolTip().contains("Bottom Sandwich Foam 11 0.250Kg"),
-             qPrintable(view->chart()->toolTip()));
-    // The largest slice's colour fills part of the pie's own cell.
-    const QImage cell = picture.copy(view->geometry());
-    const QRgb largest = pie->slices().back()->color().rgb();
-    int filled = 0;
-    for (int y = 0; y < cell.height(); ++y) {
-      for (int x = 0; x < cell.width(); ++x) filled += cell.pixel(x, y) == largest ? 1 : 0;
+    for (int k = 0; k < kSlices; ++k) {
+      QCOMPARE(legend->entries()[k].colour, pie->slices()[k]->color());
+      colours.insert(legend->entries()[k].colour.rgb());
     }
-    QVERIFY2(filled > 300, qPrintable(QString::number(filled)));
+    QCOMPARE(colours.size(), kSlices);
+    QVERIFY(legend->toolTip().contains("Bottom Sandwich Foam 11 0.250Kg"));
+    // The largest slice's colour fills part of the pie and marks its entry in
+    // the legend, both in the picture.
+    auto pixelsOf = [&picture](QRect area, QRgb colour) {
+      int count = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) count += picture.pixel(x, y) == colour;
+      }
+      return count;
+    };
+    const QRgb largest = pie->slices().back()->color().rgb();
+    const QPoint at = cell->pos();
+    QVERIFY(pixelsOf(view->geometry().translated(at), largest) > 300);
+    QVERIFY(pixelsOf(legend->geometry().translated(at), largest) > 10);
+  }
+}
+
+// A legend label too long for its room loses the end of its name and keeps
+// its amount; without an amount it is cut at its end.
+void AnalysisTest::legendLabelsKeepTheirAmounts() {
+  const QFontMetricsF metrics(QApplication::font());
+  struct Case {
+    QString label;
+    QString kept;  // the end the cut label keeps
+  };
+  for (const Case& c : {Case{"Bottom Sandwich Foam 0.168Kg", "... 0.168Kg"},
+                        Case{"Deck Sandwich Foam 3.15 ltrs", "... 3.15 ltrs"},
+                        Case{"Weight of Boxes and Plugs", "..."}}) {
+    const double room = metrics.horizontalAdvance(c.label) * 0.7;
+    const QString cut = legendLabel(c.label, metrics, room);
+    QVERIFY2(cut.endsWith(c.kept) && cut.size() > c.kept.size(), qPrintable(cut));
+    QVERIFY(metrics.horizontalAdvance(cut) <= room);
+    QCOMPARE(legendLabel(c.label, metrics, room * 2), c.label);
   }
 }
 
