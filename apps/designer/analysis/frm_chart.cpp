@@ -16,7 +16,6 @@
 #include <cmath>
 #include <iterator>
 #include <utility>
-#include <vector>
 
 #include "apps/common/image_file.h"
 #include "apps/designer/analysis/pie_legend.h"
