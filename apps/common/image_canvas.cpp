@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -27,13 +28,20 @@ QRectF bounding(std::span<const kor::canvas::Point> points) {
 
 }  // namespace
 
-ImageCanvas::ImageCanvas(QSize size) : m_image(size, QImage::Format_RGB32) {
+ImageCanvas::ImageCanvas(QSize size, double scale)
+    : m_image(size * scale, QImage::Format_RGB32), m_scale(scale) {
   m_image.fill(Qt::white);
 }
 
+int ImageCanvas::width() const { return static_cast<int>(std::lround(m_image.width() / m_scale)); }
+
+int ImageCanvas::height() const {
+  return static_cast<int>(std::lround(m_image.height() / m_scale));
+}
+
 void ImageCanvas::resize(QSize size) {
-  if (size == m_image.size() || size.isEmpty()) return;
-  QImage next(size, QImage::Format_RGB32);
+  if (size * m_scale == m_image.size() || size.isEmpty()) return;
+  QImage next(size * m_scale, QImage::Format_RGB32);
   next.fill(Qt::white);
   QPainter p(&next);
   p.drawImage(0, 0, m_image);
@@ -57,12 +65,14 @@ void ImageCanvas::paint(Paint&& figure, QRectF bounds) {
   p.setPen(qpen);
   p.setBrush(fillTransparent() ? QBrush(Qt::NoBrush) : QBrush(toQColor(fillColor())));
   const kor::canvas::Point shift = toDevice({0, 0});
+  p.scale(m_scale, m_scale);
   p.translate(shift.x, shift.y);
   figure(p);
   // The pen's width and a pixel of antialiasing either side.
   const double margin = pen().width / 2 + 2;
-  const QRect area = bounds.translated(shift.x, shift.y)
-                         .adjusted(-margin, -margin, margin, margin)
+  const QRectF drawn =
+      bounds.translated(shift.x, shift.y).adjusted(-margin, -margin, margin, margin);
+  const QRect area = QRectF(drawn.topLeft() * m_scale, drawn.size() * m_scale)
                          .toAlignedRect()
                          .intersected(m_image.rect());
   m_drawn += area;

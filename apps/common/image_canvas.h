@@ -12,11 +12,15 @@ namespace kor::qt {
 
 class ImageCanvas : public kor::canvas::Canvas {
  public:
-  explicit ImageCanvas(QSize size = {1600, 600});
+  // `scale`: device pixels per canvas pixel. The picture is `size` times
+  // `scale` pixels, and every figure and text is drawn that much larger, so
+  // a small drawing shown enlarged keeps smooth lines and crisp text.
+  explicit ImageCanvas(QSize size = {1600, 600}, double scale = 1.0);
 
   QImage& image() { return m_image; }
   const QImage& image() const { return m_image; }
-  // Resizes the picture, keeping what was drawn in the part that remains.
+  // Resizes the picture (`size` in canvas pixels), keeping what was drawn in
+  // the part that remains.
   void resize(QSize size);
 
   // The part of the picture drawn on since the last call, in pixels (empty
@@ -24,8 +28,8 @@ class ImageCanvas : public kor::canvas::Canvas {
   QRegion takeDrawnArea();
 
   double textWidth(std::string_view utf8) const override;
-  int width() const override { return m_image.width(); }
-  int height() const override { return m_image.height(); }
+  int width() const override;
+  int height() const override;
 
  protected:
   void drawLine(kor::canvas::Point a, kor::canvas::Point b) override;
@@ -41,6 +45,7 @@ class ImageCanvas : public kor::canvas::Canvas {
 
   QImage m_image;
   QRegion m_drawn;
+  double m_scale = 1.0;
 };
 
 }  // namespace kor::qt

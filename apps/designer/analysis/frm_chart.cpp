@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLegend>
@@ -14,8 +15,10 @@
 #include <QValueAxis>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "apps/common/image_file.h"
+#include "apps/designer/analysis/pie_legend.h"
 #include "apps/designer/shell/designer_icons.h"
 
 namespace kor::designer {
@@ -24,14 +27,24 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-QChartView* chartView(QChart* chart, QWidget* parent) {
-  chart->legend()->setVisible(true);
-  chart->legend()->setAlignment(Qt::AlignRight);
-  chart->setBackgroundRoundness(0);
-  auto* view = new QChartView(chart, parent);
+// A chart view without its chart: the chart is set once the view has its
+// place in the grid, so the chart lays out its title and legend once, at the
+// size it is shown, instead of first at a widget's default size (where every
+// legend label is truncated, letter by letter).
+QChartView* emptyChartView(QWidget* parent) {
+  auto* view = new QChartView(parent);
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumSize(120, 90);
   return view;
+}
+
+// Shows the view before its chart arrives, so the view's pending resize
+// costs nothing and the chart is laid out once, at the view's size.
+void setChart(QChartView* view, QChart* chart) {
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setBackgroundRoundness(0);
+  view->show();
+  view->setChart(chart);
 }
 
 QChart* lineChart(const analysis::ChartData& data) {
@@ -72,19 +85,75 @@ QChart* lineChart(const analysis::ChartData& data) {
 constexpr QRgb kSliceColours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b,
                                   0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf, 0x393b79, 0x637939};
 
-QChart* pieChart(const analysis::Pie& pie, bool legend, bool small) {
+QColor sliceColour(std::size_t k) { return QColor(kSliceColours[k % std::size(kSliceColours)]); }
+
+QChart* pieChart(const analysis::Pie& pie, bool small) {
   auto* chart = new QChart;
-  chart->setTitle(fromUtf8(pie.label).replace('\n', "<br>"));
+  if (small) {
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(2, 2, 2, 2);
+  }
+  chart->setBackgroundVisible(false);  // the cell behind it is the background
+  // The pie's title and legend are plain widgets around the view. The chart's
+  // own legend is hidden before the slices arrive: hiding it later lays it
+  // out once more, every label measured and cut at the chart's first size.
+  chart->legend()->setVisible(false);
   auto* series = new QPieSeries;
   std::size_t k = 0;
   for (const analysis::PieSlice& slice : pie.slices) {
     QPieSlice* added = series->append(fromUtf8(slice.label), slice.value > 0 ? slice.value : 0.0);
-    added->setColor(QColor(kSliceColours[k++ % std::size(kSliceColours)]));
+    added->setColor(sliceColour(k++));
   }
   chart->addSeries(series);
-  chart->legend()->setVisible(legend);
-  if (small) chart->legend()->setFont(QFont(chart->legend()->font().family(), 8));
   return chart;
+}
+
+// One pie's place in the grid: its title (plain text, wrapped rather than
+// cut) over the chart view and, when the chart has a legend, the pie's
+// legend to the right of the view, taking at most two fifths of the width.
+// A pie among several has smaller fonts.
+QWidget* pieCell(const QString& title, const analysis::Pie& pie, bool legend, bool small,
+                 QWidget* parent) {
+  auto* cell = new QWidget(parent);
+  cell->setObjectName("PieCell");
+  cell->setAutoFillBackground(true);
+  cell->setBackgroundRole(QPalette::Base);
+  auto* column = new QVBoxLayout(cell);
+  column->setContentsMargins(2, 6, 2, 0);
+  column->setSpacing(0);
+  auto* heading = new QLabel(title, cell);
+  heading->setObjectName("PieTitle");
+  heading->setTextFormat(Qt::PlainText);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setWordWrap(true);
+  if (small) {
+    QFont font = heading->font();
+    font.setPointSize(8);
+    heading->setFont(font);
+  }
+  column->addWidget(heading);
+  auto* row = new QHBoxLayout;
+  column->addLayout(row, 1);
+  QChartView* view = emptyChartView(cell);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setBackgroundBrush(cell->palette().brush(QPalette::Base));
+  row->addWidget(view, 3);
+  if (legend) {
+    QList<PieLegend::Entry> entries;
+    std::size_t k = 0;
+    for (const analysis::PieSlice& slice : pie.slices) {
+      entries.append({sliceColour(k++), fromUtf8(slice.label)});
+    }
+    auto* key = new PieLegend(std::move(entries), cell);
+    if (small) {
+      QFont font = key->font();
+      font.setPointSize(7);
+      key->setFont(font);
+    }
+    key->setMaximumWidth(key->sizeHint().width());
+    row->addWidget(key, 2);
+  }
+  return cell;
 }
 
 }  // namespace
@@ -109,6 +178,8 @@ void Frm_Chart::clearCharts() {
     delete item;
   }
   for (int row = 0; row < m_grid->rowCount(); ++row) m_grid->setRowStretch(row, 0);
+  for (int column = 0; column < m_grid->columnCount(); ++column)
+    m_grid->setColumnStretch(column, 0);
 }
 
 void Frm_Chart::showChart(const analysis::ChartData& shown) {
@@ -116,7 +187,8 @@ void Frm_Chart::showChart(const analysis::ChartData& shown) {
   clearCharts();
   m_data = shown;
   if (!shown.pies.empty()) {
-    // The pies in a grid as near square as their count allows.
+    // The pies in a grid as near square as their count allows, the columns
+    // sharing the width equally.
     const int count = static_cast<int>(shown.pies.size());
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
     if (count > 1) {
@@ -128,26 +200,45 @@ void Frm_Chart::showChart(const analysis::ChartData& shown) {
       font.setBold(true);
       font.setPointSize(font.pointSize() + 2);
       title->setFont(font);
+      title->show();
       m_grid->addWidget(title, 0, 0, 1, columns);
     }
+    for (int column = 0; column < columns; ++column) m_grid->setColumnStretch(column, 1);
     for (int i = 0; i < count; ++i) {
-      QChart* chart = pieChart(shown.pies[static_cast<std::size_t>(i)], shown.legend, count > 2);
-      if (count == 1) chart->setTitle(fromUtf8(shown.title) + "<br>" + chart->title());
-      m_grid->addWidget(chartView(chart, m_charts), 1 + i / columns, i % columns);
+      const analysis::Pie& pie = shown.pies[static_cast<std::size_t>(i)];
+      QString title = fromUtf8(pie.label);
+      if (count == 1) title = fromUtf8(shown.title) + '\n' + title;
+      QWidget* cell = pieCell(title, pie, shown.legend, count > 2, m_charts);
+      cell->show();
+      m_grid->addWidget(cell, 1 + i / columns, i % columns);
       m_grid->setRowStretch(1 + i / columns, 1);
     }
   } else {
-    m_grid->addWidget(chartView(lineChart(shown), m_charts), 0, 0);
+    m_grid->addWidget(emptyChartView(m_charts), 0, 0);
   }
   m_charts->show();
+  // The views take their places first, so each chart is laid out once, at
+  // its size, and a picture taken at once shows what the screen will.
+  layout()->activate();
+  m_grid->activate();
+  for (QWidget* cell : m_charts->findChildren<QWidget*>("PieCell", Qt::FindDirectChildrenOnly)) {
+    cell->layout()->activate();
+  }
+  const QList<QChartView*> views = chartViews();
+  if (shown.pies.empty()) {
+    setChart(views[0], lineChart(shown));
+  } else {
+    const bool small = shown.pies.size() > 2;
+    for (qsizetype i = 0; i < views.size(); ++i) {
+      setChart(views[i], pieChart(shown.pies[static_cast<std::size_t>(i)], small));
+    }
+  }
   setUpdatesEnabled(true);
 }
 
 bool Frm_Chart::hasChart() const { return m_charts->isVisible() && m_grid->count() > 0; }
 
-QList<QChartView*> Frm_Chart::chartViews() const {
-  return m_charts->findChildren<QChartView*>(QString(), Qt::FindDirectChildrenOnly);
-}
+QList<QChartView*> Frm_Chart::chartViews() const { return m_charts->findChildren<QChartView*>(); }
 
 QImage Frm_Chart::picture() {
   if (!hasChart()) return {};

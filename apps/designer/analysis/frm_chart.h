@@ -2,7 +2,7 @@
 // Frm_Chart: the shape analysis chart window, shown in place of the design
 // view in the "Shape Analysis" mode. It draws one chart's data: the line
 // series of a distribution in one chart, or each board's pie in a chart of
-// its own (its label as the title, its slices in its own legend). The chart
+// its own (its label as the title, its slices in its own legend beside it). The chart
 // area MSChart1 stays hidden until the first chart is shown.
 //
 // The chart is printed fitted to the page under the program's logo, and

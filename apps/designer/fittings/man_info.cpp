@@ -28,7 +28,8 @@ namespace {
 constexpr int kFittingPage = 0;
 constexpr int kGlassingPage = 1;
 constexpr int kFoamPage = 2;
-// The diagram is drawn at its own size and shown this many times larger.
+// The diagram is shown this many times larger than its own size, drawn at the
+// size shown so its lines stay smooth and its text crisp.
 constexpr int kDiagramZoom = 2;
 
 QString qtext(std::string_view text) {
@@ -292,11 +293,16 @@ bool ManInfo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ManInfo::drawDiagram(int focusedBox) {
-  kor::qt::ImageCanvas canvas(QSize(kFittingsDiagramWidth, kFittingsDiagramHeight));
+  // On a high-density screen the picture holds that many more pixels.
+  const double ratio = m_diagram->devicePixelRatioF();
+  kor::qt::ImageCanvas canvas(QSize(kFittingsDiagramWidth, kFittingsDiagramHeight),
+                              kDiagramZoom * ratio);
+  canvas.setAntialias(true);
   drawFittingsDiagram(canvas);
   if (focusedBox >= 0) drawFittingMarks(canvas, m_tab, focusedBox);
-  m_diagram->setPixmap(QPixmap::fromImage(canvas.image().scaled(
-      canvas.image().size() * kDiagramZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  QPixmap picture = QPixmap::fromImage(canvas.image());
+  picture.setDevicePixelRatio(ratio);
+  m_diagram->setPixmap(picture);
 }
 
 void ManInfo::askToeIn() {

@@ -15,9 +15,9 @@ Frm_AddWatch::Frm_AddWatch(kor::qt::Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_prompter(prompter) {
   setObjectName("Frm_AddWatch");
   setWindowTitle("Add Watch");
-  m_stern = new QRadioButton("Measured from the Stern (>>)", this);
+  m_stern = new QRadioButton("Measured from the &Stern (>>)", this);
   m_stern->setObjectName("Opt_Direction_0");
-  m_bow = new QRadioButton("Measured from the Bow (<<)", this);
+  m_bow = new QRadioButton("Measured from the &Bow (<<)", this);
   m_bow->setObjectName("Opt_Direction_1");
   m_distance = new QLineEdit(this);
   m_distance->setObjectName("Txt_Distance");
@@ -32,13 +32,21 @@ Frm_AddWatch::Frm_AddWatch(kor::qt::Prompter& prompter, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* form = new QFormLayout;
-  form->addRow("Distance", m_distance);
+  form->addRow("&Distance", m_distance);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_stern);
   layout->addWidget(m_bow);
   layout->addLayout(form);
   layout->addWidget(buttons);
   setFixedSize(sizeHint());
+  // The distance is what the user came to type: it has the focus on opening.
+  // Tab goes on to the directions (the arrow keys move between them, Space
+  // chooses one) and the buttons; Enter anywhere presses OK once it is on.
+  setTabOrder(m_distance, m_stern);
+  setTabOrder(m_stern, m_bow);
+  setTabOrder(m_bow, m_ok);
+  setTabOrder(m_ok, buttons->button(QDialogButtonBox::Cancel));
+  m_distance->setFocus();
 
   for (QRadioButton* option : {m_stern, m_bow}) {
     connect(option, &QRadioButton::toggled, this, &Frm_AddWatch::enableOk);

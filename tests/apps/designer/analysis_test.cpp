@@ -8,13 +8,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "apps/designer/analysis/frm_chart.h"
+#include "apps/designer/analysis/pie_legend.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "tests/apps/designer/designer_fixture.h"
@@ -37,6 +42,8 @@ class AnalysisTest : public QObject {
   Q_OBJECT
  private slots:
   void chartsFollowTheBoardAndReturn();
+  void manyPiesShareTheRoomAndDrawAtOnce();
+  void legendLabelsKeepTheirAmounts();
 };
 
 void AnalysisTest::chartsFollowTheBoardAndReturn() {
@@ -93,7 +100,7 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QStringList pieTitles;
   for (QChartView* view : form->chartViews()) {
     QCOMPARE(qobject_cast<QPieSeries*>(view->chart()->series()[0])->count(), 12);
-    pieTitles << view->chart()->title();
+    pieTitles << view->parentWidget()->findChild<QLabel*>("PieTitle")->text();
   }
   QVERIFY(pieTitles[0].contains("Short"));
   QVERIFY(pieTitles[1].contains("Box"));
@@ -119,6 +126,87 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QVERIFY(!bar->isVisible());
   QVERIFY(window.action("Plan")->isChecked());
   QVERIFY(!window.action("Shape")->isChecked());
+}
+
+// Ten boards' weights: the pies share the width equally, each has its title
+// over it and its legend
+// beside it with its slices' colours, the legend's whole labels are its
+// tooltip, and a picture taken at once (before any event is handled) already
+// shows every pie and its legend.
+void AnalysisTest::manyPiesShareTheRoomAndDrawAtOnce() {
+  constexpr int kSlices = 12;
+  kor::analysis::ChartData data;
+  data.title = "Weight Comparison";
+  for (int b = 0; b < 10; ++b) {
+    kor::analysis::Pie pie;
+    pie.label = "Weight Analysis for Board " + std::to_string(b) + "\n(Total Weight = 3.000Kg)";
+    for (int k = 0; k < kSlices; ++k) {
+      pie.slices.push_back({"Bottom Sandwich Foam " + std::to_string(k) + " 0.250Kg", 1.0 + k});
+    }
+    data.pies.push_back(pie);
+  }
+  Frm_Chart form(nullptr);
+  form.resize(1200, 800);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.showChart(data);
+  const QImage picture = form.picture();
+
+  const QList<QChartView*> views = form.chartViews();
+  QCOMPARE(views.size(), 10);
+  for (QChartView* view : views) {
+    QWidget* cell = view->parentWidget();
+    QCOMPARE(cell->width(), views[0]->parentWidget()->width());
+    // The whole title, over the pie.
+    const auto* title = cell->findChild<QLabel*>("PieTitle");
+    QCOMPARE(
+        title->text(),
+        QString("Weight Analysis for Board %1\n(Total Weight = 3.000Kg)").arg(views.indexOf(view)));
+    QVERIFY(title->geometry().bottom() <= view->geometry().top());
+    const auto* pie = qobject_cast<QPieSeries*>(view->chart()->series()[0]);
+    auto* legend = cell->findChild<PieLegend*>();
+    QVERIFY(legend);
+    QCOMPARE(legend->entries().size(), kSlices);
+    QSet<QRgb> colours;
+    for (int k = 0; k < kSlices; ++k) {
+      QCOMPARE(legend->entries()[k].colour, pie->slices()[k]->color());
+      colours.insert(legend->entries()[k].colour.rgb());
+    }
+    QCOMPARE(colours.size(), kSlices);
+    QVERIFY(legend->toolTip().contains("Bottom Sandwich Foam 11 0.250Kg"));
+    // The largest slice's colour fills part of the pie and marks its entry in
+    // the legend, both in the picture.
+    auto pixelsOf = [&picture](QRect area, QRgb colour) {
+      int count = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) count += picture.pixel(x, y) == colour;
+      }
+      return count;
+    };
+    const QRgb largest = pie->slices().back()->color().rgb();
+    const QPoint at = cell->pos();
+    QVERIFY(pixelsOf(view->geometry().translated(at), largest) > 300);
+    QVERIFY(pixelsOf(legend->geometry().translated(at), largest) > 10);
+  }
+}
+
+// A legend label too long for its room loses the end of its name and keeps
+// its amount; without an amount it is cut at its end.
+void AnalysisTest::legendLabelsKeepTheirAmounts() {
+  const QFontMetricsF metrics(QApplication::font());
+  struct Case {
+    QString label;
+    QString kept;  // the end the cut label keeps
+  };
+  for (const Case& c : {Case{"Bottom Sandwich Foam 0.168Kg", "... 0.168Kg"},
+                        Case{"Deck Sandwich Foam 3.15 ltrs", "... 3.15 ltrs"},
+                        Case{"Weight of Boxes and Plugs", "..."}}) {
+    const double room = metrics.horizontalAdvance(c.label) * 0.7;
+    const QString cut = legendLabel(c.label, metrics, room);
+    QVERIFY2(cut.endsWith(c.kept) && cut.size() > c.kept.size(), qPrintable(cut));
+    QVERIFY(metrics.horizontalAdvance(cut) <= room);
+    QCOMPARE(legendLabel(c.label, metrics, room * 2), c.label);
+  }
 }
 
 QTEST_MAIN(AnalysisTest)

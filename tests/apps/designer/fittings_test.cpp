@@ -3,6 +3,7 @@
 // on, as one Undo step; unreadable lengths and negative weights are refused
 // and the board keeps its values.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -61,6 +62,30 @@ class FittingsTest : public QObject {
       QCOMPARE(history.SuggestSave(*mf.session().currentBoard()), changed);
       QVERIFY(d.prompter.asked.empty());
     }
+  }
+
+  // The diagram is drawn at the size it is shown, not drawn small and
+  // enlarged pixel by pixel: in an enlarged picture every aligned 2 x 2
+  // block is one colour, in one drawn at size the edges cross blocks.
+  void theDiagramIsDrawnAtTheSizeShown() {
+    Designer d;
+    Mf& mf = d.start(fittedBoard());
+    ManInfo form(mf);
+    auto* diagram = form.findChild<QLabel*>("Picture1");
+    QVERIFY(diagram);
+    const QImage picture = diagram->pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(402, 82) * diagram->devicePixelRatioF());
+    int mixedBlocks = 0;
+    for (int y = 0; y + 1 < picture.height(); y += 2) {
+      for (int x = 0; x + 1 < picture.width(); x += 2) {
+        const QRgb corner = picture.pixel(x, y);
+        mixedBlocks += picture.pixel(x + 1, y) != corner || picture.pixel(x, y + 1) != corner ||
+                               picture.pixel(x + 1, y + 1) != corner
+                           ? 1
+                           : 0;
+      }
+    }
+    QVERIFY2(mixedBlocks > 100, qPrintable(QString::number(mixedBlocks)));
   }
 
   void anEditReachesTheBoardItWasOpenedOn() {

@@ -13,9 +13,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@
 #include "core/view3d/texture_set_file.h"
 #include "core/view3d/view3d_settings.h"
 #include "tests/apps/designer/designer_fixture.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/test_boards.h"
 
 using namespace kor::designer;
@@ -176,6 +179,25 @@ void View3DTest::showsTurnsSavesAndReturns() {
   printer.setOutputFileName(dir.filePath("view.pdf"));
   QVERIFY(form->printView(printer));
   QVERIFY(QFileInfo(dir.filePath("view.pdf")).size() > 10000);
+  QCOMPARE(kor::testing::readPdf(dir.filePath("view.pdf")).count, 1);
+  // The page as a reader shows it: the logo and heading in its top quarter,
+  // the board well below them, not a blank picture.
+  if (const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"); !pdftoppm.isEmpty()) {
+    QCOMPARE(QProcess::execute(pdftoppm, {"-r", "30", "-gray", "-png", "-singlefile",
+                                          dir.filePath("view.pdf"), dir.filePath("page")}),
+             0);
+    const QImage page(dir.filePath("page.png"));
+    QVERIFY(!page.isNull());
+    auto inkBetween = [&page](double top, double bottom) {
+      int count = 0;
+      for (int y = static_cast<int>(top * page.height()); y < bottom * page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) count += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+      }
+      return count;
+    };
+    QVERIFY2(inkBetween(0.0, 0.25) > 100, "no heading");
+    QVERIFY2(inkBetween(0.3, 1.0) > 1000, qPrintable(QString::number(inkBetween(0.3, 1.0))));
+  }
   QCOMPARE(view->grabFramebuffer().pixelColor(2, 2), QColor(Qt::black));
 
   // Another board while the view is shown rebuilds the model: the box is

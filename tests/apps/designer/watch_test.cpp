@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
@@ -118,6 +119,52 @@ class WatchTest : public QObject {
     const QList<QTableWidgetItem*> selected = grid->selectedItems();
     QCOMPARE(selected.size(), 3);
     for (QTableWidgetItem* item : selected) QCOMPARE(item->row(), 0);
+  }
+
+  // The dialog by keys alone: the distance has the focus on opening, Tab
+  // reaches the directions and the buttons, the arrow keys move between the
+  // directions, Space chooses one, and Enter confirms once a direction is
+  // chosen.
+  void theAddWatchDialogIsDrivenByKeysAlone() {
+    Designer d;
+    Mf& mf = d.start(kor::testing::shortboard());
+    auto* watch = mf.findChild<Frm_Watch*>();
+    bool closedByEnter = false;
+    whenAddWatchOpens([&closedByEnter](Frm_AddWatch& dialog) {
+      // The arrow keys move between the options of the active window.
+      dialog.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      auto press = [&dialog](Qt::Key key) { QTest::keyClick(dialog.focusWidget(), key); };
+      QCOMPARE(dialog.focusWidget(), dialog.distance());
+      QTest::keyClicks(dialog.focusWidget(), "30cm");
+      press(Qt::Key_Return);  // no direction yet: OK is off
+      QVERIFY(dialog.isVisible());
+      press(Qt::Key_Tab);
+      QCOMPARE(dialog.focusWidget(), dialog.direction(0));
+      press(Qt::Key_Down);
+      QCOMPARE(dialog.focusWidget(), dialog.direction(1));
+      press(Qt::Key_Space);
+      QVERIFY(dialog.direction(1)->isChecked());
+      press(Qt::Key_Up);  // moves the choice with the focus
+      QCOMPARE(dialog.focusWidget(), dialog.direction(0));
+      QVERIFY(dialog.direction(0)->isChecked());
+      QVERIFY(!dialog.direction(1)->isChecked());
+      QSet<QWidget*> reached{dialog.focusWidget()};
+      for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Tab);
+        reached.insert(dialog.focusWidget());
+      }
+      QVERIFY(reached.contains(dialog.okButton()));
+      QVERIFY(reached.contains(dialog.distance()));
+      while (dialog.focusWidget() != dialog.distance()) press(Qt::Key_Tab);
+      press(Qt::Key_Return);
+      closedByEnter = !dialog.isVisible();
+      if (!closedByEnter) dialog.reject();
+    });
+    watch->addWatch();
+    QVERIFY(closedByEnter);
+    QCOMPARE(watch->points().size(), 1u);
+    QCOMPARE(watch->points()[0], (kor::designer::WatchPoint{30.0f, false}));
   }
 
   void anUnreadableDistanceKeepsTheDialogOpen() {
