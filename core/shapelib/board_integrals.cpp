@@ -11,7 +11,6 @@ namespace kor::shapelib {
 namespace {
 constexpr double kLitresPerCubicCm = 1e-3;
 constexpr double kSquareMetresPerSquareCm = 1e-4;
-constexpr double kRadiansPerDegree = 0.0174532925199433;
 
 int panelsFor(int samples) { return std::max(1, std::clamp(samples, 1, kMaxSamples) / 3); }
 
@@ -54,16 +53,15 @@ std::size_t tableSize(int samples, std::initializer_list<std::size_t> sizes) {
 }  // namespace
 
 namespace {
-// The surface of both halves of a section, stretched by the lengthwise slopes
-// of the deck and the rocker where it stands.
-SectionSurface surfaceOf(const HalfSection& section, double deckSlope, double rockerSlope) {
-  return {2.0 * section.deckLength() * std::sqrt(1.0 + deckSlope * deckSlope),
-          2.0 * section.bottomLength() * std::sqrt(1.0 + rockerSlope * rockerSlope)};
+// The surface of both halves of a section as it moves along the board.
+SectionSurface surfaceOf(const MovingSection& moving) {
+  const MovingSection::Surface half = moving.surface();
+  return {2.0 * half.deck, 2.0 * half.bottom};
 }
 }  // namespace
 
 SectionSurface sectionSurface(const BoardShape& shape, double x) {
-  return surfaceOf(shape.section(x), shape.deckSlope(x), shape.rockerSlope(x));
+  return surfaceOf(shape.movingSection(x));
 }
 
 double quickVolume(const BoardShape& shape, int samples) {
@@ -134,16 +132,15 @@ BoardIntegrals boardIntegrals(const BoardShape& shape, double stringerThickness,
   BoardIntegrals sums;
   double widest = -1.0, thickest = -1.0, previous = shape.stern();
   gaussNodes(shape, shape.stern(), shape.foilLength(), samples, [&](double x, double weight) {
-    // Each line is evaluated once here, where BoardShape::section would
-    // evaluate the outline, deck and rocker again for the width and thickness.
-    const double bottom = shape.rocker(x);
-    const double thickness = shape.deck(x) - bottom;
-    const double halfWidth = shape.halfWidth(x);
-    const HalfSection section(halfWidth, thickness, shape.vAngleDegrees(x) * kRadiansPerDegree,
-                              shape.rail(x), bottom);
-    const double area = 2.0 * section.area();
-    const double rockerSlope = shape.rockerSlope(x);
-    const SectionSurface surface = surfaceOf(section, shape.deckSlope(x), rockerSlope);
+    // Each line is evaluated once here, with its rate along the board, and
+    // the section is built once for its area and its surface.
+    const SectionInputs<Rated> inputs = shape.ratedSectionInputs(x);
+    const MovingSection moving(inputs);
+    const double thickness = inputs.thickness.value;
+    const double halfWidth = inputs.halfWidth.value;
+    const double area = 2.0 * moving.section().area();
+    const double rockerSlope = inputs.base.rate;
+    const SectionSurface surface = surfaceOf(moving);
     sums.volume += weight * area;
     sums.volumeMoment += weight * area * x;
     sums.areas.deck += weight * surface.deck;
