@@ -440,16 +440,16 @@ SectionInputs<Rated> BoardShape::ratedSectionInputs(double x) const {
 
   const double p = planPosition(x);
   if (p >= m_planX[0] && p <= m_planX[4]) {
-    const double w = m_plan.value(p);
-    if (w > 0.0) in.halfWidth = {w, m_plan.slope(p) * planPositionRate(x)};
+    const Rated w = m_plan.valueAndSlope(p);
+    if (w.value > 0.0) in.halfWidth = {w.value, w.rate * planPositionRate(x)};
   }
 
-  const double top = m_deck.value(x), bottom = m_rocker.value(x);
-  const double bottomRate = along ? m_rocker.slope(x) : 0.0;
+  const Rated top = m_deck.valueAndSlope(x), bottom = m_rocker.valueAndSlope(x);
+  const double bottomRate = along ? bottom.rate : 0.0;
   // The deck never runs below the rocker: the rate is that of the line in force.
-  const double topRate = !along ? 0.0 : (top < bottom ? bottomRate : m_deck.slope(x));
-  in.base = {bottom, bottomRate};
-  in.thickness = Rated(std::max(top, bottom), topRate) - in.base;
+  const double topRate = !along ? 0.0 : (top.value < bottom.value ? bottomRate : top.rate);
+  in.base = {bottom.value, bottomRate};
+  in.thickness = Rated(std::max(top.value, bottom.value), topRate) - in.base;
 
   constexpr double kRadiansPerDegree = 0.0174532925199433;
   in.vAngleRadians = {m_vee.angleDegrees(x) * kRadiansPerDegree,
