@@ -103,6 +103,26 @@ TEST(SurfaceArea, SidesOfAWideningTailStretchWithItsPlanAngle) {
   }
 }
 
+TEST(SurfaceArea, ConvergesOnARoundTailAndTheOnePassIntegralsAgree) {
+  // A roundness above 1 leaves the stern with an infinite plan slope: the
+  // rail band's stretch has no bound there, and plain sampling converged to
+  // 0.01-0.04 % only at ten times the samples.
+  for (const float roundness : {1.0f, 2.0f, 5.0f}) {
+    SCOPED_TRACE(roundness);
+    auto record = testing::shortboard();
+    record.TailRoundness = roundness;
+    record.PlanWidth[0] = 10.0f;
+    const BoardShape shape(record);
+    const double area = surfaceAreas(shape, shape.stern(), shape.foilLength()).total;
+    const double fine = surfaceAreas(shape, shape.stern(), shape.foilLength(), 6000).total;
+    EXPECT_NEAR(area, fine, 5e-5 * fine);
+    const SurfaceAreas once = boardIntegrals(shape, 0.5).areas;
+    EXPECT_NEAR(once.total, area, 1e-9 * area);
+    EXPECT_NEAR(once.planing, surfaceAreas(shape, shape.stern(), shape.foilLength()).planing,
+                1e-9 * area);
+  }
+}
+
 TEST(Get2DCoord, OnAFlatRockerIsTheDistanceItself) {
   auto record = testing::boxBoard();
   const float length = record.FoilPosition[5];
