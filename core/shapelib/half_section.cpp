@@ -20,13 +20,7 @@ HalfSection::HalfSection(double halfWidth, double thickness, double vAngleRadian
                          const board::RailShape& rail, double base)
     // The pieces are returned whole, so the section is built without first
     // being cleared (this sits on the volume integral's hot path).
-    : m_pieces(sectionPieces(SectionInputs<double>{halfWidth,
-                                                   thickness,
-                                                   vAngleRadians,
-                                                   base,
-                                                   {rail.A[0], rail.A[1], rail.A[2], rail.A[3],
-                                                    rail.B[0], rail.B[1], rail.B[2], rail.B[3]}})) {
-}
+    : m_pieces(sectionPieces(halfWidth, thickness, vAngleRadians, base, rail)) {}
 
 Point2 HalfSection::apex() const {
   const auto& side = m_pieces[kSide];

@@ -22,7 +22,8 @@ namespace kor::shapelib {
 
 class MovingSection {
  public:
-  explicit MovingSection(const SectionInputs<Rated>& inputs) : m_pieces(sectionPieces(inputs)) {}
+  explicit MovingSection(const SectionInputs<Rated>& in)
+      : m_pieces(sectionPieces(in.halfWidth, in.thickness, in.vAngleRadians, in.base, in.rail)) {}
 
   // The section itself (the values of the pieces).
   HalfSection section() const;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/board/board_record.h"
 #include "core/shapelib/cubic_bezier.h"
 #include "core/shapelib/rated.h"
 
@@ -48,28 +49,41 @@ struct SectionPieceTypes<Rated> {
 
 inline constexpr double kMaxSectionVeeRadians = 80.0 * 0.0174532925199433;
 
-// Bottom, Tuck, Side, RailTop, Deck.
-template <class S>
-std::array<typename SectionPieceTypes<S>::Piece, 5> sectionPieces(const SectionInputs<S>& in) {
+// The rail fraction i (in the order of SectionInputs::rail).
+inline double railFraction(const board::RailShape& rail, int i) {
+  return i < 4 ? rail.A[i] : rail.B[i - 4];
+}
+inline Rated railFraction(const std::array<Rated, 8>& rail, int i) { return rail[i]; }
+
+// Bottom, Tuck, Side, RailTop, Deck. Rail is a board::RailShape for double,
+// SectionInputs<Rated>::rail for Rated (the plain section takes its
+// arguments as they come: it sits on the volume's hot path).
+template <class S, class Rail>
+std::array<typename SectionPieceTypes<S>::Piece, 5> sectionPieces(S halfWidth, S thickness,
+                                                                  S vAngleRadians, S base,
+                                                                  const Rail& rail) {
   using Point = typename SectionPieceTypes<S>::Point;
   const auto finite = [](S v) { return std::isfinite(valueOf(v)); };
-  const auto fraction = [&](S v) { return finite(v) ? clampOf(v, 0.0, 1.0) : S(0.0); };
+  const auto fraction = [&](int i) {
+    const S v = railFraction(rail, i);
+    return finite(v) ? clampOf(v, 0.0, 1.0) : S(0.0);
+  };
   const auto finitePositive = [&](S v) { return finite(v) && valueOf(v) > 0.0 ? v : S(0.0); };
 
-  const S w = finitePositive(in.halfWidth);
-  const S t = finitePositive(in.thickness);
-  const S angle = finite(in.vAngleRadians)
-                      ? clampOf(in.vAngleRadians, -kMaxSectionVeeRadians, kMaxSectionVeeRadians)
+  const S w = finitePositive(halfWidth);
+  const S t = finitePositive(thickness);
+  const S angle = finite(vAngleRadians)
+                      ? clampOf(vAngleRadians, -kMaxSectionVeeRadians, kMaxSectionVeeRadians)
                       : S(0.0);
-  const S b0 = finite(in.base) ? in.base : S(0.0);
+  const S b0 = finite(base) ? base : S(0.0);
 
-  const S deckFlat = fraction(in.rail[0]);
-  const S domeDeck = greaterOf(fraction(in.rail[1]), deckFlat);
-  const S railTuck = fraction(in.rail[4]);
-  const S tuckHardness = greaterOf(fraction(in.rail[5]), railTuck);
+  const S deckFlat = fraction(0);
+  const S domeDeck = greaterOf(fraction(1), deckFlat);
+  const S railTuck = fraction(4);
+  const S tuckHardness = greaterOf(fraction(5), railTuck);
   // Sorting network: Tuck Curve <= Rail Height <= Rail Depth <= Thick Rail.
-  S tuckCurve = fraction(in.rail[7]), railHeight = fraction(in.rail[6]);
-  S railDepth = fraction(in.rail[2]), thickRail = fraction(in.rail[3]);
+  S tuckCurve = fraction(7), railHeight = fraction(6);
+  S railDepth = fraction(2), thickRail = fraction(3);
   const auto order = [](S& a, S& b) {
     if (valueOf(b) < valueOf(a)) std::swap(a, b);
   };
