@@ -8,10 +8,13 @@
 // fast on the smooth, piecewise-cubic board; the distribution tables are
 // sampled separately at evenly spaced positions for the charts.
 //
-// Surface area per cm is the length of the section's outline, split at the
-// widest point of the rail into the deck part and the bottom (planing) part,
-// both halves, each stretched by the lengthwise slope of the deck or the
-// rocker. The end faces of a squash tail or a blunt bow are not counted.
+// Surface area per cm is the area the section's outline sweeps as it moves
+// along the board (core/shapelib/moving_section.h), split at the widest point
+// of the rail into the deck part and the bottom (planing) part, both halves:
+// the outline's length, stretched where the section moves (the deck and
+// rocker slopes, the rail band by the outline's plan angle, the V and the
+// rail's fractions changing along the board). The end faces of a squash tail
+// or a blunt bow are not counted.
 
 #include <span>
 

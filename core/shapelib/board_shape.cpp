@@ -376,6 +376,19 @@ double BoardShape::planPosition(double x) const {
   return m_planX[0] + s;
 }
 
+double BoardShape::planPositionRate(double x) const {
+  if (m_scaleMode3D || !(x > m_foilX[0]) || x >= m_foilX[5]) return 1.0;
+  // The derivative of the cubic Hermite lookup in planPosition.
+  const double u = (x - m_foilX[0]) / m_arcStep;
+  const int i = std::min(static_cast<int>(u), kArcIntervals - 1);
+  const double t = u - i;
+  const double t2 = t * t;
+  const double ds = (6 * t2 - 6 * t) * m_arc[i] + (3 * t2 - 4 * t + 1) * m_arcStep * m_arcSlope[i] +
+                    (-6 * t2 + 6 * t) * m_arc[i + 1] +
+                    (3 * t2 - 2 * t) * m_arcStep * m_arcSlope[i + 1];
+  return ds / m_arcStep;
+}
+
 double BoardShape::deck(double x) const { return std::max(m_deck.value(x), m_rocker.value(x)); }
 
 double BoardShape::rockerLength(double from, double to) const {
@@ -388,17 +401,26 @@ double BoardShape::rockerLength(double from, double to) const {
   return integrateGauss3(speed, from, to, panels);
 }
 
-board::RailShape BoardShape::rail(double x) const {
-  if (!(x > m_railX[0])) return m_rails[0];
-  if (x >= m_railX[4]) return m_rails[4];
+BoardShape::RailBlend BoardShape::railBlend(double x) const {
+  if (!(x > m_railX[0])) return {0, 0.0, 0.0};
+  if (x >= m_railX[4]) return {3, 1.0, 0.0};
   int k = 0;
   while (k < 3 && !(x < m_railX[k + 1])) ++k;
   const double span = m_railX[k + 1] - m_railX[k];
-  const double w = span > 0.0 ? smoothStep(std::clamp((x - m_railX[k]) / span, 0.0, 1.0)) : 1.0;
+  if (!(span > 0.0)) return {k, 1.0, 0.0};
+  const double u = std::clamp((x - m_railX[k]) / span, 0.0, 1.0);
+  return {k, smoothStep(u), 6.0 * u * (1.0 - u) / span};
+}
+
+board::RailShape BoardShape::rail(double x) const {
+  if (!(x > m_railX[0])) return m_rails[0];
+  if (x >= m_railX[4]) return m_rails[4];
+  const RailBlend b = railBlend(x);
+  const board::RailShape &from = m_rails[b.k], &to = m_rails[b.k + 1];
   board::RailShape out;
   for (int i = 0; i < 4; ++i) {
-    out.A[i] = static_cast<float>((1.0 - w) * m_rails[k].A[i] + w * m_rails[k + 1].A[i]);
-    out.B[i] = static_cast<float>((1.0 - w) * m_rails[k].B[i] + w * m_rails[k + 1].B[i]);
+    out.A[i] = static_cast<float>((1.0 - b.weight) * from.A[i] + b.weight * to.A[i]);
+    out.B[i] = static_cast<float>((1.0 - b.weight) * from.B[i] + b.weight * to.B[i]);
   }
   return out;
 }
@@ -410,6 +432,42 @@ HalfSection BoardShape::section(double x) const {
 }
 
 double BoardShape::sectionArea(double x) const { return 2.0 * section(x).area(); }
+
+SectionInputs<Rated> BoardShape::ratedSectionInputs(double x) const {
+  SectionInputs<Rated> in;
+  // Outside the board every height holds its end value: nothing moves.
+  const bool along = x > stern() && x < foilLength();
+
+  const double p = planPosition(x);
+  if (p >= m_planX[0] && p <= m_planX[4]) {
+    const Rated w = m_plan.valueAndSlope(p);
+    if (w.value > 0.0) in.halfWidth = {w.value, w.rate * planPositionRate(x)};
+  }
+
+  const Rated top = m_deck.valueAndSlope(x), bottom = m_rocker.valueAndSlope(x);
+  const double bottomRate = along ? bottom.rate : 0.0;
+  // The deck never runs below the rocker: the rate is that of the line in force.
+  const double topRate = !along ? 0.0 : (top.value < bottom.value ? bottomRate : top.rate);
+  in.base = {bottom.value, bottomRate};
+  in.thickness = Rated(std::max(top.value, bottom.value), topRate) - in.base;
+
+  constexpr double kRadiansPerDegree = 0.0174532925199433;
+  in.vAngleRadians = {m_vee.angleDegrees(x) * kRadiansPerDegree,
+                      m_vee.rateDegrees(x) * kRadiansPerDegree};
+
+  // Each fraction as rail(x) gives it, with the rate of its blend.
+  const RailBlend b = railBlend(x);
+  const board::RailShape &from = m_rails[b.k], &to = m_rails[b.k + 1];
+  const auto blend = [&](float a0, float a1) {
+    const auto value = static_cast<float>((1.0 - b.weight) * a0 + b.weight * a1);
+    return Rated(value, b.rate * (static_cast<double>(a1) - a0));
+  };
+  for (int i = 0; i < 4; ++i) {
+    in.rail[i] = blend(from.A[i], to.A[i]);
+    in.rail[4 + i] = blend(from.B[i], to.B[i]);
+  }
+  return in;
+}
 
 std::optional<double> BoardShape::handleConstraintSlope(int handle) const {
   if (!board::isInnerStationPoint(handle)) return std::nullopt;

@@ -24,6 +24,7 @@
 #include "core/board/board_record.h"
 #include "core/result.h"
 #include "core/shapelib/half_section.h"
+#include "core/shapelib/moving_section.h"
 #include "core/shapelib/piecewise_curve.h"
 #include "core/shapelib/vee_profile.h"
 
@@ -89,6 +90,14 @@ class BoardShape {
   HalfSection section(double x) const;
   // Area of the full cross-section at x, cm².
   double sectionArea(double x) const;
+  // The inputs of the half section at x with their rates along the board
+  // (d/dx): the half-width (the outline's plan slope, along the rocker line
+  // in 2D scale mode), the thickness and base (the slopes of the deck and the
+  // rocker), the V angle and the rail's blended fractions. Their values are
+  // those section(x) is built from.
+  SectionInputs<Rated> ratedSectionInputs(double x) const;
+  // The half section at x and how it moves along the board.
+  MovingSection movingSection(double x) const { return MovingSection(ratedSectionInputs(x)); }
   // Foil positions where a piece of the outline, deck or rocker, a rail blend
   // or a V ramp begins or ends, in increasing order, the stern and the foil
   // length included: between two of them every quantity along the board is
@@ -141,6 +150,16 @@ class BoardShape {
   void compileBreakpoints(const board::BoardRecord& record);
   void findWarnings(const board::BoardRecord& record);
   double foilPositionOfPlan(double planX) const;
+  // d planPosition / dx.
+  double planPositionRate(double x) const;
+  // The rail at x lies between section rails k and k + 1, a weight of the
+  // second; rate is d weight / dx.
+  struct RailBlend {
+    int k = 0;
+    double weight = 0;
+    double rate = 0;
+  };
+  RailBlend railBlend(double x) const;
 
   static constexpr int kArcIntervals = 64;
 

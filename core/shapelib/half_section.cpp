@@ -4,78 +4,23 @@
 #include <cmath>
 
 #include "core/shapelib/quadrature.h"
+#include "core/shapelib/section_pieces.h"
 
 namespace kor::shapelib {
 
 namespace {
-double fraction(float v) {
-  return std::isfinite(v) ? std::clamp(static_cast<double>(v), 0.0, 1.0) : 0.0;
-}
-double finitePositive(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
 double lineArea(const CubicBezier& b) { return 0.5 * (b.p0.x * b.p3.y - b.p0.y * b.p3.x); }
 double lineLength(const CubicBezier& b) {
   const double dx = b.p3.x - b.p0.x, dy = b.p3.y - b.p0.y;
   return std::sqrt(dx * dx + dy * dy);
 }
-constexpr double kMaxVeeRadians = 80.0 * 0.0174532925199433;
 }  // namespace
 
 HalfSection::HalfSection(double halfWidth, double thickness, double vAngleRadians,
                          const board::RailShape& rail, double base)
-    : m_pieces(buildPieces(halfWidth, thickness, vAngleRadians, rail, base)) {}
-
-// Returns the pieces whole, so the section is built without first being
-// cleared (this sits on the volume integral's hot path).
-std::array<CubicBezier, HalfSection::kPieceCount> HalfSection::buildPieces(
-    double halfWidth, double thickness, double vAngleRadians, const board::RailShape& rail,
-    double base) {
-  const double w = finitePositive(halfWidth);
-  const double t = finitePositive(thickness);
-  const double angle = std::isfinite(vAngleRadians)
-                           ? std::clamp(vAngleRadians, -kMaxVeeRadians, kMaxVeeRadians)
-                           : 0.0;
-  const double b0 = std::isfinite(base) ? base : 0.0;
-
-  const double deckFlat = fraction(rail.A[0]);
-  const double domeDeck = std::max(fraction(rail.A[1]), deckFlat);
-  const double railTuck = fraction(rail.B[0]);
-  const double tuckHardness = std::max(fraction(rail.B[1]), railTuck);
-  // Sorting network: Tuck Curve <= Rail Height <= Rail Depth <= Thick Rail.
-  double tuckCurve = fraction(rail.B[3]), railHeight = fraction(rail.B[2]);
-  double railDepth = fraction(rail.A[2]), thickRail = fraction(rail.A[3]);
-  const auto order = [](double& a, double& b) {
-    if (b < a) std::swap(a, b);
-  };
-  order(tuckCurve, railHeight);
-  order(railDepth, thickRail);
-  order(tuckCurve, railDepth);
-  order(railHeight, thickRail);
-  order(railHeight, railDepth);
-
-  const double tanV = angle != 0.0 ? std::tan(angle) : 0.0;
-  const double tuckX = railTuck * w;
-  const double tuckZ = std::min(tuckX * tanV, t);
-  const auto z = [&](double f) { return b0 + tuckZ + f * (t - tuckZ); };
-
-  const Point2 centre{0.0, b0};
-  const Point2 tuck{tuckX, b0 + tuckZ};
-  const Point2 sideLow{w, z(railHeight)};
-  const Point2 sideHigh{w, z(railDepth)};
-  const Point2 deckJoint{deckFlat * w, b0 + t};
-  const Point2 deckCentre{0.0, b0 + t};
-
-  // The tuck's first control continues the V line; it stops short of rising
-  // above the foot of the side so the tuck cannot bulge over it.
-  double arm = (tuckHardness - railTuck) * w;
-  if (tanV > 0.0) arm = std::min(arm, (sideLow.y - tuck.y) / tanV);
-  arm = std::max(arm, 0.0);
-
-  return {CubicBezier::line(centre, tuck),
-          CubicBezier{tuck, {tuck.x + arm, tuck.y + arm * tanV}, {w, z(tuckCurve)}, sideLow},
-          CubicBezier::line(sideLow, sideHigh),
-          CubicBezier{sideHigh, {w, z(thickRail)}, {domeDeck * w, b0 + t}, deckJoint},
-          CubicBezier::line(deckJoint, deckCentre)};
-}
+    // The pieces are returned whole, so the section is built without first
+    // being cleared (this sits on the volume integral's hot path).
+    : m_pieces(sectionPieces(halfWidth, thickness, vAngleRadians, base, rail)) {}
 
 Point2 HalfSection::apex() const {
   const auto& side = m_pieces[kSide];

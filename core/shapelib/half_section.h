@@ -43,6 +43,8 @@ class HalfSection {
   // base: height of the bottom at the stringer (the rocker height).
   HalfSection(double halfWidth, double thickness, double vAngleRadians,
               const board::RailShape& rail, double base = 0.0);
+  // A section of the given pieces (Bottom, Tuck, Side, RailTop, Deck).
+  explicit HalfSection(const std::array<CubicBezier, kPieceCount>& pieces) : m_pieces(pieces) {}
 
   const CubicBezier& piece(int i) const { return m_pieces[i]; }
   Point2 bottomCentre() const { return m_pieces[kBottom].p0; }
@@ -72,11 +74,6 @@ class HalfSection {
   void outline(std::span<Point2> points, double from = 0.0, double to = kPieceCount) const;
 
  private:
-  static std::array<CubicBezier, kPieceCount> buildPieces(double halfWidth, double thickness,
-                                                          double vAngleRadians,
-                                                          const board::RailShape& rail,
-                                                          double base);
-
   std::array<CubicBezier, kPieceCount> m_pieces{};
 };
 

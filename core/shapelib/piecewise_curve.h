@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "core/shapelib/curve_segment.h"
+#include "core/shapelib/rated.h"
 
 namespace kor::shapelib {
 
@@ -29,6 +30,12 @@ class PiecewiseCurve {
   double value(double x) const { return segmentAt(x).value(clampX(x)); }
   // dy/dx at x. At a joint this is the slope of the piece that starts there.
   double slope(double x) const { return segmentAt(x).slope(clampX(x)); }
+  // Both at once, the piece found once.
+  Rated valueAndSlope(double x) const {
+    const CurveSegment& piece = segmentAt(x);
+    const double at = clampX(x);
+    return {piece.value(at), piece.slope(at)};
+  }
   double secondDerivative(double x) const { return segmentAt(x).secondDerivative(clampX(x)); }
   // The slope at the end of piece i (the left-hand slope at its end point).
   double endSlope(std::size_t i) const { return m_segments[i].slope(m_segments[i].x1()); }

@@ -38,11 +38,30 @@ double VeeProfile::ramp(double u) const {
   return u * u * (3.0 - 2.0 * u);
 }
 
+double VeeProfile::rampRate(double u) const {
+  switch (m_smoothing) {
+    case Smoothing::Linear:
+      return 1.0;
+    case Smoothing::SemiSmoothed:
+      return 2.0 - 2.0 * u;
+    case Smoothing::Smoothed:
+      break;
+  }
+  return 6.0 * u * (1.0 - u);
+}
+
 double VeeProfile::angleDegrees(double x) const {
   if (m_angle == 0.0 || !(x >= m_start) || x > m_end) return 0.0;
   if (x < m_max) return m_angle * ramp((x - m_start) / (m_max - m_start));
   if (m_end > m_max) return m_angle * ramp((m_end - x) / (m_end - m_max));
   return m_angle;  // x == maximum == end
+}
+
+double VeeProfile::rateDegrees(double x) const {
+  if (m_angle == 0.0 || !(x >= m_start) || x > m_end) return 0.0;
+  if (x < m_max) return m_angle * rampRate((x - m_start) / (m_max - m_start)) / (m_max - m_start);
+  if (m_end > m_max) return -m_angle * rampRate((m_end - x) / (m_end - m_max)) / (m_end - m_max);
+  return 0.0;
 }
 
 }  // namespace kor::shapelib

@@ -22,12 +22,16 @@ class VeeProfile {
   static Smoothing smoothingOf(int stored);
 
   double angleDegrees(double x) const;
+  // How fast the angle changes along the board at x, degrees per cm (the
+  // rate of the ramp x lies on; 0 where the angle holds).
+  double rateDegrees(double x) const;
   // Where the V begins and ends (cm from the stern), as put in order.
   double start() const { return m_start; }
   double end() const { return m_end; }
 
  private:
   double ramp(double u) const;
+  double rampRate(double u) const;  // d ramp / du
 
   double m_start = 0, m_max = 0, m_end = 0, m_angle = 0;
   Smoothing m_smoothing = Smoothing::Smoothed;

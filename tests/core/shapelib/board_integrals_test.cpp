@@ -75,6 +75,54 @@ TEST(SurfaceArea, StretchesAddUpToTheWholeBoard) {
   EXPECT_DOUBLE_EQ(surfaceAreas(shape, 70.0, 0.0, 300).deck, back.deck);
 }
 
+TEST(SurfaceArea, SidesOfAWideningTailStretchWithItsPlanAngle) {
+  // A box whose tail runs straight from the stern width to the tail width (a
+  // stern curve of roundness 1 is a line): over the stern-to-tail stretch its
+  // flat deck and bottom are trapezoids, its square sides are slanted by the
+  // half-width's slope k and stretch by sqrt(1 + k²).
+  struct Case {
+    float sternWidth, tailWidth;
+  };
+  for (const Case c : {Case{20.0f, 50.0f}, Case{50.0f, 50.0f}, Case{64.0f, 50.0f}}) {
+    SCOPED_TRACE(c.sternWidth);
+    auto record = testing::boxBoard();
+    record.PlanWidth[0] = c.sternWidth;
+    record.PlanWidth[1] = c.tailWidth;
+    const BoardShape shape(record);
+    const double tail = record.PlanPosition[1], thickness = 6.0;
+    const double k = 0.5 * (c.tailWidth - c.sternWidth) / tail;
+    const double flat = 0.5 * (c.sternWidth + c.tailWidth) * tail;  // deck, and bottom
+    const double sides = 2.0 * thickness * tail * std::sqrt(1.0 + k * k);
+    const SurfaceAreas areas = surfaceAreas(shape, 0.0, tail);
+    EXPECT_NEAR(areas.deck * 1e4, flat + 0.5 * sides, 1e-5 * (flat + sides));
+    EXPECT_NEAR(areas.planing * 1e4, flat + 0.5 * sides, 1e-5 * (flat + sides));
+    // The chart's table gives the same surface per cm.
+    const double x = 0.5 * tail;
+    const SectionSurface perCm = sectionSurface(shape, x);
+    EXPECT_NEAR(perCm.deck, 2.0 * shape.halfWidth(x) + thickness * std::sqrt(1.0 + k * k), 1e-6);
+  }
+}
+
+TEST(SurfaceArea, ConvergesOnARoundTailAndTheOnePassIntegralsAgree) {
+  // A roundness above 1 leaves the stern with an infinite plan slope: the
+  // rail band's stretch has no bound there, and plain sampling converged to
+  // 0.01-0.04 % only at ten times the samples.
+  for (const float roundness : {1.0f, 2.0f, 5.0f}) {
+    SCOPED_TRACE(roundness);
+    auto record = testing::shortboard();
+    record.TailRoundness = roundness;
+    record.PlanWidth[0] = 10.0f;
+    const BoardShape shape(record);
+    const double area = surfaceAreas(shape, shape.stern(), shape.foilLength()).total;
+    const double fine = surfaceAreas(shape, shape.stern(), shape.foilLength(), 6000).total;
+    EXPECT_NEAR(area, fine, 5e-5 * fine);
+    const SurfaceAreas once = boardIntegrals(shape, 0.5).areas;
+    EXPECT_NEAR(once.total, area, 1e-9 * area);
+    EXPECT_NEAR(once.planing, surfaceAreas(shape, shape.stern(), shape.foilLength()).planing,
+                1e-9 * area);
+  }
+}
+
 TEST(Get2DCoord, OnAFlatRockerIsTheDistanceItself) {
   auto record = testing::boxBoard();
   const float length = record.FoilPosition[5];

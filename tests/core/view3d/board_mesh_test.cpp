@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -130,6 +131,38 @@ TEST(BoardMesh, NeedsTwoStations) {
   one.s168b.resize(1);
   EXPECT_TRUE(boardMesh(one).triangles.empty());
   EXPECT_TRUE(boardMesh(shapelib::StationTables{}).vertices.empty());
+}
+
+// Area of the mesh's sides: every triangle but those of the end caps (whose
+// corners all lie in one station), which the engine's areas leave out.
+double sideArea(const TriangleMesh& mesh) {
+  double sum = 0.0;
+  for (const Triangle& t : mesh.triangles) {
+    const Vertex3 &a = mesh.vertices[t[0]], &b = mesh.vertices[t[1]], &c = mesh.vertices[t[2]];
+    if (a.z == b.z && b.z == c.z) continue;
+    const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    sum += 0.5 * std::sqrt(nx * nx + ny * ny + nz * nz);
+  }
+  return sum;
+}
+
+TEST(BoardMesh, SurfaceAgreesWithTheEnginesSurfaceArea) {
+  // Measured against a fine integration of the engine's own sections, the
+  // detail 5 mesh lies 0.01-0.025 % inside the true surface on these boards
+  // (its 21 points per half section cut chords; detail 3 is within 0.01 % of
+  // detail 5, so the stations are close enough). The engine's area must
+  // therefore lie just above the mesh's, and within 0.05 % of it.
+  for (const auto& [name, record] : boards()) {
+    SCOPED_TRACE(name);
+    const BoardShape shape(record);
+    const double engine =
+        shapelib::surfaceAreas(shape, shape.stern(), shape.foilLength()).total * 1e4;  // cm²
+    const double mesh = sideArea(boardMesh(shapelib::sampleStations(shape, 5)));
+    EXPECT_NEAR(mesh, engine, 5e-4 * engine);
+    EXPECT_LE(mesh, engine * (1.0 + 5e-5));
+  }
 }
 
 }  // namespace
