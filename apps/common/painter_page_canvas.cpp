@@ -24,6 +24,8 @@ QImage programLogoImage() {
 
 PainterPageCanvas::PainterPageCanvas(QPagedPaintDevice* device) : m_device(device) {
   m_painter.begin(device);
+  // Pictures (the logos) keep their exact pixels in a PDF, not JPEG's.
+  m_painter.setRenderHint(QPainter::LosslessImageRendering);
   m_pictures[kor::printing::Picture::ProgramLogo] = programLogoImage();
 }
 

@@ -253,6 +253,7 @@ Status Frm_Chart::PrintGraph(QPrinter& printer) {
   if (!hasChart()) return Error{"There is no chart to print."};
   QPainter painter;
   if (!painter.begin(&printer)) return Error{"The printer could not be started."};
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   const QRectF page = painter.viewport();
   // The logo, 1.5 inches wide, centred at the top.
   const double dpi = printer.resolution();

@@ -171,6 +171,9 @@ bool Frm_OpenGL::printView(QPrinter& printer) {
   const board::BoardRecord& board = slot->record;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  // A PDF stores the logo and the view with their exact pixels, not as JPEG:
+  // the flat white picture compresses smaller that way too.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   const QRectF page = painter.viewport();
   QFont font("Verdana");
   if (!QFontInfo(font).exactMatch()) font = QFont("Arial");

@@ -198,6 +198,14 @@ void View3DTest::showsTurnsSavesAndReturns() {
     QVERIFY2(inkBetween(0.0, 0.25) > 100, "no heading");
     QVERIFY2(inkBetween(0.3, 1.0) > 1000, qPrintable(QString::number(inkBetween(0.3, 1.0))));
   }
+  // The pictures keep their pixels: none is stored with lossy compression.
+  if (const QString pdfimages = QStandardPaths::findExecutable("pdfimages"); !pdfimages.isEmpty()) {
+    QProcess list;
+    list.start(pdfimages, {"-list", dir.filePath("view.pdf")});
+    QVERIFY(list.waitForFinished());
+    const QString images = QString::fromUtf8(list.readAllStandardOutput());
+    QVERIFY2(images.contains(" image ") && !images.contains("jpeg"), qPrintable(images));
+  }
   QCOMPARE(view->grabFramebuffer().pixelColor(2, 2), QColor(Qt::black));
 
   // Another board while the view is shown rebuilds the model: the box is
