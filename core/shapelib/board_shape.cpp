@@ -49,6 +49,11 @@ bool handleSet(const board::CurvePoint& h) {
 }
 
 double smoothStep(double u) { return u * u * (3.0 - 2.0 * u); }
+// A rail fraction between two section rails, a weight of the second: the
+// value rail(x) and the rated section inputs both give.
+float blendedFraction(float a0, float a1, double weight) {
+  return static_cast<float>((1.0 - weight) * a0 + weight * a1);
+}
 
 }  // namespace
 
@@ -419,8 +424,8 @@ board::RailShape BoardShape::rail(double x) const {
   const board::RailShape &from = m_rails[b.k], &to = m_rails[b.k + 1];
   board::RailShape out;
   for (int i = 0; i < 4; ++i) {
-    out.A[i] = static_cast<float>((1.0 - b.weight) * from.A[i] + b.weight * to.A[i]);
-    out.B[i] = static_cast<float>((1.0 - b.weight) * from.B[i] + b.weight * to.B[i]);
+    out.A[i] = blendedFraction(from.A[i], to.A[i], b.weight);
+    out.B[i] = blendedFraction(from.B[i], to.B[i], b.weight);
   }
   return out;
 }
@@ -459,8 +464,7 @@ SectionInputs<Rated> BoardShape::ratedSectionInputs(double x) const {
   const RailBlend b = railBlend(x);
   const board::RailShape &from = m_rails[b.k], &to = m_rails[b.k + 1];
   const auto blend = [&](float a0, float a1) {
-    const auto value = static_cast<float>((1.0 - b.weight) * a0 + b.weight * a1);
-    return Rated(value, b.rate * (static_cast<double>(a1) - a0));
+    return Rated(blendedFraction(a0, a1, b.weight), b.rate * (static_cast<double>(a1) - a0));
   };
   for (int i = 0; i < 4; ++i) {
     in.rail[i] = blend(from.A[i], to.A[i]);
