@@ -53,6 +53,9 @@ Result<std::vector<std::uint8_t>> bytesPastTheRecord(const fs::path& path) {
 
 Result<BoardFileContents> readBoardBytes(std::span<const std::uint8_t> bytes) {
   if (hasV40Signature(bytes)) {
+    // The signature sits 4 bytes before the record's end: a file cut there
+    // holds the signature but not the whole record.
+    if (bytes.size() < kV40FormSize) return fileError(FileErrorKind::NotABoardFile);
     return BoardFileContents{ConvertV40(decodeV40Form(bytes.first<kV40FormSize>())), true};
   }
   if (bytes.size() >= kFileFormSize) {
