@@ -1,10 +1,9 @@
 #include "core/rails/rail_library_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "core/files/file_error.h"
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 #include "core/text/ansi.h"
 
@@ -146,20 +145,8 @@ std::string skippedRailsMessage(const std::vector<std::string>& skipped) {
 }
 
 Result<std::vector<std::uint8_t>> readRailFileBytes(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    return files::fileError(std::filesystem::exists(path, ec) ? files::FileErrorKind::AccessMode
-                                                              : files::FileErrorKind::NotFound);
-  }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return files::fileErrorFromErrno(ec.value(), path);
-  if (size > kLargestFile) return damagedRailFile("it is larger than any rail library");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return files::fileError(files::FileErrorKind::AccessMode);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return files::fileError(files::FileErrorKind::DiskError);
-  return bytes;
+  return files::readFileBytes(path, kLargestFile,
+                              damagedRailFile("it is larger than any rail library"));
 }
 
 Result<RailLibraryRead> readRailLibraryFile(const std::filesystem::path& path,

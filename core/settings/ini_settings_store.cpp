@@ -1,10 +1,9 @@
 #include "core/settings/ini_settings_store.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 #include "core/settings/ini_text.h"
 
@@ -12,6 +11,9 @@ namespace kor::settings {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Settings are a few kilobytes; a larger file is none of ours.
+constexpr std::uintmax_t kMaxSettingsFileBytes = 16u << 20;
 
 bool isPlainFileNameByte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
@@ -60,13 +62,9 @@ std::optional<SettingsDocument> IniSettingsStore::load(std::string_view applicat
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return SettingsDocument{};
-  if (ec || status.type() != fs::file_type::regular) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return parseIni(text.str());
+  const auto bytes = files::readFileBytes(file, kMaxSettingsFileBytes, Error{});
+  if (!bytes) return std::nullopt;
+  return parseIni(std::string(bytes->begin(), bytes->end()));
 }
 
 Status IniSettingsStore::store(std::string_view application,
