@@ -123,7 +123,8 @@ std::string DesignSession::boardDescription(const board::BoardRecord& record) co
 
 FileChoice DesignSession::fileErrorChoice(const Error& error) {
   const board::FileErrorKind kind = board::fileErrorKind(error);
-  const std::string_view text = board::fileErrorMessage(kind);
+  // The box text of the kind, with the reason when the error gives one.
+  const std::string_view text = error.message;
   Button answer = Button::Abort;
   switch (board::fileErrorButtons(kind)) {
     case board::FileErrorButtons::None:
