@@ -12,6 +12,7 @@
 #include "core/designer/measure_board.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/read_panels_into_board.h"
+#include "core/designer/save_folder.h"
 #include "core/designer/scan_rocker_lift.h"
 #include "core/designer/session_texts.h"
 #include "core/designer/show_board_in_panels.h"
@@ -320,9 +321,10 @@ Shown DesignSession::saveAs() {
                                                boardDescription(slot->record));
   const std::string description = answer ? leftCharacters(trimmed(*answer), 30) : std::string();
 
-  const auto file = m_setup.prompts->askSaveFile({std::string(texts::kSaveBoardAsTitle),
-                                                  std::string(texts::kSaveBoardAsFilter),
-                                                  slot->path, "KV5", true, true});
+  const auto file = m_setup.prompts->askSaveFile(
+      {std::string(texts::kSaveBoardAsTitle), std::string(texts::kSaveBoardAsFilter),
+       offeredSavePath(slot->path, m_setup.programFolder, m_setup.documentsFolder).string(), "KV5",
+       true, true});
   if (!file || file->path.empty()) return {};
   const std::string path = absolutePath(file->path);
 
