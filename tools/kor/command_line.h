@@ -48,7 +48,9 @@ inline std::optional<int> parseVerb(CLI::App& app, const std::vector<std::string
     for (const std::string& word : args) {
       const bool number =
           word.size() > 1 && (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
-      if (word.size() > 1 && word[0] == '-' && word != "--" && !number && !isOptionOf(app, word)) {
+      // A word of two dashes is plainly meant as an option.
+      if (word.size() > 1 && word[0] == '-' && word[1] != '-' && !number &&
+          !isOptionOf(app, word)) {
         err << app.get_name() << ": '" << word
             << "' is no option of this command; a file whose name begins with '-' is given as ./"
             << word << " or after --\n";
