@@ -3,7 +3,6 @@
 // Boxes and file dialogs are answered by a scripted prompter.
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 #include <QAction>
 #include <QDir>
@@ -16,7 +15,6 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
-#include <csignal>
 #include <memory>
 
 #include "apps/common/prompter.h"
@@ -34,6 +32,7 @@
 #include "core/shapelib/volume_library.h"
 #include "core/text/number_format.h"
 #include "core/units/length_format.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_boards.h"
 
 using namespace kor::designer;
@@ -138,20 +137,12 @@ class FullDisk {
       }
       return;
     }
-    ::getrlimit(RLIMIT_FSIZE, &m_saved);
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = m_saved;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    m_limited = true;
+    m_limit = std::make_unique<kor::testing::FileSizeLimitScope>(4096);
   }
   // Room again.
   void empty() {
     QFile::remove(m_folder + "/filler");
-    if (!m_limited) return;
-    ::setrlimit(RLIMIT_FSIZE, &m_saved);
-    std::signal(SIGXFSZ, m_handler);
-    m_limited = false;
+    m_limit.reset();
   }
   QStringList names() const {
     return QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -160,9 +151,7 @@ class FullDisk {
  private:
   QString m_folder;
   bool m_mounted = false;
-  bool m_limited = false;
-  struct rlimit m_saved {};
-  void (*m_handler)(int) = SIG_DFL;
+  std::unique_ptr<kor::testing::FileSizeLimitScope> m_limit;
 };
 
 BoardRecord readBack(const QString& path) {

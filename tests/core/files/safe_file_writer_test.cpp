@@ -19,12 +19,14 @@
 #include <gtest/gtest.h>
 
 #include "core/files/file_error.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace kor::files {
 namespace {
 
 namespace fs = std::filesystem;
+using kor::testing::FileSizeLimitScope;
 using kor::testing::readAll;
 using kor::testing::TempFolder;
 using kor::testing::UnprivilegedScope;
@@ -76,15 +78,10 @@ TEST(SafeFileWriterTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   const Bytes old(100, 0x33);
   writeAll(folder / "file.bin", old);
 
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 3000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Status written = writeFileSafely(folder / "file.bin", Bytes(4000, 0x44));
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-  std::signal(SIGXFSZ, previousHandler);
+  const Status written = [&] {
+    FileSizeLimitScope full(3000);
+    return writeFileSafely(folder / "file.bin", Bytes(4000, 0x44));
+  }();
 
   ASSERT_FALSE(written.ok());
   EXPECT_EQ(written.error().message, "The disk is full.");

@@ -1,9 +1,5 @@
 #include "core/settings/ini_settings_store.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv, unsetenv: the tests run on POSIX systems
 
@@ -11,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace kor::settings {
@@ -106,15 +103,10 @@ TEST(IniSettingsStoreTest, AFailedSaveSaysWhy) {
 
   const char* const other = "Other Program";
   ASSERT_TRUE(store.set(other, "Options", "Units", "1").ok());
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 64;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Status full = store.set(other, "Options", "A long key", std::string(200, 'x'));
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-  std::signal(SIGXFSZ, previousHandler);
+  const Status full = [&] {
+    kor::testing::FileSizeLimitScope limit(64);
+    return store.set(other, "Options", "A long key", std::string(200, 'x'));
+  }();
   ASSERT_FALSE(full.ok());
   EXPECT_EQ(full.error().message, "The settings could not be saved to '" +
                                       store.fileFor(other).string() + "'. The disk is full.");
