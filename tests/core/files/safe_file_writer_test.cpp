@@ -179,6 +179,32 @@ TEST(SafeFileWriterTest, WritesTheFileADanglingLinkNamesAndKeepsTheLink) {
   EXPECT_EQ(fs::read_symlink(folder / "relative"), fs::path("boards/new.KV5"));
 }
 
+// The box text of the kind, and a reason where the text alone points the
+// user the wrong way; never the system's raw text in a box.
+TEST(FileErrorReasonTest, ErrorsThatNeedAReasonGiveIt) {
+  const struct {
+    int errnum;
+    FileErrorKind kind;
+    const char* message;
+  } cases[] = {
+      {EROFS, FileErrorKind::AccessMode,
+       "Can't open your file for that type of access. The disk can only be read, not written."},
+      {EXDEV, FileErrorKind::AccessMode,
+       "Can't open your file for that type of access. The file is mounted from another disk and "
+       "cannot be replaced."},
+      {ELOOP, FileErrorKind::IllegalName,
+       "That file name is illegal. The name leads round a loop of symbolic links."},
+      {EACCES, FileErrorKind::AccessMode, "Can't open your file for that type of access."},
+      {ENOSPC, FileErrorKind::DiskFull, "The disk is full."},
+  };
+  for (const auto& c : cases) {
+    const Error error = fileErrorFromErrno(c.errnum);
+    EXPECT_EQ(fileErrorKind(error), c.kind) << c.errnum;
+    EXPECT_EQ(error.message, c.message) << c.errnum;
+    EXPECT_EQ(error.title, "File Error");
+  }
+}
+
 TEST(SafeFileWriterTest, ALoopOfLinksSaysSo) {
   TempFolder folder;
   fs::create_symlink("b", folder / "a");
