@@ -1,6 +1,7 @@
 // Rail library files and older rail files are outside input: any bytes must
 // read without crashing, a library that reads must write and read back to
-// the same bytes, and an older file gives one rail per whole 70 bytes.
+// the same bytes, and an older file gives one rail per whole 70 bytes or is
+// refused whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   kor::rails::RailLibrary library;
   const auto imported = kor::rails::importOldRails(library, bytes);
-  if (static_cast<std::size_t>(imported.added) + imported.skipped.size() != size / 70) {
+  if (imported &&
+      static_cast<std::size_t>(imported->added) + imported->skipped.size() != size / 70) {
     std::abort();
   }
+  if (!imported && library.Count() != 0) std::abort();
   return 0;
 }

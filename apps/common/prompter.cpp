@@ -81,7 +81,7 @@ std::optional<FileDialogAnswer> DialogPrompter::saveFile(const FileDialogRequest
 
 QMessageBox::StandardButton ScriptedPrompter::message(const QString& title, const QString& text,
                                                       QMessageBox::StandardButtons buttons, Icon) {
-  asked.push_back({"message", title, text});
+  asked.push_back({"message", title, text, {}});
   const auto fallback = buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
                         : buttons.testFlag(QMessageBox::No)   ? QMessageBox::No
                                                               : QMessageBox::Ok;
@@ -90,17 +90,17 @@ QMessageBox::StandardButton ScriptedPrompter::message(const QString& title, cons
 
 std::optional<QString> ScriptedPrompter::input(const QString& title, const QString& prompt,
                                                const QString&) {
-  asked.push_back({"input", title, prompt});
+  asked.push_back({"input", title, prompt, {}});
   return popFront<std::optional<QString>>(inputAnswers, std::nullopt);
 }
 
 std::optional<FileDialogAnswer> ScriptedPrompter::openFile(const FileDialogRequest& request) {
-  asked.push_back({"open", request.title, request.filter});
+  asked.push_back({"open", request.title, request.filter, request.initialPath});
   return popFront<std::optional<FileDialogAnswer>>(fileAnswers, std::nullopt);
 }
 
 std::optional<FileDialogAnswer> ScriptedPrompter::saveFile(const FileDialogRequest& request) {
-  asked.push_back({"save", request.title, request.filter});
+  asked.push_back({"save", request.title, request.filter, request.initialPath});
   return popFront<std::optional<FileDialogAnswer>>(fileAnswers, std::nullopt);
 }
 

@@ -64,6 +64,7 @@ class ScriptedPrompter : public Prompter {
     QString kind;  // "message", "input", "open", "save"
     QString title;
     QString text;
+    QString initialPath;  // the file or folder a file dialog proposed
   };
 
   std::vector<QMessageBox::StandardButton> messageAnswers;

@@ -33,6 +33,7 @@
 #include "apps/manager/change_comments.h"
 #include "apps/manager/file_error_prompt.h"
 #include "apps/manager/form2.h"
+#include "apps/manager/plain_icon_provider.h"
 #include "apps/manager/rail_delegate.h"
 #include "core/converter/company_details.h"
 #include "core/files/safe_file_writer.h"
@@ -106,7 +107,9 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
     return QProcess::startDetached(QString::fromStdString(start.program.string()), arguments);
   };
 
+  m_iconProvider = std::make_unique<PlainIconProvider>();
   m_folders = new QFileSystemModel(this);
+  m_folders->setIconProvider(m_iconProvider.get());
   m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   m_folders->setRootPath("/");
   m_tree = new QTreeView;
@@ -215,7 +218,10 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
   }
 }
 
-Spreed::~Spreed() = default;
+Spreed::~Spreed() {
+  m_tree->setModel(nullptr);
+  delete m_folders;
+}
 
 void Spreed::buildToolbar() {
   auto* bar = addToolBar("Main");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "apps/common/prompter.h"
 #include "apps/manager/board_preview.h"
@@ -29,6 +30,7 @@ namespace kor::qt {
 
 class CatalogueModel;
 class Form2;
+class PlainIconProvider;
 class RailDelegate;
 
 class Spreed : public QMainWindow {
@@ -114,6 +116,9 @@ class Spreed : public QMainWindow {
   RailDelegate* m_delegate = nullptr;
   QTableView* m_grid = nullptr;
   QTreeView* m_tree = nullptr;
+  // The folder model uses it until it goes, so the destructor ends the model
+  // first.
+  std::unique_ptr<PlainIconProvider> m_iconProvider;
   QFileSystemModel* m_folders = nullptr;
   QComboBox* m_volumes = nullptr;
   QComboBox* m_pattern = nullptr;

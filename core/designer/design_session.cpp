@@ -12,6 +12,7 @@
 #include "core/designer/measure_board.h"
 #include "core/designer/panel_display.h"
 #include "core/designer/read_panels_into_board.h"
+#include "core/designer/save_folder.h"
 #include "core/designer/scan_rocker_lift.h"
 #include "core/designer/session_texts.h"
 #include "core/designer/show_board_in_panels.h"
@@ -123,7 +124,8 @@ std::string DesignSession::boardDescription(const board::BoardRecord& record) co
 
 FileChoice DesignSession::fileErrorChoice(const Error& error) {
   const board::FileErrorKind kind = board::fileErrorKind(error);
-  const std::string_view text = board::fileErrorMessage(kind);
+  // The box text of the kind, with the reason when the error gives one.
+  const std::string_view text = error.message;
   Button answer = Button::Abort;
   switch (board::fileErrorButtons(kind)) {
     case board::FileErrorButtons::None:
@@ -319,9 +321,10 @@ Shown DesignSession::saveAs() {
                                                boardDescription(slot->record));
   const std::string description = answer ? leftCharacters(trimmed(*answer), 30) : std::string();
 
-  const auto file = m_setup.prompts->askSaveFile({std::string(texts::kSaveBoardAsTitle),
-                                                  std::string(texts::kSaveBoardAsFilter),
-                                                  slot->path, "KV5", true, true});
+  const auto file = m_setup.prompts->askSaveFile(
+      {std::string(texts::kSaveBoardAsTitle), std::string(texts::kSaveBoardAsFilter),
+       offeredSavePath(slot->path, m_setup.programFolder, m_setup.documentsFolder).string(), "KV5",
+       true, true});
   if (!file || file->path.empty()) return {};
   const std::string path = absolutePath(file->path);
 

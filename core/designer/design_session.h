@@ -118,7 +118,8 @@ struct SessionSetup {
   settings::SettingsStore* store = nullptr;  // the recent files; none: not kept
   std::string userName;                      // written into every recalculated board
   std::string programFolder;                 // where the open dialog starts
-  std::string programName = "KOR98";         // in the unanticipated error's box
+  std::string documentsFolder;        // where a save starts when the board's folder will not do
+  std::string programName = "KOR98";  // in the unanticipated error's box
 };
 
 class DesignSession {

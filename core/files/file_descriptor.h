@@ -12,11 +12,21 @@ class FileDescriptor {
   explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) reset(other.release());
+    return *this;
+  }
   ~FileDescriptor() {
     if (m_fd >= 0) ::close(m_fd);
   }
 
   int get() const { return m_fd; }
+  int release() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+  }
   void reset(int fd) {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = fd;

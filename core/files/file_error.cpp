@@ -80,6 +80,7 @@ FileErrorKind fileErrorKindFromErrno(int errnum) {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case EXDEV:
       return FileErrorKind::AccessMode;
     case ETXTBSY:
     case EBUSY:
@@ -102,8 +103,26 @@ FileErrorKind fileErrorKindFromErrno(int errnum) {
   }
 }
 
+std::string_view fileErrorReason(int errnum) {
+  switch (errnum) {
+    case EROFS:
+      return "The disk can only be read, not written.";
+    case ELOOP:
+      return "The name leads round a loop of symbolic links.";
+    case EXDEV:
+      return "The file is mounted from another disk and cannot be replaced.";
+    default:
+      return {};
+  }
+}
+
 Error fileErrorFromErrno(int errnum) {
-  return fileError(fileErrorKindFromErrno(errnum), std::strerror(errnum));
+  Error error = fileError(fileErrorKindFromErrno(errnum), std::strerror(errnum));
+  if (const std::string_view reason = fileErrorReason(errnum); !reason.empty()) {
+    error.message += " ";
+    error.message += reason;
+  }
+  return error;
 }
 
 Error fileErrorFromErrno(int errnum, const std::filesystem::path& path) {

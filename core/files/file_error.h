@@ -44,8 +44,15 @@ FileErrorKind fileErrorKind(const Error& error);
 // NotFound; callers that know a folder of the path is missing use PathNotFound.
 FileErrorKind fileErrorKindFromErrno(int errnum);
 
-// The error value for an errno of a failed file operation, its system text as
-// the detail.
+// Why an operation failed, in a sentence of the system's own, for the errno
+// values whose box text alone would point the user the wrong way (a disk that
+// can only be read, a loop of symbolic links, a file mounted from another
+// disk); empty for the others.
+std::string_view fileErrorReason(int errnum);
+
+// The error value for an errno of a failed file operation: the box text of
+// its kind followed by its reason (fileErrorReason), or for a kind that shows
+// no box the system text as the detail.
 Error fileErrorFromErrno(int errnum);
 
 // As fileErrorFromErrno for an operation on `path`, except that ENOENT is

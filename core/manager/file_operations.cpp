@@ -1,11 +1,10 @@
 #include "core/manager/file_operations.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 
 #include "core/board/board_file.h"
 #include "core/files/file_error.h"
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 
 namespace kor::manager {
@@ -16,6 +15,10 @@ std::string trimmedCut(std::string_view text, std::size_t width) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return std::string(text.substr(0, width));
 }
+
+// The catalogue copies board files, which are 1919 bytes and whatever a
+// program stored past the record; far more than that is no board file.
+constexpr std::uintmax_t kMaxCopiedFileBytes = 64u << 20;
 
 Error readOnlyError(std::string_view message) {
   return Error{std::string(message), std::string(kReadOnlyTitle)};
@@ -40,12 +43,11 @@ Status copyBoardFile(const std::filesystem::path& from, const std::filesystem::p
   if (std::filesystem::equivalent(from, to, ec)) {
     return Error{"A file cannot be copied onto itself.", std::string(files::kFileErrorTitle)};
   }
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return files::fileErrorFromErrno(errno == 0 ? ENOENT : errno, from);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  if (in.bad()) return files::fileError(files::FileErrorKind::DiskError);
-  return files::writeFileSafely(to, bytes);
+  const auto bytes = files::readFileBytes(
+      from, kMaxCopiedFileBytes,
+      Error{"This file is too large to be a board file.", std::string(files::kFileErrorTitle)});
+  if (!bytes) return bytes.error();
+  return files::writeFileSafely(to, *bytes);
 }
 
 Status deleteBoardFile(const std::filesystem::path& path) {

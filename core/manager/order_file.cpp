@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
 
 #include "core/board/board_file.h"
 #include "core/files/file_error.h"
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 #include "core/text/ansi.h"
 
@@ -124,17 +124,14 @@ std::optional<OrderEntry> readEntry(OrderReader& in) {
   return entry;
 }
 
+// More than a shop orders in years (a board entry is about 2 KB); a larger
+// file is no order file.
+constexpr std::uintmax_t kMaxOrderFileBytes = 256u << 20;
+
 Result<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    return files::fileError(files::FileErrorKind::AccessMode);
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return files::fileErrorFromErrno(errno == 0 ? ENOENT : errno, path);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-  if (in.bad()) return files::fileError(files::FileErrorKind::DiskError);
-  return bytes;
+  return files::readFileBytes(
+      path, kMaxOrderFileBytes,
+      Error{"This order file is too large to be an M.B.Q. Order File.", std::string(kOrderTitle)});
 }
 
 }  // namespace

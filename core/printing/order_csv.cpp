@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 
 namespace kor::printing {
@@ -128,6 +128,9 @@ std::string orderRecord(const OrderRow& order, std::vector<std::string> fields) 
   return out;
 }
 
+// Far more rows than a shop's order book holds.
+constexpr std::uintmax_t kMaxSpreadsheetBytes = 64u << 20;
+
 std::string fileLabel(const std::filesystem::path& path) {
   return "'" + path.filename().string() + "'";
 }
@@ -201,6 +204,16 @@ Result<std::string> withOrder(std::string_view csv, const OrderRow& order, int* 
   return out;
 }
 
+Result<std::string> readSpreadsheet(const std::filesystem::path& csvFile) {
+  const auto bytes = files::readFileBytes(csvFile, kMaxSpreadsheetBytes,
+                                          Error{"the file is too large for a spreadsheet."});
+  if (!bytes) {
+    return Error{"Cannot read the spreadsheet " + fileLabel(csvFile) + ": " + bytes.error().message,
+                 kLinkTitle};
+  }
+  return std::string(bytes->begin(), bytes->end());
+}
+
 Result<int> enterOrder(const std::filesystem::path& csvFile, const OrderRow& order) {
   if (heldByAnotherProgram(csvFile)) {
     return Error{"The spreadsheet " + fileLabel(csvFile) +
@@ -216,15 +229,9 @@ Result<int> enterOrder(const std::filesystem::path& csvFile, const OrderRow& ord
                        " is read-only or locked; the order was not entered.",
                    kLinkTitle};
     }
-    std::ifstream in(csvFile, std::ios::binary);
-    if (!in) {
-      return Error{
-          "Cannot read the spreadsheet " + fileLabel(csvFile) + ": " + std::strerror(errno) + ".",
-          kLinkTitle};
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
+    Result<std::string> read = readSpreadsheet(csvFile);
+    if (!read) return read.error();
+    text = std::move(*read);
   }
   int row = 0;
   Result<std::string> updated = withOrder(text, order, &row);

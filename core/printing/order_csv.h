@@ -50,6 +50,10 @@ Result<int> firstFreeOrderRow(std::string_view csv);
 // `row` when given).
 Result<std::string> withOrder(std::string_view csv, const OrderRow& order, int* row = nullptr);
 
+// The spreadsheet file's text, or the link's message naming it and why it
+// cannot be read (not a regular file, too large, ...).
+Result<std::string> readSpreadsheet(const std::filesystem::path& csvFile);
+
 // Enters the order in the file (a missing file is started) and returns the
 // row it went to. A file another program holds open (it has left its lock
 // file beside it), a read-only file or one that cannot be read or written is

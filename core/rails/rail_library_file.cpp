@@ -1,10 +1,10 @@
 #include "core/rails/rail_library_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "core/files/file_error.h"
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 #include "core/text/ansi.h"
 
@@ -41,6 +41,54 @@ void putInt16(std::vector<std::uint8_t>& out, std::size_t value) {
   out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
 }
 
+// A later version counts up from 1; a larger number is the start of some
+// other kind of file (a picture, a text, a board).
+constexpr std::int16_t kLatestPlausibleVersion = 255;
+
+// The smallest fraction other than 0 that a rail holds: the designer's
+// sliders step by a thousandth.
+constexpr float kSmallestFraction = 1e-4f;
+
+Error notARailLibrary() {
+  return Error{"This is not a K.O.R. rail library.", std::string(kRailLibraryTitle)};
+}
+
+Error notAnOldRailFile(std::string_view reason) {
+  return Error{"This is not an older K.O.R. rail file: " + std::string(reason) + ".",
+               std::string(kRailLibraryTitle)};
+}
+
+bool plausibleFraction(float value) {
+  return value == 0 || (value >= kSmallestFraction && value <= 1);  // false for NaN
+}
+
+// Bytes of the code page that stand for no character, and control codes.
+bool textByte(std::uint8_t b) {
+  return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
+}
+
+// Why a 70-byte entry cannot be a rail, or empty when it can: its eight
+// values are fractions from 0 to 1 and its name (up to a NUL) is text.
+std::string implausibleEntry(std::span<const std::uint8_t, kEntry> bytes, std::size_t number) {
+  const RailDescription rail = decodeRailEntry(bytes);
+  for (int i = 0; i < 4; ++i) {
+    for (const float value : {rail.A(i), rail.B(i)}) {
+      if (!plausibleFraction(value)) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
+        return "rail " + std::to_string(number) + " holds the value " + shown +
+               " where a fraction from 0 to 1 belongs";
+      }
+    }
+  }
+  const auto name = bytes.subspan<32>();
+  for (const std::uint8_t b : name) {
+    if (b == 0) break;
+    if (!textByte(b)) return "the name of rail " + std::to_string(number) + " is not text";
+  }
+  return {};
+}
+
 std::string laterVersionMessage(std::string_view programTitle) {
   return "This rail library was saved by a later version of K.O.R. Designer, it is "
          "incompatible with " +
@@ -70,10 +118,10 @@ Result<RailLibraryRead> decodeRailLibrary(std::span<const std::uint8_t> bytes,
   ByteReader in(bytes);
   std::int16_t version = 0, descLength = 0, count = 0;
   if (!in.int16(version)) return damagedRailFile("the file is empty");
-  if (version > kRailLibraryVersion) {
+  if (version > kRailLibraryVersion && version <= kLatestPlausibleVersion) {
     return Error{laterVersionMessage(programTitle), std::string(kRailLibraryTitle)};
   }
-  if (version < kRailLibraryVersion) return damagedRailFile("it is not a rail library");
+  if (version != kRailLibraryVersion) return notARailLibrary();
   if (!in.int16(descLength) || descLength < 0 ||
       in.remaining() < static_cast<std::size_t>(descLength)) {
     return damagedRailFile("its description runs past the end of the file");
@@ -123,7 +171,12 @@ std::vector<RailDescription> decodeOldRailFile(std::span<const std::uint8_t> byt
   return rails;
 }
 
-RailImport importOldRails(RailLibrary& library, std::span<const std::uint8_t> bytes) {
+Result<RailImport> importOldRails(RailLibrary& library, std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kEntry) return notAnOldRailFile("it holds no rails");
+  for (std::size_t at = 0, number = 1; at + kEntry <= bytes.size(); at += kEntry, ++number) {
+    const std::string reason = implausibleEntry(bytes.subspan(at).first<kEntry>(), number);
+    if (!reason.empty()) return notAnOldRailFile(reason);
+  }
   RailImport report;
   fileRails(library, decodeOldRailFile(bytes), report.skipped, &report.added);
   if (report.added > 0) library.setChanged(true);
@@ -146,20 +199,8 @@ std::string skippedRailsMessage(const std::vector<std::string>& skipped) {
 }
 
 Result<std::vector<std::uint8_t>> readRailFileBytes(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    return files::fileError(std::filesystem::exists(path, ec) ? files::FileErrorKind::AccessMode
-                                                              : files::FileErrorKind::NotFound);
-  }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return files::fileErrorFromErrno(ec.value(), path);
-  if (size > kLargestFile) return damagedRailFile("it is larger than any rail library");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return files::fileError(files::FileErrorKind::AccessMode);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return files::fileError(files::FileErrorKind::DiskError);
-  return bytes;
+  return files::readFileBytes(path, kLargestFile,
+                              damagedRailFile("it is larger than any rail library"));
 }
 
 Result<RailLibraryRead> readRailLibraryFile(const std::filesystem::path& path,

@@ -34,10 +34,12 @@ struct RailLibraryRead {
   std::vector<std::string> skipped;  // names of the rails left out (duplicates, blank names)
 };
 
-// A library file's bytes. A version above 1 gives the later-version message
-// (programTitle is the program's title in it); a header or count that runs
-// past the end of the bytes, or a negative length, gives the damaged-file
-// message. Either error is titled "Rail Library".
+// A library file's bytes. A version from 2 to 255 gives the later-version
+// message (programTitle is the program's title in it); any other number than
+// 1 is the start of some other kind of file and gives "This is not a K.O.R.
+// rail library."; a header or count that runs past the end of the bytes, or
+// a negative length, gives the damaged-file message. Every error is titled
+// "Rail Library".
 Result<RailLibraryRead> decodeRailLibrary(std::span<const std::uint8_t> bytes,
                                           std::string_view programTitle);
 // The file's bytes: version 1, the description, the rails in collection order.
@@ -52,8 +54,11 @@ struct RailImport {
   std::vector<std::string> skipped;  // names already in the library, or blank
 };
 // Appends an older file's rails to the library (marking it changed when any
-// was added).
-RailImport importOldRails(RailLibrary& library, std::span<const std::uint8_t> bytes);
+// was added). A file that is not one is refused whole, the library left as it
+// was: one without a whole entry, or with an entry whose values are not all
+// fractions from 0 to 1 (0 or at least a ten-thousandth: text and numbers
+// read as values give tiny, huge or NaN ones) or whose name is not text.
+Result<RailImport> importOldRails(RailLibrary& library, std::span<const std::uint8_t> bytes);
 
 // The message of a read that skipped rails, or empty when none was skipped.
 std::string skippedRailsMessage(const std::vector<std::string>& skipped);

@@ -249,11 +249,17 @@ bool RailLibraryWorkspace::importOldFile(const std::filesystem::path& path) {
     report(error);
     return false;
   }
-  const RailImport imported = importOldRails(m_library, *bytes);
-  if (!imported.skipped.empty()) {
-    inform(skippedRailsMessage(imported.skipped), MessageIcon::Information);
+  const auto imported = importOldRails(m_library, *bytes);
+  if (!imported) {
+    Error error = imported.error();
+    error.message += "\n'" + path.string() + "'";
+    report(error);
+    return false;
   }
-  return imported.added == 0 || save();
+  if (!imported->skipped.empty()) {
+    inform(skippedRailsMessage(imported->skipped), MessageIcon::Information);
+  }
+  return imported->added == 0 || save();
 }
 
 }  // namespace kor::rails

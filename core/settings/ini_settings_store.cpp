@@ -1,10 +1,10 @@
 #include "core/settings/ini_settings_store.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "core/files/file_error.h"
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 #include "core/settings/ini_text.h"
 
@@ -13,13 +13,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Settings are a few kilobytes; a larger file is none of ours.
+constexpr std::uintmax_t kMaxSettingsFileBytes = 16u << 20;
+
 bool isPlainFileNameByte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
          c == '.' || c == '-' || c == '_';
 }
 
-Error writeError(const fs::path& file) {
-  return Error{"The settings could not be saved to '" + file.string() + "'.", "K.O.R. Error"};
+// The store's own message with the reason of the file error under it: the
+// file error box's text, or the system's text of an error that has none.
+Error writeError(const fs::path& file, const Error& cause) {
+  const std::string reason = files::fileErrorKind(cause) == files::FileErrorKind::Other
+                                 ? "The error was '" + cause.message + "'."
+                                 : cause.message;
+  return Error{"The settings could not be saved to '" + file.string() + "'. " + reason,
+               "K.O.R. Error"};
 }
 
 }  // namespace
@@ -55,18 +64,15 @@ fs::path IniSettingsStore::fileFor(std::string_view application) const {
   return m_folder / fileNameFor(application);
 }
 
-std::optional<SettingsDocument> IniSettingsStore::load(std::string_view application) const {
+Result<SettingsDocument> IniSettingsStore::load(std::string_view application) const {
   const fs::path file = fileFor(application);
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return SettingsDocument{};
-  if (ec || status.type() != fs::file_type::regular) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return parseIni(text.str());
+  const auto bytes = files::readFileBytes(file, kMaxSettingsFileBytes,
+                                          Error{"The settings file is too large to be one."});
+  if (!bytes) return bytes.error();
+  return parseIni(std::string(bytes->begin(), bytes->end()));
 }
 
 Status IniSettingsStore::store(std::string_view application,
@@ -74,9 +80,10 @@ Status IniSettingsStore::store(std::string_view application,
   const fs::path target = fileFor(application);
   std::error_code ec;
   fs::create_directories(m_folder, ec);
-  if (ec) return writeError(target);
-  // The store's own message, whatever the file error was.
-  if (!files::writeFileSafely(target, formatIni(document))) return writeError(target);
+  if (ec) return writeError(target, files::fileErrorFromErrno(ec.value(), m_folder));
+  if (Status written = files::writeFileSafely(target, formatIni(document)); !written) {
+    return writeError(target, written.error());
+  }
   return Ok{};
 }
 
@@ -90,7 +97,7 @@ std::string IniSettingsStore::get(std::string_view application, std::string_view
 Status IniSettingsStore::set(std::string_view application, std::string_view section,
                              std::string_view key, std::string_view value) {
   auto document = load(application);
-  if (!document) return writeError(fileFor(application));
+  if (!document) return writeError(fileFor(application), document.error());
   if (document->find(section, key) == std::string(value)) return Ok{};
   document->set(section, key, value);
   return store(application, *document);
@@ -99,7 +106,7 @@ Status IniSettingsStore::set(std::string_view application, std::string_view sect
 Status IniSettingsStore::remove(std::string_view application, std::string_view section,
                                 std::string_view key) {
   auto document = load(application);
-  if (!document) return writeError(fileFor(application));
+  if (!document) return writeError(fileFor(application), document.error());
   if (!document->find(section, key)) return Ok{};
   document->remove(section, key);
   return store(application, *document);

@@ -38,7 +38,7 @@ class IniSettingsStore : public SettingsStore {
  private:
   // The file's settings; nothing when the file is there but cannot be read,
   // so that a change never overwrites settings it could not see.
-  std::optional<SettingsDocument> load(std::string_view application) const;
+  Result<SettingsDocument> load(std::string_view application) const;
   Status store(std::string_view application, const SettingsDocument& document) const;
 
   std::filesystem::path m_folder;

@@ -1,17 +1,13 @@
 #include "core/shapelib/open_bmp.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <vector>
 
 #include "core/files/file_error.h"
+#include "core/files/file_reader.h"
 
 namespace kor::shapelib {
 
@@ -299,33 +295,10 @@ Result<int> decodeBmpTexture(std::span<const std::uint8_t> bytes, std::span<std:
 }
 
 Result<int> OpenBMP(const std::filesystem::path& fileName, std::span<std::uint8_t> pixels) {
-  using files::fileError;
-  using files::FileErrorKind;
-  if (fileName.empty()) return fileError(FileErrorKind::IllegalName);
-  // O_NONBLOCK: opening a FIFO must not wait for a writer.
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return fileError(files::fileErrorKindFromErrno(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return fileError(files::fileErrorKindFromErrno(errno));
-  if (!S_ISREG(st.st_mode)) return fileError(FileErrorKind::AccessMode);
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
-    return bmpError("The bitmap is too large.");
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
-  std::size_t have = 0;
-  while (have < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fileError(files::fileErrorKindFromErrno(errno));
-    if (got == 0) break;  // the file shrank while being read
-    have += static_cast<std::size_t>(got);
-  }
-  bytes.resize(have);
-  return decodeBmpTexture(bytes, pixels);
+  Result<std::vector<std::uint8_t>> bytes =
+      files::readFileBytes(fileName, kMaxFileBytes, bmpError("The bitmap is too large."));
+  if (!bytes) return bytes.error();
+  return decodeBmpTexture(*bytes, pixels);
 }
 
 }  // namespace kor::shapelib

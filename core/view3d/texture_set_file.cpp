@@ -1,16 +1,11 @@
 #include "core/view3d/texture_set_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 
-#include "core/files/file_descriptor.h"
 #include "core/files/file_error.h"
+#include "core/files/file_reader.h"
 #include "core/files/safe_file_writer.h"
 #include "core/text/ansi.h"
 
@@ -202,29 +197,10 @@ Result<TextureSetReading> decodeTextureSet(std::span<const std::uint8_t> bytes) 
 }
 
 Result<TextureSetReading> readTextureSetFile(const std::filesystem::path& path) {
-  using files::fileError;
-  using files::FileErrorKind;
-  if (path.empty()) return fileError(FileErrorKind::IllegalName);
-  // O_NONBLOCK: opening a FIFO must not wait for a writer.
-  files::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (file.get() < 0) return files::fileErrorFromErrno(errno, path);
-  struct stat st {};
-  if (::fstat(file.get(), &st) != 0) return files::fileErrorFromErrno(errno);
-  if (!S_ISREG(st.st_mode)) return fileError(FileErrorKind::AccessMode);
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxSetFileBytes) {
-    return textureError(kDamagedTextureFile);
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
-  std::size_t have = 0;
-  while (have < bytes.size()) {
-    const ssize_t got = ::read(file.get(), bytes.data() + have, bytes.size() - have);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return files::fileErrorFromErrno(errno);
-    if (got == 0) break;  // the file shrank while being read
-    have += static_cast<std::size_t>(got);
-  }
-  bytes.resize(have);
-  Result<TextureSetReading> reading = decodeTextureSet(bytes);
+  Result<std::vector<std::uint8_t>> bytes =
+      files::readFileBytes(path, kMaxSetFileBytes, textureError(kDamagedTextureFile));
+  if (!bytes) return bytes.error();
+  Result<TextureSetReading> reading = decodeTextureSet(*bytes);
   if (reading) reading->set.FileName = path;
   return reading;
 }

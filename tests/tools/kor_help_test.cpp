@@ -70,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{runInfoCommand, {"board.KVB", "--frobnicate"}, "usage: kor info FILE [--json]\n"},
         Case{runInfoCommand, {"a.KVB", "b.KVB"}, "usage: kor info"},
+        Case{runInfoCommand,
+             {"-leading.KV5"},
+             "kor info: '-leading.KV5' is no option of this command; a file whose name begins "
+             "with '-' is given as ./-leading.KV5 or after --\nusage: kor info"},
         Case{runConvertCommand, {"in.KVB"}, "usage: kor convert IN OUT\n"},
         Case{runEvalCommand, {"board.KVB", "--at"}, "usage: kor eval"},
         Case{runVolumeCommand, {"board.KVB", "--at", "5"}, "usage: kor volume"},

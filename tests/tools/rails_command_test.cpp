@@ -98,6 +98,25 @@ TEST_F(KorRails, ImportAppendsAnOldFilesRails) {
   EXPECT_FLOAT_EQ(json["rails"][9]["A"][0].get<float>(), 0.9f);
 }
 
+TEST_F(KorRails, AFileThatIsNoRailFileIsRefusedAndNothingIsWritten) {
+  // The start of a PNG picture and bytes of every value after it.
+  std::vector<std::uint8_t> picture = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (std::uint32_t i = 0; picture.size() < 100000; ++i) {
+    picture.push_back(static_cast<std::uint8_t>((i * 2654435761u) >> 13));
+  }
+  writeAll(dir / "photo.png", picture);
+  const fs::path lib = dir / "Imported.lib";
+  EXPECT_EQ(rails({"import", (dir / "photo.png").string(), lib.string()}), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("This is not an older K.O.R. rail file"), std::string::npos)
+      << err.str();
+  EXPECT_FALSE(fs::exists(lib));
+
+  EXPECT_EQ(rails({"list", (dir / "photo.png").string()}), 1);
+  EXPECT_NE(err.str().find("This is not a K.O.R. rail library."), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("later version"), std::string::npos) << err.str();
+}
+
 TEST_F(KorRails, DamagedLibraryIsNeverWritten) {
   const std::vector<std::uint8_t> damaged = {1, 0, 2, 0, 'a', 'b', 9, 0};
   writeAll(dir / "Broken.lib", damaged);

@@ -8,6 +8,7 @@
 // Header-only, so a test can compile a verb's source on its own.
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +16,19 @@
 #include <vector>
 
 namespace kor::tool {
+
+// True when `word` (up to an '=') names an option of the verb or of one of
+// its sub-verbs.
+inline bool isOptionOf(const CLI::App& app, const std::string& word) {
+  const std::string name = word.substr(0, word.find('='));
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->check_name(name)) return true;
+  }
+  for (const CLI::App* sub : app.get_subcommands({})) {
+    if (isOptionOf(*sub, word)) return true;
+  }
+  return false;
+}
 
 // nullopt when the words parsed and the verb runs, else the exit code to return.
 inline std::optional<int> parseVerb(CLI::App& app, const std::vector<std::string>& args,
@@ -29,6 +43,20 @@ inline std::optional<int> parseVerb(CLI::App& app, const std::vector<std::string
     return 0;
   } catch (const CLI::ParseError& e) {
     if (explain) err << app.get_name() << ": " << e.what() << "\n";
+    // A file whose name begins with '-' reads as an unknown option; say so,
+    // and how to name it, rather than only showing the usage.
+    for (const std::string& word : args) {
+      const bool number =
+          word.size() > 1 && (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
+      // A word of two dashes is plainly meant as an option.
+      if (word.size() > 1 && word[0] == '-' && word[1] != '-' && !number &&
+          !isOptionOf(app, word)) {
+        err << app.get_name() << ": '" << word
+            << "' is no option of this command; a file whose name begins with '-' is given as ./"
+            << word << " or after --\n";
+        break;
+      }
+    }
     err << usage;
     return 2;
   }

@@ -139,11 +139,15 @@ int importRails(const fs::path& oldFile, const fs::path& path, std::ostream& out
   }
   auto library = loadLibrary(path, true, err);
   if (!library) return kExitFailed;
-  const rails::RailImport imported = rails::importOldRails(*library, *bytes);
-  if (!imported.skipped.empty()) {
-    err << oldFile.string() << ": " << rails::skippedRailsMessage(imported.skipped) << "\n";
+  const auto imported = rails::importOldRails(*library, *bytes);
+  if (!imported) {
+    err << oldFile.string() << ": " << imported.error().message << "\n";
+    return kExitFailed;
   }
-  out << imported.added << " rails imported\n";
+  if (!imported->skipped.empty()) {
+    err << oldFile.string() << ": " << rails::skippedRailsMessage(imported->skipped) << "\n";
+  }
+  out << imported->added << " rails imported\n";
   return saveLibrary(path, *library, err);
 }
 

@@ -1,14 +1,13 @@
 #include "tools/kor/web_command.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "core/board/board_file.h"
 #include "core/converter/web_details_json.h"
 #include "core/converter/web_file.h"
 #include "core/converter/web_validation.h"
+#include "core/files/file_reader.h"
 #include "tools/kor/command_line.h"
 
 namespace kor::tool {
@@ -25,14 +24,9 @@ struct WebArguments {
 };
 
 Result<std::string> readDetailsFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return Error{"cannot read the details: " + ec.message()};
-  if (size > kMaxDetailsSize) return Error{"the details file is too large"};
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Error{"cannot read the details"};
-  return text;
+  const auto bytes = files::readFileBytes(path, kMaxDetailsSize, Error{"the file is too large"});
+  if (!bytes) return Error{"cannot read the details: " + bytes.error().message};
+  return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "apps/common/company/company_logo.h"
+#include "apps/common/image_file.h"
 
 namespace kor::qt {
 namespace {
@@ -111,8 +111,7 @@ void Frm_Company::storeDetails() {
 
 void Frm_Company::showLogo() {
   if (m_logo == nullptr) return;
-  QImageReader reader(companyLogoPath(m_logoFolder));
-  const QImage image = reader.read();
+  const QImage image = readImageFile(companyLogoPath(m_logoFolder).toStdString());
   if (image.isNull()) {
     m_logo->clear();
   } else {
@@ -134,9 +133,7 @@ void Frm_Company::changeLogo() {
   const auto chosen = m_prompter.openFile(request);
   if (!chosen) return;
   // A picture that cannot be read or stored leaves the old logo in place.
-  QImageReader reader(chosen->path);
-  reader.setAutoTransform(true);
-  if (saveCompanyLogo(reader.read(), m_logoFolder)) showLogo();
+  if (saveCompanyLogo(readImageFile(chosen->path.toStdString()), m_logoFolder)) showLogo();
 }
 
 bool Frm_Company::eventFilter(QObject* watched, QEvent* event) {

@@ -18,8 +18,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "apps/common/board_printout.h"
 #include "apps/common/company/company_logo.h"
@@ -44,13 +42,6 @@ QLabel* wrapped(const QString& text) {
   auto* label = new QLabel(text);
   label->setWordWrap(true);
   return label;
-}
-
-std::string readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 }  // namespace
@@ -232,7 +223,12 @@ void Frm_Order::showFreeRow() {
     m_freeRow->setText("A new file: the order goes to row 1.");
     return;
   }
-  const Result<int> row = printing::firstFreeOrderRow(readText(path.toStdString()));
+  const Result<std::string> text = printing::readSpreadsheet(path.toStdString());
+  if (!text) {
+    m_freeRow->setText(QString::fromStdString(text.error().message));
+    return;
+  }
+  const Result<int> row = printing::firstFreeOrderRow(*text);
   m_freeRow->setText(row ? QString("The order goes to row %1.").arg(*row)
                          : QString::fromStdString(row.error().message));
 }

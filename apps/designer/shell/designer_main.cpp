@@ -40,10 +40,11 @@ int Main(int argc, char** argv) {
   kor::qt::DialogPrompter prompter;
   try {
     // A relative board path names a file of the folder the program was
-    // started in, so it is made absolute before the current folder changes.
+    // started in. The current folder stays that folder: the program folder
+    // holds the shipped files and is no place to save in (every program file
+    // is found by its full path).
     const QString board = commandLineBoard(app.arguments(), QDir::currentPath());
     const QString folder = programFolder();
-    QDir::setCurrent(folder);
 
     SingleInstance instance;
     if (!instance.acquire()) {

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/common/image_file.h"
 #include "apps/designer/analysis/analysis_commands.h"
 #include "apps/designer/comments/frm_comments.h"
 #include "apps/designer/editing/dimension_scan.h"
@@ -44,6 +45,8 @@
 #include "apps/designer/view3d/view3d_commands.h"
 #include "apps/designer/watch/frm_watch.h"
 #include "core/designer/panel_layout.h"
+#include "core/designer/picture_file_name.h"
+#include "core/designer/save_folder.h"
 #include "core/designer/shell_rules.h"
 #include "core/settings/designer_settings.h"
 #include "core/text/time_format.h"
@@ -81,6 +84,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   if (!m_context.userName) m_context.userName = osUserName();
   if (m_context.programFolder.isEmpty()) m_context.programFolder = programFolder();
   if (m_context.userDataFolder.isEmpty()) m_context.userDataFolder = userDataFolder();
+  if (m_context.documentsFolder.isEmpty()) m_context.documentsFolder = documentsFolder();
 
   m_sessionPrompter = std::make_unique<SessionPrompter>(
       *m_prompter, [this](const QString& text) { SetStatus(text); });
@@ -90,6 +94,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   setup.store = m_context.store;
   setup.userName = *m_context.userName;
   setup.programFolder = m_context.programFolder.toStdString();
+  setup.documentsFolder = m_context.documentsFolder.toStdString();
   setup.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
   m_session = std::make_unique<DesignSession>(std::move(setup));
 
@@ -201,10 +206,21 @@ void Mf::buildMenus() {
   file->addAction(addCommand("SaveAs", "Save &As", {}, [this] { SaveBoardAs(); }));
   file->addSeparator();
   file->addAction(addCommand("SavePicture", "Save &Picture", QKeySequence("Ctrl+S"), [this] {
-    const auto answer = m_prompter->saveFile(
-        {texts::kSaveBitmapTitle, texts::qtFileFilter(texts::kSaveBitmapFilter),
-         m_context.programFolder + "/*.BMP", "BMP", true, false});
+    const auto* slot = m_session->boards().current();
+    const QString folder = QString::fromStdString(
+        offeredSaveFolder(slot ? slot->path : std::string(), m_context.programFolder.toStdString(),
+                          m_context.documentsFolder.toStdString())
+            .string());
+    const auto answer = m_prompter->saveFile({texts::kSaveBitmapTitle,
+                                              texts::qtFileFilter(texts::kSaveBitmapFilter),
+                                              folder + "/*.BMP", "BMP", true, false});
     if (!answer || answer->path.isEmpty() || QFileInfo(answer->path).fileName() == "*.BMP") {
+      return;
+    }
+    if (const Status name = checkPictureFileName(answer->path.toStdString()); !name) {
+      m_prompter->message(QString::fromStdString(name.error().title),
+                          QString::fromStdString(name.error().message), QMessageBox::Ok,
+                          kor::qt::Icon::Exclamation);
       return;
     }
     SetStatus(texts::kStatusSavingBitmap);
@@ -220,8 +236,10 @@ void Mf::buildMenus() {
       if (const Status saved = chart->SaveGraph(answer->path.toStdString()); !saved) {
         failure = QString::fromStdString(saved.error().message);
       }
-    } else if (!m_view->picture().save(answer->path, "BMP")) {
-      failure = "The picture could not be written";
+    } else if (const Status saved =
+                   kor::qt::saveImageFile(m_view->picture(), answer->path.toStdString());
+               !saved) {
+      failure = QString::fromStdString(saved.error().message);
     }
     if (!failure.isEmpty()) {
       m_prompter->message(texts::qtText(texts::kErrorTitle), texts::savingPictureError(failure, 75),

@@ -53,6 +53,7 @@ struct DesignerContext {
   std::optional<std::string> userName;            // default: the logged-in user
   QString programFolder;                          // default: programFolder()
   QString userDataFolder;                         // default: userDataFolder()
+  QString documentsFolder;                        // default: documentsFolder()
 };
 
 class Mf : public QMainWindow, public DesignShell {

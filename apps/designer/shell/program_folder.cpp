@@ -30,6 +30,12 @@ QString userDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QString documentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
 QString findProgramFile(const QString& name) {
   for (const QString& folder : {userDataFolder(), programFolder()}) {
     if (folder.isEmpty()) continue;

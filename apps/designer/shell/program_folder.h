@@ -14,6 +14,9 @@ namespace kor::designer {
 QString programFolder();
 // The user's data folder for this program (created on demand by writers).
 QString userDataFolder();
+// The user's documents folder (the home folder when there is none), where
+// the save dialogs start when the board's own folder will not do.
+QString documentsFolder();
 // A file by name: the user's data folder first, then the program folder;
 // empty when neither has it.
 QString findProgramFile(const QString& name);

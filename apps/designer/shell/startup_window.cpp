@@ -1,11 +1,11 @@
 #include "apps/designer/shell/startup_window.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "apps/common/image_file.h"
 #include "apps/designer/shell/designer_icons.h"
 
 namespace kor::designer {
@@ -21,8 +21,7 @@ StartupWindow::StartupWindow(const QString& logoPath, QWidget* parent)
   pictureLabel->setPixmap(picture);
   layout->addWidget(pictureLabel);
   if (!logoPath.isEmpty()) {
-    QImageReader reader(logoPath);
-    const QImage logo = reader.read();
+    const QImage logo = qt::readImageFile(logoPath.toStdString());
     if (!logo.isNull()) {
       auto* logoLabel = new QLabel(this);
       logoLabel->setObjectName("Logo");

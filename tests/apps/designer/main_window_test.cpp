@@ -2,8 +2,12 @@
 // recent files, closing, saving, leaving, the emergency save, undo and redo.
 // Boxes and file dialogs are answered by a scripted prompter.
 
+#include <sys/mount.h>
+
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,6 +32,7 @@
 #include "core/shapelib/volume_library.h"
 #include "core/text/number_format.h"
 #include "core/units/length_format.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_boards.h"
 
 using namespace kor::designer;
@@ -49,6 +54,11 @@ class Designer {
     return path;
   }
   QString path(const QString& fileName) const { return m_dir.filePath(fileName); }
+  // The user's documents folder the window is given.
+  QString documents() const {
+    QDir(m_dir.path()).mkpath("Documents");
+    return m_dir.filePath("Documents");
+  }
 
   Mf& start(const QString& board = {}, std::string userName = "tester") {
     DesignerContext context;
@@ -61,6 +71,7 @@ class Designer {
     };
     context.userName = std::move(userName);
     context.programFolder = m_dir.path();
+    context.documentsFolder = documents();
     m_window = std::make_unique<Mf>(std::move(context));
     m_window->LoadMainWindow(board);
     return *m_window;
@@ -94,6 +105,54 @@ float rockerLength(BoardRecord board) {
   std::vector<float> table(static_cast<std::size_t>(board.FoilPosition[5] * 10 + 10) + 1);
   return kor::shapelib::Get2DCoord(board, table, board.FoilPosition[5] - 0.1f);
 }
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+// A folder on a small disk of its own that fills up: a tmpfs mounted for the
+// test where root rights allow it, else the file size limit, which makes a
+// write fail as a full disk does.
+class FullDisk {
+ public:
+  explicit FullDisk(const QString& folder) : m_folder(folder) {
+    QDir().mkpath(folder);
+    m_mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=8m") == 0;
+  }
+  ~FullDisk() {
+    empty();
+    if (m_mounted) ::umount(QFile::encodeName(m_folder).constData());
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+  void fill() {
+    if (m_mounted) {
+      QFile filler(m_folder + "/filler");
+      filler.open(QIODevice::WriteOnly);
+      const QByteArray block(4096, 'f');
+      while (filler.write(block) == block.size() && filler.flush()) {
+      }
+      return;
+    }
+    m_limit = std::make_unique<kor::testing::FileSizeLimitScope>(4096);
+  }
+  // Room again.
+  void empty() {
+    QFile::remove(m_folder + "/filler");
+    m_limit.reset();
+  }
+  QStringList names() const {
+    return QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+ private:
+  QString m_folder;
+  bool m_mounted = false;
+  std::unique_ptr<kor::testing::FileSizeLimitScope> m_limit;
+};
 
 BoardRecord readBack(const QString& path) {
   auto read = kor::board::LoadBoardFile(path.toStdString());
@@ -253,6 +312,73 @@ class MainWindowTest : public QObject {
     QCOMPARE(kor::board::getText(readBack(d.path("new.KV5")).BoardName),
              std::string("A new description that is far"));
     QVERIFY(kor::board::isReadOnlyFile(d.path("new.KV5").toStdString()));
+  }
+
+  void savePictureOnAFullDiskKeepsTheOldPicture() {
+    Designer d;
+    Mf& mf = d.start(d.writeBoard("a.KV5", "A"));
+    FullDisk disk(d.path("disk"));
+    const QString picture = d.path("disk/board.BMP");
+    QImage old(20, 10, QImage::Format_RGB32);
+    old.fill(Qt::blue);
+    QVERIFY(old.save(picture, "BMP"));
+    const QByteArray before = contents(picture);
+
+    disk.fill();
+    d.prompter.fileAnswers = {FileDialogAnswer{picture, false}};
+    d.prompter.messageAnswers = {QMessageBox::Ok};
+    mf.action("SavePicture")->trigger();
+    disk.empty();
+
+    QCOMPARE(contents(picture), before);
+    QCOMPARE(disk.names(), QStringList{"board.BMP"});  // no half-written temporary file
+    QCOMPARE(d.prompter.asked.back().title, QString("K.O.R. Error"));
+    QVERIFY2(d.prompter.asked.back().text.contains("The disk is full."),
+             qPrintable(d.prompter.asked.back().text));
+
+    // With room again the picture is the view's.
+    d.prompter.fileAnswers = {FileDialogAnswer{picture, false}};
+    mf.action("SavePicture")->trigger();
+    QCOMPARE(QImage(picture).size(), mf.view()->picture().size());
+  }
+
+  void savePictureRefusesTheNameOfABoardFile() {
+    Designer d;
+    const QString board = d.writeBoard("Slalom_250.KV5", "Slalom");
+    Mf& mf = d.start(board);
+    const QByteArray before = contents(board);
+    d.prompter.fileAnswers = {FileDialogAnswer{board, false}};
+    d.prompter.messageAnswers = {QMessageBox::Ok};
+    mf.action("SavePicture")->trigger();
+    QCOMPARE(contents(board), before);
+    QCOMPARE(d.prompter.asked.size(), 2u);
+    QCOMPARE(d.prompter.asked[1].title, QString("Warning"));
+    QVERIFY(d.prompter.asked[1].text.startsWith("'Slalom_250.KV5' is the name of a board file"));
+    QCOMPARE(mf.statusPanels().text("status"), QString("Status: Idle"));
+  }
+
+  // A board of the program's own folder (a shipped blank) is saved to the
+  // user's documents; a board of the user's own folder next to itself.
+  void saveDialogsStartInTheUsersFolders() {
+    Designer d;
+    Mf& mf = d.start(d.writeBoard("Blank.KVB", "Blank"));
+    d.prompter.inputAnswers = {QString("Mine")};
+    mf.SaveBoardAs();  // the dialog is cancelled
+    QCOMPARE(d.prompter.asked.back().title, QString("Save Board As"));
+    QCOMPARE(d.prompter.asked.back().initialPath, d.documents() + "/Blank.KVB");
+    mf.action("SavePicture")->trigger();
+    QCOMPARE(d.prompter.asked.back().title, QString("Save Bitmap of Board"));
+    QCOMPARE(d.prompter.asked.back().initialPath, d.documents() + "/*.BMP");
+
+    QTemporaryDir own;
+    const QString mine = own.filePath("Mine.KV5");
+    QVERIFY(kor::board::WriteBoardFile(mine.toStdString(), kor::testing::savedBoard("Mine")).ok());
+    QVERIFY(mf.OpenBoard(OpenSource::CommandLine, mine));
+    d.prompter.inputAnswers = {QString("Mine")};
+    mf.SaveBoardAs();
+    QCOMPARE(d.prompter.asked.back().initialPath, mine);
+    mf.action("SavePicture")->trigger();
+    QCOMPARE(d.prompter.asked.back().initialPath, own.path() + "/*.BMP");
   }
 
   void savingADeletedFileAndDecliningCreationSavesNothing() {

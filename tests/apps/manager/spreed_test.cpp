@@ -1,7 +1,13 @@
 #include "apps/manager/spreed.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -268,6 +275,49 @@ class SpreedTest : public QObject {
     QVERIFY(fs::exists(m_folder / "short board.kv5"));
     QVERIFY(!fs::exists(m_folder / "wave.kv5"));
     QCOMPARE(window->model()->rowCount(), 2);
+  }
+
+  // The folder tree's icons and type names never open a file (a kernel file
+  // such as /proc/kmsg, read on the window's thread, waits for ever): seen by
+  // the kernel's reports of opened files in the folder.
+  void folderTreeIconsNeverOpenAFile() {
+    std::ofstream(m_folder / "README") << "plain text, no extension to tell its type\n";
+    std::ofstream(m_folder / "picture") << "\x89PNG\r\n\x1a\n";
+    fs::create_directory(m_folder / "sub");
+    auto window = openWindow();
+    auto* tree = window->findChild<QTreeView*>();
+    QVERIFY(tree);
+    auto* folders = qobject_cast<QFileSystemModel*>(tree->model());
+    QVERIFY(folders);
+    QVERIFY(folders->iconProvider());
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, m_folder.c_str(), IN_OPEN) >= 0);
+    QStringList withoutIcon;
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+      const QFileInfo info(QString::fromStdString(entry.path().string()));
+      if (folders->iconProvider()->icon(info).isNull() ||
+          folders->iconProvider()->type(info).isEmpty()) {
+        withoutIcon << info.fileName();
+      }
+    }
+    // The tree's own gatherer looks at the folder's entries too.
+    tree->expand(folders->index(QString::fromStdString(m_folder.string())));
+    QTest::qWait(200);
+
+    QStringList opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (!(event->mask & IN_ISDIR) && event->len > 0) opened << QString(event->name);
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    ::close(watch);
+    QVERIFY2(opened.isEmpty(), qPrintable(opened.join(", ")));
+    QVERIFY2(withoutIcon.isEmpty(), qPrintable(withoutIcon.join(", ")));
   }
 
   void printsTheCatalogueToPdf() {

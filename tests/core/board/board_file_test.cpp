@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <random>
 
@@ -232,6 +233,30 @@ TEST_P(ReadBadFileTest, GivesTheFileErrorAndCreatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadBadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A version 4.0 file cut within the 4 bytes after its signature holds the
+// signature but not the record: it is no board, from a buffer of exactly its
+// size (so a read past it is seen by the address sanitizer) and from disk.
+TEST(ReadBoardFileTest, AVersion40FileCutAfterItsSignatureIsNotABoardFile) {
+  BoardRecordV40 v40;
+  std::copy(kSignatureV40.begin(), kSignatureV40.end(), v40.VersionSignature.begin());
+  v40.AnglesConverted = -1;
+  const V40Form whole = encodeV40Form(v40);
+  TempFolder folder;
+  for (std::size_t size = kV40SignatureOffset + kSignatureV40.size(); size < kV40FormSize; ++size) {
+    const std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[size]);
+    std::copy_n(whole.begin(), size, exact.get());
+    const auto read = readBoardBytes(std::span<const std::uint8_t>(exact.get(), size));
+    ASSERT_FALSE(read.ok()) << size;
+    EXPECT_EQ(fileErrorKind(read.error()), FileErrorKind::NotABoardFile) << size;
+
+    writeAll(folder / "cut.KV4", std::span(whole).first(size));
+    const auto fromDisk = ReadBoardFile(folder / "cut.KV4");
+    ASSERT_FALSE(fromDisk.ok()) << size;
+    EXPECT_EQ(fileErrorKind(fromDisk.error()), FileErrorKind::NotABoardFile) << size;
+  }
+  EXPECT_TRUE(readBoardBytes(whole).ok());
+}
 
 TEST(ReadBoardFileTest, FileWithoutReadPermissionIsAnAccessError) {
   TempFolder folder;

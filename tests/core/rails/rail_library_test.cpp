@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ std::vector<std::uint8_t> entries(const std::vector<RailDescription>& rails) {
 
 std::vector<std::uint8_t> header(std::int16_t version, std::string_view desc, std::int16_t count) {
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(6 + desc.size());
   const auto put = [&bytes](std::int16_t v) {
     bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
     bytes.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
@@ -84,7 +86,6 @@ TEST(RailLibraryFile, DamagedHeadersAreRefused) {
   };
   std::vector<Case> cases = {
       {"empty", {}},
-      {"version 0", header(0, "x", 0)},
       {"description past the end", {1, 0, 50, 0, 'a', 'b'}},
       {"negative description length", {1, 0, 0xFF, 0xFF, 0, 0}},
       {"no count", {1, 0, 1, 0, 'a'}},
@@ -133,13 +134,110 @@ TEST(OldRailFile, ImportAppendsSkipsTakenNamesAndMarksChanged) {
   library.setChanged(false);
   std::vector<RailDescription> old;
   for (int i = 0; i < 6; ++i) old.emplace_back(railOf(0.1f), "Rail " + std::to_string(i));
-  const RailImport report = importOldRails(library, entries(old));
+  const auto imported = importOldRails(library, entries(old));
+  ASSERT_TRUE(imported.ok()) << imported.error().message;
+  const RailImport& report = *imported;
   EXPECT_EQ(report.added, 5);
   EXPECT_EQ(report.skipped, (std::vector<std::string>{"Rail 3"}));
   EXPECT_EQ(library.Count(), 6);
   EXPECT_EQ(library.GetRail("Rail 3")->shape(), railOf(0.9f));  // the library's own stays
   EXPECT_EQ(library.descriptions().back(), "Rail 5");           // and the rails after it came in
   EXPECT_TRUE(library.changed());
+}
+
+// The start of a PNG picture, made here: its signature and a header chunk,
+// then bytes of every value, as compressed pixels are.
+std::vector<std::uint8_t> pictureBytes(std::size_t size) {
+  std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (std::size_t i = 0; bytes.size() < size; ++i) {
+    bytes.push_back(static_cast<std::uint8_t>((i * 2654435761u) >> 13));
+  }
+  return bytes;
+}
+
+std::vector<std::uint8_t> textBytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::vector<std::uint8_t> withValue(int index, float value) {
+  RailDescription rail(railOf(0.2f), "Good");
+  if (index < 4) {
+    rail.setA(index, value);
+  } else {
+    rail.setB(index - 4, value);
+  }
+  return entries({RailDescription(railOf(0.3f), "First"), rail});
+}
+
+TEST(OldRailFile, FilesThatAreNotRailFilesAreRefusedWhole) {
+  std::string json = "{\n  \"rails\": [\n";
+  while (json.size() < 700) json += "    {\"name\": \"Soft\", \"a\": [0.25, 0.5]},\n";
+  auto controlName = entries({RailDescription(railOf(0.3f), "Tab\tName")});
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"shorter than an entry", std::vector<std::uint8_t>(69, 'a')},
+      {"picture", pictureBytes(1452 * 70 + 17)},
+      {"JSON text", textBytes(json)},
+      {"board file", textBytes(std::string("K.O.R. Version 4.1") + std::string(1901, ' '))},
+      {"NaN", withValue(1, std::nanf(""))},
+      {"above 1", withValue(5, 1.5f)},
+      {"negative", withValue(7, -0.25f)},
+      {"tiny", withValue(3, 1.35e-19f)},
+      {"infinite", withValue(0, INFINITY)},
+      {"control character in a name", controlName},
+  };
+  for (const auto& c : cases) {
+    RailLibrary library;
+    ASSERT_EQ(library.addRail(railOf(0.9f), "Mine", kNo), RailChange::Done);
+    library.setChanged(false);
+    const auto imported = importOldRails(library, c.bytes);
+    ASSERT_FALSE(imported.ok()) << c.name;
+    EXPECT_EQ(imported.error().title, "Rail Library") << c.name;
+    EXPECT_EQ(imported.error().message.rfind("This is not an older K.O.R. rail file: ", 0), 0u)
+        << c.name << ": " << imported.error().message;
+    EXPECT_EQ(library.descriptions(), std::vector<std::string>{"Mine"}) << c.name;
+    EXPECT_FALSE(library.changed()) << c.name;
+  }
+}
+
+TEST(OldRailFile, TakesTheWholeRangeOfFractionsAndNamesInTheCodePage) {
+  board::RailShape edges;
+  edges.A = {0, 1, 0.001f, -0.0f};
+  edges.B = {1, 0, 0.5f, 0.0001f};
+  auto bytes = entries({RailDescription(edges, "Caf\u00e9 edge")});
+  // A name another program ended with a NUL, leftovers after it.
+  auto cut = entries({RailDescription(railOf(0.4f), "Cut")});
+  cut[32 + 3] = 0;
+  cut[32 + 4] = 0x07;
+  bytes.insert(bytes.end(), cut.begin(), cut.end());
+  RailLibrary library;
+  const auto imported = importOldRails(library, bytes);
+  ASSERT_TRUE(imported.ok()) << imported.error().message;
+  EXPECT_EQ(imported->added, 2);
+  EXPECT_EQ(library.GetRail("Caf\u00e9 edge")->shape(), edges);
+  EXPECT_NE(library.GetRail("Cut"), nullptr);
+}
+
+TEST(RailLibraryFile, OtherKindsOfFileAreNotCalledALaterVersion) {
+  std::string json = "{\"version\": 1}";
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"version 0", {0, 0, 1, 0, 'x', 0, 0}},
+      {"negative version", {0xFD, 0xFF, 1, 0, 'x', 0, 0}},
+      {"picture", pictureBytes(5000)},
+      {"JSON text", textBytes(json)},
+      {"board file", textBytes(std::string("K.O.R. Version 4.1") + std::string(1901, ' '))},
+  };
+  for (const auto& c : cases) {
+    const auto read = decodeRailLibrary(c.bytes, "KOR98");
+    ASSERT_FALSE(read.ok()) << c.name;
+    EXPECT_EQ(read.error(), (Error{"This is not a K.O.R. rail library.", "Rail Library"}))
+        << c.name << ": " << read.error().message;
+  }
 }
 
 TEST(RailLibrary, NameIsCutTo38CharactersBeforeItBecomesAKey) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace kor::settings {
@@ -85,6 +86,31 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(store.get(kApp, "Options", "Units", "1"), "1");
   EXPECT_FALSE(store.set(kApp, "Options", "Units", "0").ok());
   EXPECT_TRUE(std::filesystem::is_directory(store.fileFor(kApp)));
+}
+
+// The store's message names the file and says why, in the file error box's
+// words: here a folder in the file's place, and a full disk (the file size
+// limit stands in for it).
+TEST(IniSettingsStoreTest, AFailedSaveSaysWhy) {
+  TempFolder folder;
+  IniSettingsStore store(folder.path());
+  std::filesystem::create_directories(store.fileFor(kApp));
+  const Status refused = store.set(kApp, "Options", "Units", "0");
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "The settings could not be saved to '" +
+                                         store.fileFor(kApp).string() +
+                                         "'. Can't open your file for that type of access.");
+
+  const char* const other = "Other Program";
+  ASSERT_TRUE(store.set(other, "Options", "Units", "1").ok());
+  const Status full = [&] {
+    kor::testing::FileSizeLimitScope limit(64);
+    return store.set(other, "Options", "A long key", std::string(200, 'x'));
+  }();
+  ASSERT_FALSE(full.ok());
+  EXPECT_EQ(full.error().message, "The settings could not be saved to '" +
+                                      store.fileFor(other).string() + "'. The disk is full.");
+  EXPECT_EQ(store.get(other, "Options", "Units", "0"), "1");
 }
 
 TEST(IniSettingsStoreTest, CreatesItsFolderOnTheFirstWrite) {
