@@ -17,7 +17,7 @@ QString programFolder() {
   const QString appDir = QCoreApplication::applicationDirPath();
   const QStringList candidates = {
       appDir + "/data",
-      appDir + "/../share/kor",
+      appDir + "/" KOR_DATA_FROM_BIN,
       QStringLiteral(KOR_SOURCE_DATA_DIR),
   };
   for (const QString& candidate : candidates) {
