@@ -1,7 +1,8 @@
 // kor specs over a folder of 10,000 board files, written once by the board
 // file writer into a temporary folder (copies of the bundled blanks with
 // their widths stepped, so no two are alike): reading, compiling, the
-// datasheet and the printed table, in-process.
+// datasheet and the printed table, in-process; and the same folder named as
+// a folder, in the batch forms (each board on its own, text, CSV, JSON lines).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/board/board_file.h"
+#include "tools/kor/batch_command.h"
 #include "tools/kor/specs_command.h"
 
 namespace {
@@ -54,6 +56,25 @@ BENCHMARK(BM_KorSpecs)
     ->Args({10000, 0})
     ->Args({10000, 1})
     ->ArgNames({"files", "json"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_KorSpecsFolder(benchmark::State& state) {
+  const BoardFolder boards(static_cast<int>(state.range(0)));
+  static constexpr const char* kFormats[] = {"text", "csv", "json"};
+  const std::vector<std::string> args{boards.folder.string(), "--format",
+                                      kFormats[state.range(1)]};
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(
+        kor::tool::runBatch("specs", kor::tool::runSpecsCommand, args, out, err, false));
+  }
+}
+BENCHMARK(BM_KorSpecsFolder)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({10000, 2})
+    ->ArgNames({"files", "format"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

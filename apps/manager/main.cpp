@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
 
+#include "apps/common/help_key.h"
 #include "apps/common/prompter.h"
+#include "apps/common/shipped_data_folder.h"
 #include "apps/manager/spreed.h"
 #include "core/settings/ini_settings_store.h"
 
@@ -13,6 +17,11 @@ int main(int argc, char* argv[]) {
 
   kor::settings::IniSettingsStore store(kor::settings::IniSettingsStore::defaultFolder());
   kor::qt::DialogPrompter prompter;
+  // F1 opens this program's help page in the desktop's browser.
+  kor::qt::installHelpKey(&app, [](QWidget*) {
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(kor::qt::shippedDataFolder() + "/help/manager.html"));
+  });
   kor::qt::Spreed window(store, prompter, QCoreApplication::applicationDirPath());
   // ember98 [FOLDER [PATTERN]]
   if (argc > 2) window.patternBox()->setEditText(QString::fromLocal8Bit(argv[2]));

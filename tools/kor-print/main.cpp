@@ -9,6 +9,7 @@
 #include "tools/kor-print/order_command.h"
 #include "tools/kor-print/picture_command.h"
 #include "tools/kor-print/template_command.h"
+#include "tools/kor-print/thumbnail_command.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ constexpr const char* kUsage =
     "       kor-print order FILE OUT.pdf [--summary] [--shop-copy] [--imperial]\n"
     "                       [--box TEXT]...\n"
     "       kor-print draw FILE --plan|--foil|--rail X OUT.png [--width 1600] [--height 600]\n"
-    "                      [--bevels] [--analysis] [--imperial]\n";
+    "                      [--bevels] [--analysis] [--imperial]\n"
+    "       kor-print thumbnail FILE OUT.png [--size 256]\n";
 
 }  // namespace
 
@@ -27,8 +29,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty() ||
-      (words.front() != "template" && words.front() != "order" && words.front() != "draw")) {
+  if (words.size() == 1 && (words.front() == "--help" || words.front() == "-h")) {
+    std::cout << kUsage << "\n  kor-print <command> --help     the options of one command\n";
+    return 0;
+  }
+  if (words.empty() || (words.front() != "template" && words.front() != "order" &&
+                        words.front() != "draw" && words.front() != "thumbnail")) {
     std::cerr << kUsage;
     return 2;
   }
@@ -36,6 +42,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (words.front() == "order") return kor::tool::runOrderCommand(rest, std::cout, std::cerr);
     if (words.front() == "draw") return kor::tool::runPictureCommand(rest, std::cout, std::cerr);
+    if (words.front() == "thumbnail") {
+      return kor::tool::runThumbnailCommand(rest, std::cout, std::cerr);
+    }
     return kor::tool::runTemplateCommand(rest, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "kor-print: " << e.what() << "\n";

@@ -1,4 +1,6 @@
 // kor: the command-line tool on the core library.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -6,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/kor/batch_command.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/draw_command.h"
 #include "tools/kor/export_command.h"
@@ -49,6 +52,10 @@ constexpr std::string_view kUsage =
     "  kor rails list|add|remove|import ...\n"
     "                           list and change rail library files\n"
     "\n"
+    "  Several boards at once: info, volume, specs, fair and eval take several FILEs\n"
+    "  and FOLDERs [--recursive] [--format text|csv|json]; convert, mesh and export\n"
+    "  take them with --out-dir DIR (export's formats then without a file name)\n"
+    "\n"
     "  kor <command> --help     the options of one command\n";
 
 using Verb = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
@@ -73,7 +80,12 @@ int run(const std::vector<std::string>& words) {
   const std::string& verb = words.front();
   const std::vector<std::string> args(words.begin() + 1, words.end());
   for (const auto& [name, command] : kVerbs) {
-    if (verb == name) return command(args, std::cout, std::cerr);
+    if (verb != name) continue;
+    if (const auto batch =
+            runBatch(verb, command, args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1)) {
+      return *batch;
+    }
+    return command(args, std::cout, std::cerr);
   }
   if (verb == "help" || verb == "--help" || verb == "-h") {
     std::cout << kUsage;

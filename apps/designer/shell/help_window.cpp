@@ -23,11 +23,13 @@ bool isHelpPage(const QUrl& link) { return link.isRelative() || link.isLocalFile
 
 }  // namespace
 
-HelpWindow* HelpWindow::showPage(QWidget* owner, const QString& page, ExternalOpener openExternal) {
+HelpWindow* HelpWindow::showPage(QWidget* owner, const QString& page, ExternalOpener openExternal,
+                                 const QString& topic) {
   auto* window = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (!window) window = new HelpWindow(owner, std::move(openExternal));
   window->m_contents = QUrl::fromLocalFile(page);
-  window->m_browser->setSource(window->m_contents);
+  window->m_browser->setSource(topic.isEmpty() ? window->m_contents
+                                               : window->m_contents.resolved(QUrl(topic)));
   window->show();
   window->raise();
   window->activateWindow();

@@ -21,7 +21,10 @@ class HelpWindow : public QWidget {
 
   // The help window belonging to `owner` showing `page` and brought to the
   // front; made the first time. The window stays until its owner goes.
-  static HelpWindow* showPage(QWidget* owner, const QString& page, ExternalOpener openExternal);
+  // `topic`, when given, is shown instead: a page beside `page` ("rails.html",
+  // "rails.html#v"), with `page` still the window's Contents.
+  static HelpWindow* showPage(QWidget* owner, const QString& page, ExternalOpener openExternal,
+                              const QString& topic = {});
 
   QTextBrowser* browser() const { return m_browser; }
   // The page shown.

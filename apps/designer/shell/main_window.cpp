@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/common/help_key.h"
 #include "apps/common/image_file.h"
 #include "apps/designer/analysis/analysis_commands.h"
 #include "apps/designer/comments/frm_comments.h"
@@ -37,6 +38,7 @@
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_icons.h"
 #include "apps/designer/shell/designer_texts.h"
+#include "apps/designer/shell/help_topics.h"
 #include "apps/designer/shell/help_window.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/pointer_safe_prompter.h"
@@ -114,6 +116,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
 
   installCurveOptionCommands(*this);
   installRailDesignCommands(*this);
+  qt::installHelpKey(this, [this](QWidget* window) { showHelpTopic(window); });
   m_view3d = installView3DCommands(*this);
   m_analysis = installAnalysisCommands(*this);
   installPrintCommands(*this, *m_context.store);
@@ -761,6 +764,17 @@ void Mf::showHelpContents() {
   const QString page = m_context.programFolder + "/help/index.html";
   if (!QFileInfo::exists(page)) return;
   HelpWindow::showPage(this, page, m_context.openUrl);
+}
+
+void Mf::showHelpTopic(QWidget* window) {
+  const QString page = m_context.programFolder + "/help/index.html";
+  if (!QFileInfo::exists(page)) return;
+  // The help window from the help window stays where it is; from a modal
+  // dialog it belongs to the dialog, so that it can be used beside it.
+  if (qobject_cast<HelpWindow*>(window)) return;
+  QWidget* owner = window && window != this && window->isModal() ? window : this;
+  HelpWindow::showPage(owner, page, m_context.openUrl,
+                       helpTopic(window, static_cast<DesignMode>(designMode())));
 }
 
 void Mf::showAbout() {

@@ -115,6 +115,8 @@ class Mf : public QMainWindow, public DesignShell {
   void ClockTick();
   void ClockTick(double secondsOfDay);
   void showHelpContents();
+  // F1: the help page of `window` (one of the designer's windows).
+  void showHelpTopic(QWidget* window);
   void showAbout();
 
   // Shows what a session command names and gives whether it was done.

@@ -1,5 +1,7 @@
 #include "apps/designer/shell/program_folder.h"
 
+#include "apps/common/shipped_data_folder.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -11,20 +13,7 @@
 
 namespace kor::designer {
 
-QString programFolder() {
-  const QString env = qEnvironmentVariable("KOR_DATA_DIR");
-  if (!env.isEmpty() && QFileInfo(env).isDir()) return QDir(env).absolutePath();
-  const QString appDir = QCoreApplication::applicationDirPath();
-  const QStringList candidates = {
-      appDir + "/data",
-      appDir + "/../share/kor",
-      QStringLiteral(KOR_SOURCE_DATA_DIR),
-  };
-  for (const QString& candidate : candidates) {
-    if (QFileInfo(candidate).isDir()) return QDir(candidate).absolutePath();
-  }
-  return appDir;
-}
+QString programFolder() { return qt::shippedDataFolder(); }
 
 QString userDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
