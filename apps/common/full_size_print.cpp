@@ -1,0 +1,109 @@
+#include "apps/common/full_size_print.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <functional>
+
+#include "apps/common/painter_page_canvas.h"
+#include "core/files/safe_file_writer.h"
+
+namespace kor::qt {
+namespace {
+
+constexpr int kPdfDpi = 300;
+
+Error startError() {
+  return Error{"Cannot load the printer information, 'the printer could not be started'.",
+               "Printer Error"};
+}
+Error endError() {
+  return Error{"There has been a printer Error, you will have to try to print the template again!",
+               "Printer Error"};
+}
+
+void setPage(QPagedPaintDevice& device, printing::PageSizeMm page, double marginMm) {
+  // A custom size given upright, turned when it is wider than tall, so the
+  // print dialog and the PDF reader see its orientation.
+  const bool wide = page.width > page.height;
+  const QSizeF upright = wide ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
+  QPageLayout layout(QPageSize(upright, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch),
+                     wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+  device.setPageLayout(layout);
+}
+
+Status onCanvas(QPagedPaintDevice& device,
+                const std::function<Status(printing::PageCanvas&)>& print) {
+  PainterPageCanvas canvas(&device);
+  if (!canvas.isActive()) return startError();
+  if (Status printed = print(canvas); !printed) return printed;
+  if (!canvas.finish()) return endError();
+  return Ok{};
+}
+
+Status writePdf(const std::filesystem::path& path, const std::string& title,
+                const std::function<void(QPagedPaintDevice&)>& setup,
+                const std::function<Status(QPagedPaintDevice&)>& print) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDpi);
+    writer.setCreator("K.O.R.");
+    writer.setTitle(QString::fromStdString(title));
+    setup(writer);
+    if (Status printed = print(writer); !printed) return printed;
+  }
+  const QByteArray& bytes = buffer.data();
+  return files::writeFileSafely(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+void applyFullSizePaper(QPagedPaintDevice& device, const printing::FullSizePaper& paper,
+                        const board::BoardRecord& board, const printing::FullSizeRequest& request,
+                        double marginMm) {
+  const printing::FullSizeFigure figure =
+      paper.roll() ? printing::fullSizeFigure(request.kind, board, request.units)
+                   : printing::FullSizeFigure{};
+  setPage(device, printing::fullSizePageSize(paper, figure, marginMm, request.tiles.calibration),
+          marginMm);
+}
+
+Status printFullSize(QPagedPaintDevice& device, const board::BoardRecord& board,
+                     const printing::FullSizeRequest& request,
+                     const printing::PrintProgress& progress) {
+  return onCanvas(device, [&](printing::PageCanvas& canvas) {
+    return printing::printFullSizeTemplate(canvas, board, request, progress);
+  });
+}
+
+Status printCalibration(QPagedPaintDevice& device, const std::string& printerName) {
+  return onCanvas(device, [&](printing::PageCanvas& canvas) {
+    return printing::printCalibrationSheet(canvas, printerName);
+  });
+}
+
+Status writeFullSizePdf(const std::filesystem::path& path, const board::BoardRecord& board,
+                        const printing::FullSizeRequest& request,
+                        const printing::FullSizePaper& paper) {
+  return writePdf(
+      path, printing::fullSizeKindName(request.kind) + " of " + request.fileName,
+      [&](QPagedPaintDevice& device) { applyFullSizePaper(device, paper, board, request); },
+      [&](QPagedPaintDevice& device) { return printFullSize(device, board, request); });
+}
+
+Status writeCalibrationPdf(const std::filesystem::path& path,
+                           const printing::FullSizePaper& paper) {
+  return writePdf(
+      path, "Printer Calibration",
+      [&](QPagedPaintDevice& device) {
+        setPage(device, printing::fullSizePageSize(paper, {}, kFullSizePdfMarginMm, {}),
+                kFullSizePdfMarginMm);
+      },
+      [&](QPagedPaintDevice& device) { return printCalibration(device, "PDF"); });
+}
+
+}  // namespace kor::qt
