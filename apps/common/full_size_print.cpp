@@ -72,12 +72,18 @@ void applyFullSizePaper(QPagedPaintDevice& device, const printing::FullSizePaper
           marginMm);
 }
 
-Status printFullSize(QPagedPaintDevice& device, const board::BoardRecord& board,
-                     const printing::FullSizeRequest& request,
-                     const printing::PrintProgress& progress) {
-  return onCanvas(device, [&](printing::PageCanvas& canvas) {
-    return printing::printFullSizeTemplate(canvas, board, request, progress);
+Result<printing::Tiling> printFullSize(QPagedPaintDevice& device, const board::BoardRecord& board,
+                                       const printing::FullSizeRequest& request,
+                                       const printing::PrintProgress& progress) {
+  printing::Tiling used;
+  const Status printed = onCanvas(device, [&](printing::PageCanvas& canvas) -> Status {
+    auto tiling = printing::printFullSizeTemplate(canvas, board, request, progress);
+    if (!tiling) return tiling.error();
+    used = *tiling;
+    return Ok{};
   });
+  if (!printed) return printed.error();
+  return used;
 }
 
 Status printCalibration(QPagedPaintDevice& device, const std::string& printerName) {
@@ -86,13 +92,22 @@ Status printCalibration(QPagedPaintDevice& device, const std::string& printerNam
   });
 }
 
-Status writeFullSizePdf(const std::filesystem::path& path, const board::BoardRecord& board,
-                        const printing::FullSizeRequest& request,
-                        const printing::FullSizePaper& paper) {
-  return writePdf(
+Result<printing::Tiling> writeFullSizePdf(const std::filesystem::path& path,
+                                          const board::BoardRecord& board,
+                                          const printing::FullSizeRequest& request,
+                                          const printing::FullSizePaper& paper) {
+  printing::Tiling used;
+  const Status written = writePdf(
       path, printing::fullSizeKindName(request.kind) + " of " + request.fileName,
       [&](QPagedPaintDevice& device) { applyFullSizePaper(device, paper, board, request); },
-      [&](QPagedPaintDevice& device) { return printFullSize(device, board, request); });
+      [&](QPagedPaintDevice& device) -> Status {
+        auto tiling = printFullSize(device, board, request);
+        if (!tiling) return tiling.error();
+        used = *tiling;
+        return Ok{};
+      });
+  if (!written) return written.error();
+  return used;
 }
 
 Status writeCalibrationPdf(const std::filesystem::path& path,

@@ -21,17 +21,18 @@ void applyFullSizePaper(QPagedPaintDevice& device, const printing::FullSizePaper
                         const board::BoardRecord& board, const printing::FullSizeRequest& request,
                         double marginMm = kFullSizePdfMarginMm);
 
-// Draws the template on the device (already set up).
-Status printFullSize(QPagedPaintDevice& device, const board::BoardRecord& board,
-                     const printing::FullSizeRequest& request,
-                     const printing::PrintProgress& progress = {});
+// Draws the template on the device (already set up); the tiling it used.
+Result<printing::Tiling> printFullSize(QPagedPaintDevice& device, const board::BoardRecord& board,
+                                       const printing::FullSizeRequest& request,
+                                       const printing::PrintProgress& progress = {});
 Status printCalibration(QPagedPaintDevice& device, const std::string& printerName);
 
 // Writes the template or the ruler sheet as a PDF; the file is replaced
 // only when the whole document was made.
-Status writeFullSizePdf(const std::filesystem::path& path, const board::BoardRecord& board,
-                        const printing::FullSizeRequest& request,
-                        const printing::FullSizePaper& paper);
+Result<printing::Tiling> writeFullSizePdf(const std::filesystem::path& path,
+                                          const board::BoardRecord& board,
+                                          const printing::FullSizeRequest& request,
+                                          const printing::FullSizePaper& paper);
 Status writeCalibrationPdf(const std::filesystem::path& path, const printing::FullSizePaper& paper);
 
 }  // namespace kor::qt

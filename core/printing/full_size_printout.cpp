@@ -15,6 +15,7 @@ constexpr double kInchMm = 25.4;
 constexpr canvas::Color kShade{200, 200, 200};
 constexpr canvas::Color kBandLine{150, 150, 150};
 constexpr double kMapWidthMm = 40, kMapHeightMm = 26;
+constexpr double kMapLineMm = 0.1;
 
 Error stopped() { return Error{"Printing stopped.", "Printing", kPrintStopped}; }
 Error printerError() {
@@ -196,7 +197,7 @@ void drawMap(PageCanvas& canvas, const Tiling& tiling, int index, double right, 
   const SheetWindow here = sheetWindow(tiling, index);
   canvas.fillRect({pxX(canvas, left + here.column * cellW), pxY(canvas, top + here.row * cellH)},
                   pxX(canvas, cellW), pxY(canvas, cellH), kShade);
-  setPenMm(canvas, 0.15);
+  setPenMm(canvas, kMapLineMm);
   for (int c = 0; c <= tiling.columns; ++c) {
     canvas.line({pxX(canvas, left + c * cellW), pxY(canvas, top)},
                 {pxX(canvas, left + c * cellW), pxY(canvas, top + tiling.rows * cellH)});
@@ -262,8 +263,9 @@ Result<Tiling> fullSizeTiling(const board::BoardRecord& board, const FullSizeReq
   return tileFigure(fullSizeFigure(request.kind, board, request.units), area, request.tiles);
 }
 
-Status printFullSizeTemplate(PageCanvas& canvas, const board::BoardRecord& board,
-                             const FullSizeRequest& request, const PrintProgress& progress) {
+Result<Tiling> printFullSizeTemplate(PageCanvas& canvas, const board::BoardRecord& board,
+                                     const FullSizeRequest& request,
+                                     const PrintProgress& progress) {
   const FullSizeFigure figure = fullSizeFigure(request.kind, board, request.units);
   const auto tiling = tileFigure(figure, printableArea(canvas), request.tiles);
   if (!tiling) return tiling.error();
@@ -277,7 +279,7 @@ Status printFullSizeTemplate(PageCanvas& canvas, const board::BoardRecord& board
     if (page > first && !canvas.newPage()) return printerError();
     drawSheet(canvas, figure, board, request, *tiling, page - 1);
   }
-  return Ok{};
+  return tiling;
 }
 
 Status printCalibrationSheet(PageCanvas& canvas, const std::string& printerName) {

@@ -42,8 +42,10 @@ SheetArea printableArea(const PageCanvas& canvas);
 Result<Tiling> fullSizeTiling(const board::BoardRecord& board, const FullSizeRequest& request,
                               SheetArea area);
 
-Status printFullSizeTemplate(PageCanvas& canvas, const board::BoardRecord& board,
-                             const FullSizeRequest& request, const PrintProgress& progress = {});
+// Returns the tiling the sheets were printed with.
+Result<Tiling> printFullSizeTemplate(PageCanvas& canvas, const board::BoardRecord& board,
+                                     const FullSizeRequest& request,
+                                     const PrintProgress& progress = {});
 
 // One sheet of bars to measure, drawn without any calibration.
 Status printCalibrationSheet(PageCanvas& canvas, const std::string& printerName);

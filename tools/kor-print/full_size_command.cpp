@@ -89,18 +89,9 @@ int runFullSizeTemplateCommand(const std::vector<std::string>& args, std::ostrea
     return kExitFailed;
   }
   request.fileName = in.filename().string();
-  const printing::PageSizeMm page = printing::fullSizePageSize(
-      *paper, printing::fullSizeFigure(request.kind, *record, request.units),
-      qt::kFullSizePdfMarginMm, request.tiles.calibration);
-  const auto tiling = printing::fullSizeTiling(
-      *record, request,
-      {page.width - 2 * qt::kFullSizePdfMarginMm, page.height - 2 * qt::kFullSizePdfMarginMm});
+  const auto tiling = qt::writeFullSizePdf(outPath, *record, request, *paper);
   if (!tiling) {
-    err << "kor-print: " << tiling.error().message << "\n";
-    return kExitFailed;
-  }
-  if (const Status written = qt::writeFullSizePdf(outPath, *record, request, *paper); !written) {
-    err << "kor-print: " << outPath.string() << ": " << written.error().message << "\n";
+    err << "kor-print: " << outPath.string() << ": " << tiling.error().message << "\n";
     return kExitFailed;
   }
   out << "sheets needed: " << tiling->count() << " (" << tiling->rows << "\u00d7" << tiling->columns
