@@ -71,7 +71,7 @@ Result<PrinterCalibration> parseCalibration(std::string_view text) {
 }
 
 std::string formatCalibration(const PrinterCalibration& calibration) {
-  return fixed(calibration.x, 4) + "," + fixed(calibration.y, 4);
+  return fixed(calibration.x, 6) + "," + fixed(calibration.y, 6);
 }
 
 Result<PrinterCalibration> calibrationFromMeasured(double nominal, double measuredAcross,

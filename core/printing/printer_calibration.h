@@ -34,7 +34,8 @@ Status savePrinterCalibration(settings::SettingsStore& store, std::string_view p
 
 // "x,y" as typed or stored ("1.000,0.998"); an error says what is wrong.
 Result<PrinterCalibration> parseCalibration(std::string_view text);
-// "1.0000,0.9980", the form parseCalibration reads.
+// "1.000000,0.998000", the form parseCalibration reads; six decimals keep a
+// 3 m template true to a hundredth of a millimetre.
 std::string formatCalibration(const PrinterCalibration& calibration);
 // The factors from the bars of the calibration sheet: the bar's true length
 // and the lengths the user measured across and down the paper, all in the

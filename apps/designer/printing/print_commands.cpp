@@ -13,6 +13,7 @@
 #include "apps/common/company/frm_company.h"
 #include "apps/designer/printing/frm_order.h"
 #include "apps/designer/printing/frm_print_setup.h"
+#include "apps/designer/printing/full_size_commands.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/program_folder.h"
@@ -186,6 +187,7 @@ void installPrintCommands(DesignShell& shell, settings::SettingsStore& store) {
     QPrinter printer(QPrinter::HighResolution);
     openOrderWizard(shell, store, printer);
   });
+  installFullSizeCommands(shell, store);
   shell.setCommandHandler("PrinterSetup", [&shell] {
     QPrinter printer;
     QPageSetupDialog dialog(&printer, shell.widget());
