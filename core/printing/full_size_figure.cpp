@@ -20,7 +20,10 @@ constexpr double kFootCm = 30.48;
 constexpr double kStepCm = 0.1;
 constexpr double kEndStepCm = 0.01;
 constexpr double kEndZoneCm = 1.0;
-constexpr double kLabelGap = 2.0;     // mm between a tick's end and its label
+constexpr double kLabelGap = 2.0;      // mm between a tick and its label
+constexpr double kLabelDepth = 6.0;    // mm from the outline down to a label's foot
+constexpr double kLabelLine = 4.0;     // mm from one label line to the next
+constexpr double kSameStationCm = 1.0;  // marks closer than this are one station
 constexpr double kSectionGap = 60.0;  // mm between stacked sections
 constexpr int kSectionPoints = 240;   // per half section
 
@@ -97,9 +100,14 @@ FullSizeFigure planFigure(const shapelib::BoardShape& shape, DisplayUnits units)
   std::vector<Station> stations;
   for (int k = 0; k < 5; ++k) stations.push_back({shape.planStation(k), kNames[k]});
   stations.push_back({widest, "Widest point"});
-  if (end - start > 2 * kFootCm) {
-    stations.push_back({start + kFootCm, "1 ft from tail"});
-    stations.push_back({end - kFootCm, "1 ft from nose"});
+  // A foot from each end, unless a station is already there.
+  for (double x : {start + kFootCm, end - kFootCm}) {
+    const bool taken = std::any_of(stations.begin(), stations.end(), [x](const Station& s) {
+      return std::abs(s.x - x) < kSameStationCm;
+    });
+    if (end - start > 2 * kFootCm && !taken) {
+      stations.push_back({x, x < widest ? "1 ft from tail" : "1 ft from nose"});
+    }
   }
   std::sort(stations.begin(), stations.end(),
             [](const Station& a, const Station& b) { return a.x < b.x; });
@@ -109,12 +117,19 @@ FullSizeFigure planFigure(const shapelib::BoardShape& shape, DisplayUnits units)
     const double x = s.x * kMmPerCm, y = half * kMmPerCm;
     addTick(figure, x, y);
     addTick(figure, x, 0);
-    // Labels alternate between two heights inside the outline so that
-    // stations close together stay readable.
-    const double labelY = std::max(y * (row % 2 == 0 ? 0.55 : 0.3), 2 * kTickHalfLength + 10);
-    figure.labels.push_back(
-        {{x + kLabelGap, labelY},
-         s.name + " " + length(units, s.x - start) + ": width " + length(units, 2 * half)});
+    // Each label sits just inside the outline by its tick, on the side away
+    // from the widest point's; neighbours alternate between two depths.
+    const double depth = row % 2 == 0 ? kLabelDepth : 2 * kLabelDepth;
+    const bool before = s.x <= widest;
+    figure.labels.push_back({{before ? x + kLabelGap : x - kLabelGap,
+                              std::max(y - depth, kTickHalfLength + kLabelGap)},
+                             s.name + " " + length(units, s.x - start) + ": width " +
+                                 length(units, 2 * half),
+                             !before});
+    // The stringer's tick says which station it is, for the sheets that
+    // show the stringer line alone.
+    figure.labels.push_back({{before ? x + kLabelGap : x - kLabelGap, kTickHalfLength},
+                             s.name + " " + length(units, s.x - start), !before});
     ++row;
   }
   return figure;
@@ -145,13 +160,19 @@ FullSizeFigure foilFigure(const shapelib::BoardShape& shape, DisplayUnits units)
     addTick(figure, x, lift * kMmPerCm);
     addTick(figure, x, top * kMmPerCm);
     addTick(figure, x, 0);
-    figure.labels.push_back({{x + kLabelGap, top * kMmPerCm + kTickHalfLength + kLabelGap},
-                             std::string(kNames[k]) + " " + length(units, s - start)});
+    // Both lines of the label stand above the deck by the ticks, reading
+    // away from the board's middle.
+    const bool before = k < 3;
+    const double lx = before ? x + kLabelGap : x - kLabelGap;
+    const double above = top * kMmPerCm + kTickHalfLength + kLabelGap;
     figure.labels.push_back(
-        {{x + kLabelGap, std::max(lift * kMmPerCm, 0.0) * 0.5 + kLabelGap},
-         "lift " + length(units, lift) + ", thickness " + length(units, top - lift)});
+        {{lx, above}, "lift " + length(units, lift) + ", thickness " + length(units, top - lift),
+         !before});
+    figure.labels.push_back(
+        {{lx, above + kLabelLine}, std::string(kNames[k]) + " " + length(units, s - start),
+         !before});
   }
-  figure.maxY += 12;  // room for the station names above the deck
+  figure.maxY += 2 * kLabelLine;  // room for the labels above the deck
   return figure;
 }
 

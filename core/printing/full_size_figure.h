@@ -20,8 +20,9 @@ enum class FullSizeKind { Plan, Foil, Sections };
 inline constexpr double kTickHalfLength = 3.0;
 
 struct FigureLabel {
-  canvas::Point at;  // the text's bottom-left corner, mm
+  canvas::Point at;  // the text's bottom-left corner, mm; bottom-right when endsAt
   std::string text;
+  bool endsAt = false;
 };
 
 struct FullSizeFigure {

@@ -123,6 +123,7 @@ void drawLabel(PageCanvas& canvas, const SheetMap& map, const Tiling& tiling,
   if (width > bottomRight.x - topLeft.x || height > bottomRight.y - topLeft.y) return;
   Point at = map.toDevice(label.at);
   at.y -= height;
+  if (label.endsAt) at.x -= width;
   at.x = std::clamp(at.x, topLeft.x, bottomRight.x - width);
   at.y = std::clamp(at.y, topLeft.y, bottomRight.y - height);
   canvas.text(at, label.text);

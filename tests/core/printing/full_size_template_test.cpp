@@ -12,6 +12,7 @@
 #include "core/settings/designer_settings.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/shapelib/board_shape.h"
+#include "core/shapelib/knot_layout.h"
 #include "tests/core/printing/recording_pages.h"
 #include "tests/support/test_boards.h"
 
@@ -124,9 +125,17 @@ TEST(FullSizeFigure, planOutlineIsTheBoardAtFullSize) {
   for (double x = 0; x <= shape.planLength(); x += 0.01)
     half = std::max(half, shape.planHalfWidth(x));
   EXPECT_NEAR(top, half * 10, 0.01);
-  // Two ticks per station: five stations, the widest point and a foot from each end.
-  EXPECT_EQ(figure.ticks.size(), 16u);
-  EXPECT_EQ(figure.labels.size(), 8u);
+  // Two ticks per station: five stations and the widest point; this board's
+  // tail and nose stations lie a foot from its ends, so those are not marked twice.
+  ASSERT_NEAR(shape.planStation(1), 30.48, 0.01);
+  EXPECT_EQ(figure.ticks.size(), 12u);
+  EXPECT_EQ(figure.labels.size(), 12u);  // by the outline and by the stringer
+  // Moved off the foot, the tail station gets a mark of its own beside it.
+  board::BoardRecord moved = board;
+  moved.PlanPosition[1] = 40;
+  shapelib::placeKnots(moved);
+  kor::testing::handlesOnKnots(moved);
+  EXPECT_EQ(fullSizeFigure(FullSizeKind::Plan, moved, {}).labels.size(), 14u);
 }
 
 // Each section is as wide as the board at its station and as thick, one
