@@ -1,26 +1,13 @@
 #include "apps/common/full_size_print.h"
 
-#include <QBuffer>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <functional>
 
+#include "apps/common/board_printout.h"
 #include "apps/common/painter_page_canvas.h"
-#include "core/files/safe_file_writer.h"
 
 namespace kor::qt {
 namespace {
-
-constexpr int kPdfDpi = 300;
-
-Error startError() {
-  return Error{"Cannot load the printer information, 'the printer could not be started'.",
-               "Printer Error"};
-}
-Error endError() {
-  return Error{"There has been a printer Error, you will have to try to print the template again!",
-               "Printer Error"};
-}
 
 void setPage(QPagedPaintDevice& device, printing::PageSizeMm page, double marginMm) {
   // A custom size given upright, turned when it is wider than tall, so the
@@ -36,28 +23,10 @@ void setPage(QPagedPaintDevice& device, printing::PageSizeMm page, double margin
 Status onCanvas(QPagedPaintDevice& device,
                 const std::function<Status(printing::PageCanvas&)>& print) {
   PainterPageCanvas canvas(&device);
-  if (!canvas.isActive()) return startError();
+  if (!canvas.isActive()) return printerStartError();
   if (Status printed = print(canvas); !printed) return printed;
-  if (!canvas.finish()) return endError();
+  if (!canvas.finish()) return printerEndError();
   return Ok{};
-}
-
-Status writePdf(const std::filesystem::path& path, const std::string& title,
-                const std::function<void(QPagedPaintDevice&)>& setup,
-                const std::function<Status(QPagedPaintDevice&)>& print) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfDpi);
-    writer.setCreator("K.O.R.");
-    writer.setTitle(QString::fromStdString(title));
-    setup(writer);
-    if (Status printed = print(writer); !printed) return printed;
-  }
-  const QByteArray& bytes = buffer.data();
-  return files::writeFileSafely(
-      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -97,7 +66,7 @@ Result<printing::Tiling> writeFullSizePdf(const std::filesystem::path& path,
                                           const printing::FullSizeRequest& request,
                                           const printing::FullSizePaper& paper) {
   printing::Tiling used;
-  const Status written = writePdf(
+  const Status written = writePdfDocument(
       path, printing::fullSizeKindName(request.kind) + " of " + request.fileName,
       [&](QPagedPaintDevice& device) { applyFullSizePaper(device, paper, board, request); },
       [&](QPagedPaintDevice& device) -> Status {
@@ -112,7 +81,7 @@ Result<printing::Tiling> writeFullSizePdf(const std::filesystem::path& path,
 
 Status writeCalibrationPdf(const std::filesystem::path& path,
                            const printing::FullSizePaper& paper) {
-  return writePdf(
+  return writePdfDocument(
       path, "Printer Calibration",
       [&](QPagedPaintDevice& device) {
         setPage(device, printing::fullSizePageSize(paper, {}, kFullSizePdfMarginMm, {}),

@@ -10,26 +10,11 @@ namespace {
 
 using canvas::Point;
 
-constexpr const char* kFontFamily = "Verdana";
 constexpr double kInchMm = 25.4;
 constexpr canvas::Color kShade{200, 200, 200};
 constexpr canvas::Color kBandLine{150, 150, 150};
 constexpr double kMapWidthMm = 40, kMapHeightMm = 26;
 constexpr double kMapLineMm = 0.1;
-
-Error stopped() { return Error{"Printing stopped.", "Printing", kPrintStopped}; }
-Error printerError() {
-  return Error{"There has been a printer Error, you will have to try to print the template again!",
-               "Printer Error"};
-}
-
-void setFont(PageCanvas& canvas, double size, bool bold) {
-  canvas::Font font;
-  font.family = kFontFamily;
-  font.pointSize = size;
-  font.bold = bold;
-  canvas.setFont(font);
-}
 
 // Where one sheet's window of the figure lands on the page, device pixels.
 class SheetMap {
@@ -177,7 +162,7 @@ void drawRuler(PageCanvas& canvas, Point origin, bool across, const PrinterCalib
     const double tick = quarter % 4 == 0 ? 3.5 : (quarter % 2 == 0 ? 2.5 : 1.5);
     canvas.line(at(quarter * kInchMm / 4, 0), at(quarter * kInchMm / 4, across ? tick : -tick));
   }
-  setFont(canvas, 6, false);
+  setPrintoutFont(canvas, 6, false);
   if (across) {
     canvas.text({at(100, 0).x + pxX(canvas, 3), at(0, -3.5).y - canvas.lineHeight() / 3}, "100 mm");
     canvas.text({at(4 * kInchMm, 0).x + pxX(canvas, 3), at(0, 1).y}, "4 in");
@@ -219,10 +204,10 @@ void drawInformation(PageCanvas& canvas, const board::BoardRecord& board,
   drawMap(canvas, tiling, index, area.widthMm - kSheetPadMm, stripTop);
 
   double y = pxY(canvas, stripTop + 11);
-  setFont(canvas, 11, true);
+  setPrintoutFont(canvas, 11, true);
   canvas.text({pxX(canvas, left), y}, sheetLabel(tiling, index));
   y += canvas.lineHeight();
-  setFont(canvas, 8, false);
+  setPrintoutFont(canvas, 8, false);
   canvas.text({pxX(canvas, left), y}, request.fileName + " - " + fullSizeKindName(request.kind));
   y += canvas.lineHeight();
   const std::string description = board::getText(board.BoardName);
@@ -230,7 +215,7 @@ void drawInformation(PageCanvas& canvas, const board::BoardRecord& board,
     canvas.text({pxX(canvas, left), y}, "Description: " + description);
     y += canvas.lineHeight();
   }
-  setFont(canvas, 7, false);
+  setPrintoutFont(canvas, 7, false);
   canvas.text({pxX(canvas, left), y}, calibrationNote(tiling.calibration));
 }
 
@@ -247,7 +232,7 @@ void drawSheet(PageCanvas& canvas, const FullSizeFigure& figure, const board::Bo
   setPenMm(canvas, kTemplateLineMm);
   for (const auto& line : figure.lines) drawClipped(canvas, map, line);
   for (const auto& tick : figure.ticks) drawClipped(canvas, map, tick);
-  setFont(canvas, 7, false);
+  setPrintoutFont(canvas, 7, false);
   for (const FigureLabel& label : figure.labels) drawLabel(canvas, map, tiling, label);
   drawInformation(canvas, board, request, tiling, index);
 }
@@ -276,7 +261,7 @@ Result<Tiling> printFullSizeTemplate(PageCanvas& canvas, const board::BoardRecor
   for (int page = first; page <= last; ++page) {
     const std::string text = "Printing: " + fullSizeKindName(request.kind) + " Page " +
                              std::to_string(page) + " of " + std::to_string(last);
-    if (progress && !progress(text)) return stopped();
+    if (progress && !progress(text)) return printStopped();
     if (page > first && !canvas.newPage()) return printerError();
     drawSheet(canvas, figure, board, request, *tiling, page - 1);
   }
@@ -289,10 +274,10 @@ Status printCalibrationSheet(PageCanvas& canvas, const std::string& printerName)
   const SheetArea area = printableArea(canvas);
   double y = pxY(canvas, 4);
   const double left = pxX(canvas, 30);
-  setFont(canvas, 14, true);
+  setPrintoutFont(canvas, 14, true);
   canvas.text({left, y}, "Printer Calibration");
   y += canvas.lineHeight();
-  setFont(canvas, 9, false);
+  setPrintoutFont(canvas, 9, false);
   canvas.text({left, y},
               "Printer: " + (printerName.empty() ? std::string("(default)") : printerName));
   y += canvas.lineHeight();

@@ -1,13 +1,12 @@
 #include "apps/designer/printing/full_size_commands.h"
 
-#include <QApplication>
 #include <QPrinter>
-#include <QProgressDialog>
 
 #include "apps/common/full_size_print.h"
 #include "apps/designer/printing/frm_calibrate.h"
 #include "apps/designer/printing/frm_full_size.h"
 #include "apps/designer/printing/print_commands.h"
+#include "apps/designer/printing/print_progress.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "core/designer/design_session.h"
@@ -29,21 +28,8 @@ void printFullSizeWithProgress(DesignShell& shell, QPrinter& printer,
                                const board::BoardRecord& board,
                                const printing::FullSizeRequest& request) {
   if (shell.view() != nullptr) shell.view()->setEnabled(false);
-  QProgressDialog progress(shell.widget());
-  progress.setWindowTitle("Printing");
-  progress.setLabelText("Printing:");
-  progress.setCancelButtonText("&Cancel");
-  progress.setRange(0, 0);
-  progress.setMinimumDuration(0);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.show();
-  const auto onPage = [&](const std::string& text) {
-    progress.setLabelText(QString::fromStdString(text));
-    shell.SetStatus("Printing");
-    QApplication::processEvents();
-    return !progress.wasCanceled();
-  };
-  const auto printed = qt::printFullSize(printer, board, request, onPage);
+  PrintProgressWindow progress(shell, "Printing");
+  const auto printed = qt::printFullSize(printer, board, request, progress.progress());
   progress.close();
   if (shell.view() != nullptr) shell.view()->setEnabled(true);
   shell.SetStatus({});

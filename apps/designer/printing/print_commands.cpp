@@ -1,12 +1,10 @@
 #include "apps/designer/printing/print_commands.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 #include <filesystem>
 
 #include "apps/common/board_printout.h"
@@ -14,6 +12,7 @@
 #include "apps/designer/printing/frm_order.h"
 #include "apps/designer/printing/frm_print_setup.h"
 #include "apps/designer/printing/full_size_commands.h"
+#include "apps/designer/printing/print_progress.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/program_folder.h"
@@ -105,21 +104,9 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
     }
   }
 
-  QProgressDialog progress(shell.widget());
-  progress.setWindowTitle("Printing");
-  progress.setLabelText("Printing:");
-  progress.setCancelButtonText("&Cancel");
-  progress.setRange(0, 0);
-  progress.setMinimumDuration(0);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.show();
-  const auto onPage = [&](const std::string& text) {
-    progress.setLabelText(QString::fromStdString(text));
-    shell.SetStatus(kind == PrintoutKind::FullDetails ? "Printing Data" : "Printing");
-    QApplication::processEvents();
-    return !progress.wasCanceled();
-  };
-  const Status printed = qt::printBoard(printer, record, kind, request, onPage);
+  PrintProgressWindow progress(shell,
+                               kind == PrintoutKind::FullDetails ? "Printing Data" : "Printing");
+  const Status printed = qt::printBoard(printer, record, kind, request, progress.progress());
   progress.close();
   if (printed) return;
   printer.abort();
