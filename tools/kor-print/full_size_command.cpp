@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "apps/common/full_size_print.h"
 #include "core/board/board_file.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: kor-print template FILE --full-size (--plan|--foil|--sections) OUT.pdf\n"
     "                 [--paper A4|Letter|A3|Legal|roll:914] [--landscape] [--overlap 10]\n"
-    "                 [--calibration 1.000,1.000] [--imperial] [--first N] [--last N]\n"
+    "                 [--calibration 1.000,1.000] [--imperial] [--first N] [--last N] [--json]\n"
     "       kor-print template --calibration-sheet OUT.pdf [--paper A4] [--landscape]\n";
 
 }  // namespace
@@ -31,7 +32,7 @@ int runFullSizeTemplateCommand(const std::vector<std::string>& args, std::ostrea
                "kor-print template"};
   std::vector<std::string> files;
   bool fullSize = false, sheet = false, plan = false, foil = false, sections = false;
-  bool landscape = false, imperial = false;
+  bool landscape = false, imperial = false, json = false;
   std::string paperText = "A4", calibrationText = "1,1";
   printing::FullSizeRequest request;
   app.add_option("FILES", files,
@@ -49,6 +50,7 @@ int runFullSizeTemplateCommand(const std::vector<std::string>& args, std::ostrea
       ->check(CLI::Range(printing::kMinOverlapMm, printing::kMaxOverlapMm));
   app.add_option("--calibration", calibrationText, "the printer's factors across and down");
   app.add_flag("--imperial", imperial, "inches in the station labels");
+  app.add_flag("--json", json, "the sheets as JSON on stdout");
   app.add_option("--first", request.firstPage, "the first sheet")->check(CLI::PositiveNumber);
   app.add_option("--last", request.lastPage, "the last sheet")->check(CLI::PositiveNumber);
   if (const auto exit = parseVerb(app, args, out, err, kUsage, true)) return *exit;
@@ -94,8 +96,18 @@ int runFullSizeTemplateCommand(const std::vector<std::string>& args, std::ostrea
     err << "kor-print: " << outPath.string() << ": " << tiling.error().message << "\n";
     return kExitFailed;
   }
-  out << "sheets needed: " << tiling->count() << " (" << tiling->rows << "\u00d7" << tiling->columns
-      << ")\n";
+  if (json) {
+    // The layout the file was printed with, for scripts.
+    nlohmann::json layout = {{"sheets", tiling->count()},
+                             {"rows", tiling->rows},
+                             {"columns", tiling->columns},
+                             {"overlapMm", tiling->overlap},
+                             {"calibration", {tiling->calibration.x, tiling->calibration.y}}};
+    out << layout.dump(2) << "\n";
+  } else {
+    out << "sheets needed: " << tiling->count() << " (" << tiling->rows << "\u00d7"
+        << tiling->columns << ")\n";
+  }
   return kExitOk;
 }
 

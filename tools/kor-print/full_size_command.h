@@ -3,9 +3,10 @@
 // tiled over sheets, as a PDF file.
 //   kor-print template FILE --full-size (--plan|--foil|--sections) OUT.pdf
 //       [--paper A4|Letter|A3|Legal|roll:914] [--landscape] [--overlap 10]
-//       [--calibration 1.000,1.000] [--imperial] [--first N] [--last N]
+//       [--calibration 1.000,1.000] [--imperial] [--first N] [--last N] [--json]
 //   kor-print template --calibration-sheet OUT.pdf [--paper ...] [--landscape]
-// Prints the sheets needed on stdout. Needs a QGuiApplication.
+// Prints the sheets needed on stdout (with --json: sheets, rows, columns,
+// overlapMm and calibration). Needs a QGuiApplication.
 
 #include <ostream>
 #include <string>

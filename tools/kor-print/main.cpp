@@ -17,7 +17,7 @@ constexpr const char* kUsage =
     "                          [--first N] [--last N]\n"
     "       kor-print template FILE --full-size (--plan|--foil|--sections) OUT.pdf\n"
     "                 [--paper A4|Letter|A3|Legal|roll:914] [--landscape] [--overlap 10]\n"
-    "                 [--calibration 1.000,1.000] [--imperial] [--first N] [--last N]\n"
+    "                 [--calibration 1.000,1.000] [--imperial] [--first N] [--last N] [--json]\n"
     "       kor-print template --calibration-sheet OUT.pdf [--paper A4] [--landscape]\n"
     "       kor-print order FILE OUT.pdf [--summary] [--shop-copy] [--imperial]\n"
     "                       [--box TEXT]...\n"

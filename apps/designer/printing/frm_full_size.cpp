@@ -122,7 +122,7 @@ printing::FullSizeRequest Frm_FullSize::request() const {
 void Frm_FullSize::refresh() {
   const std::string name = calibrationPrinterName(m_printer);
   m_printerText->setText(m_printer.outputFormat() == QPrinter::PdfFormat
-                             ? QString("PDF file %1").arg(m_printer.outputFileName())
+                             ? QString("PDF file %1").arg(m_printer.outputFileName()).trimmed()
                              : QString::fromStdString(name.empty() ? "(default printer)" : name));
   const QPageLayout page = m_printer.pageLayout();
   m_paperText->setText(QString("%1, %2").arg(

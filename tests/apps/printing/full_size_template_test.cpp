@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -342,6 +345,24 @@ class FullSizeTemplateTest : public QObject {
     for (const QString& w : words) args.push_back(w.toStdString());
     QCOMPARE(run(args), code);
     QVERIFY(!QFile::exists(pdf));
+  }
+
+  void jsonTellsTheLayoutPrinted() {
+    const QString pdf = m_dir.filePath("json.pdf");
+    std::ostringstream out, err;
+    QCOMPARE(kor::tool::runTemplateCommand(
+                 {blank("Slalom 250.KVB").toStdString(), "--full-size", "--foil", pdf.toStdString(),
+                  "--json", "--overlap", "15", "--calibration", "1.01,0.99"},
+                 out, err),
+             0);
+    const QJsonObject layout =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    QCOMPARE(layout.value("sheets").toInt(),
+             static_cast<int>(kor::testing::readPdfSheets(pdf).size()));
+    QCOMPARE(layout.value("rows").toInt() * layout.value("columns").toInt(),
+             layout.value("sheets").toInt());
+    QCOMPARE(layout.value("overlapMm").toDouble(), 15.0);
+    QCOMPARE(layout.value("calibration").toArray().at(1).toDouble(), 0.99);
   }
 
   void calibrationSheetHasBothBars() {
