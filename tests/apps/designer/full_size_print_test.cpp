@@ -3,16 +3,20 @@
 // calibration typed, kept and applied.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "apps/designer/printing/frm_calibrate.h"
@@ -92,6 +96,22 @@ class FullSizePrintTest : public QObject {
 
     form.fromBox()->setValue(2);
     form.toBox()->setValue(3);
+    // The preview shows the sheets of the range.
+    int previewed = -1;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(window);
+        if (preview == nullptr || !preview->isVisible()) continue;
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        if (widget != nullptr) {
+          widget->updatePreview();
+          previewed = widget->pageCount();
+        }
+        preview->reject();
+      }
+    });
+    form.previewButton()->click();
+    QCOMPARE(previewed, 2);
     form.printButton()->click();
     QCOMPARE(kor::testing::readPdf(pdf).count, 2);
     QVERIFY(designer.prompter.asked.empty());
