@@ -21,10 +21,16 @@ void setPage(QPagedPaintDevice& device, printing::PageSizeMm page, double margin
 }
 
 Status onCanvas(QPagedPaintDevice& device,
-                const std::function<Status(printing::PageCanvas&)>& print) {
+                const std::function<Status(printing::PageCanvas&)>& print,
+                const std::function<void()>& discard = {}) {
   PainterPageCanvas canvas(&device);
   if (!canvas.isActive()) return printerStartError();
-  if (Status printed = print(canvas); !printed) return printed;
+  if (Status printed = print(canvas); !printed) {
+    // A stopped or failed job is discarded while it is still open, so the
+    // printer never finishes its sheets.
+    if (discard) discard();
+    return printed;
+  }
   if (!canvas.finish()) return printerEndError();
   return Ok{};
 }
@@ -43,14 +49,18 @@ void applyFullSizePaper(QPagedPaintDevice& device, const printing::FullSizePaper
 
 Result<printing::Tiling> printFullSize(QPagedPaintDevice& device, const board::BoardRecord& board,
                                        const printing::FullSizeRequest& request,
-                                       const printing::PrintProgress& progress) {
+                                       const printing::PrintProgress& progress,
+                                       const std::function<void()>& discard) {
   printing::Tiling used;
-  const Status printed = onCanvas(device, [&](printing::PageCanvas& canvas) -> Status {
-    auto tiling = printing::printFullSizeTemplate(canvas, board, request, progress);
-    if (!tiling) return tiling.error();
-    used = *tiling;
-    return Ok{};
-  });
+  const Status printed = onCanvas(
+      device,
+      [&](printing::PageCanvas& canvas) -> Status {
+        auto tiling = printing::printFullSizeTemplate(canvas, board, request, progress);
+        if (!tiling) return tiling.error();
+        used = *tiling;
+        return Ok{};
+      },
+      discard);
   if (!printed) return printed.error();
   return used;
 }

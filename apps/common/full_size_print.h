@@ -4,6 +4,7 @@
 
 #include <QPagedPaintDevice>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/board/board_record.h"
@@ -22,9 +23,12 @@ void applyFullSizePaper(QPagedPaintDevice& device, const printing::FullSizePaper
                         double marginMm = kFullSizePdfMarginMm);
 
 // Draws the template on the device (already set up); the tiling it used.
+// When the job stops or fails, `discard` runs while the job is still open
+// (a printer's abort), before the painter ends it.
 Result<printing::Tiling> printFullSize(QPagedPaintDevice& device, const board::BoardRecord& board,
                                        const printing::FullSizeRequest& request,
-                                       const printing::PrintProgress& progress = {});
+                                       const printing::PrintProgress& progress = {},
+                                       const std::function<void()>& discard = {});
 Status printCalibration(QPagedPaintDevice& device, const std::string& printerName);
 
 // Writes the template or the ruler sheet as a PDF; the file is replaced

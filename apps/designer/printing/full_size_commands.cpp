@@ -1,5 +1,6 @@
 #include "apps/designer/printing/full_size_commands.h"
 
+#include <QFile>
 #include <QPrinter>
 
 #include "apps/common/full_size_print.h"
@@ -29,12 +30,16 @@ void printFullSizeWithProgress(DesignShell& shell, QPrinter& printer,
                                const printing::FullSizeRequest& request) {
   if (shell.view() != nullptr) shell.view()->setEnabled(false);
   PrintProgressWindow progress(shell, "Printing");
-  const auto printed = qt::printFullSize(printer, board, request, progress.progress());
+  const auto printed = qt::printFullSize(printer, board, request, progress.progress(),
+                                         [&printer] { printer.abort(); });
   progress.close();
   if (shell.view() != nullptr) shell.view()->setEnabled(true);
   shell.SetStatus({});
   if (printed) return;
-  printer.abort();
+  // A PDF printer cannot abort: the sheets it wrote are taken away instead.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    QFile::remove(printer.outputFileName());
+  }
   if (printed.error().code == printing::kPrintStopped) return;
   shell.prompter().message(QString::fromStdString(printed.error().title),
                            QString::fromStdString(printed.error().message), QMessageBox::Ok,

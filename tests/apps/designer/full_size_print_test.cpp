@@ -13,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -114,6 +115,35 @@ class FullSizePrintTest : public QObject {
     QCOMPARE(previewed, 2);
     form.printButton()->click();
     QCOMPARE(kor::testing::readPdf(pdf).count, 2);
+    QVERIFY(designer.prompter.asked.empty());
+  }
+
+  // Cancel in the progress window stops the job before its next sheet:
+  // nothing is printed and no message is shown.
+  void cancelStopsTheJobBetweenSheets() {
+    kor::designer::testing::Designer designer;
+    kor::designer::Mf& mf = designer.start(kor::testing::shortboard());
+    auto& store = mf.settingsStore();
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdf = m_dir.filePath("stopped.pdf");
+    pdfPrinter(store, printer, pdf);
+    Frm_FullSize form(mf, store, printer, printing::FullSizeKind::Sections);
+    QVERIFY(form.sheetsNeeded() > 1);
+    QStringList told;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(window)) {
+          told << progress->labelText();
+          progress->cancel();
+        }
+      }
+    });
+    kor::designer::printFullSizeWithProgress(mf, printer, kor::testing::shortboard(),
+                                             form.request());
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.front().startsWith("Printing: Full Size Sections Template Page 1 of "),
+             qPrintable(told.front()));
+    QCOMPARE(kor::testing::readPdf(pdf).count, 0);
     QVERIFY(designer.prompter.asked.empty());
   }
 
