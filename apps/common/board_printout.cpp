@@ -16,6 +16,16 @@ namespace {
 constexpr double kMarginMm = 6.35;
 constexpr int kPdfDpi = 300;
 
+// The kind's paper, then the printout.
+Status writePdf(const std::filesystem::path& path, const std::string& title,
+                const kor::printing::PrinterSetup& setup,
+                const std::function<Status(QPagedPaintDevice&)>& print) {
+  return writePdfDocument(
+      path, title, [&](QPagedPaintDevice& device) { applyPageSetup(device, setup); }, print);
+}
+
+}  // namespace
+
 Error printerStartError() {
   return Error{"Cannot load the printer information, 'the printer could not be started'.",
                "Printer Error"};
@@ -26,11 +36,9 @@ Error printerEndError() {
                "Printer Error"};
 }
 
-// Builds the PDF in memory with the setup's paper and writes it through the
-// safe writer, so a failed job leaves the old file as it was.
-Status writePdf(const std::filesystem::path& path, const std::string& title,
-                const kor::printing::PrinterSetup& setup,
-                const std::function<Status(QPagedPaintDevice&)>& print) {
+Status writePdfDocument(const std::filesystem::path& path, const std::string& title,
+                        const std::function<void(QPagedPaintDevice&)>& setup,
+                        const std::function<Status(QPagedPaintDevice&)>& print) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -38,15 +46,13 @@ Status writePdf(const std::filesystem::path& path, const std::string& title,
     writer.setResolution(kPdfDpi);
     writer.setCreator("K.O.R.");
     writer.setTitle(QString::fromStdString(title));
-    applyPageSetup(writer, setup);
+    setup(writer);
     if (Status printed = print(writer); !printed) return printed;
   }
   const QByteArray& bytes = buffer.data();
   return files::writeFileSafely(
       path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
-
-}  // namespace
 
 std::string_view printoutSection(PrintoutKind kind) {
   return kind == PrintoutKind::FullDetails ? kor::printing::kFullDetails

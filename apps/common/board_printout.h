@@ -41,6 +41,17 @@ Status writeOrderPdf(const std::filesystem::path& path, board::BoardRecord& boar
                      const kor::printing::OrderForm& form, const QImage& shopLogo,
                      const kor::printing::PrinterSetup& setup);
 
+// The printer's messages when a job cannot start, or fails as it ends.
+Error printerStartError();
+Error printerEndError();
+
+// Builds a PDF at 300 dots per inch in memory (`setup` puts the paper on the
+// writer, `print` draws) and writes it through the safe writer, so a failed
+// job leaves the old file as it was.
+Status writePdfDocument(const std::filesystem::path& path, const std::string& title,
+                        const std::function<void(QPagedPaintDevice&)>& setup,
+                        const std::function<Status(QPagedPaintDevice&)>& print);
+
 // The settings section each printout reads.
 std::string_view printoutSection(kor::printing::PrintoutKind kind);
 

@@ -17,21 +17,6 @@ constexpr double kLogoWidthInches = 3;  // the program's logo above the header t
 constexpr double kLogoHeightInches = 0.5233 * 3;
 constexpr double kSandwichMinimum = 0.1;  // cm; thinner layers draw no inner lines
 
-Error printerError() {
-  return Error{"There has been a printer Error, you will have to try to print the template again!",
-               "Printer Error"};
-}
-
-Error stopped() { return Error{"Printing stopped.", "Printing", kPrintStopped}; }
-
-void setFont(PageCanvas& canvas, double size, bool bold) {
-  canvas::Font font;
-  font.family = kFontFamily;
-  font.pointSize = size;
-  font.bold = bold;
-  canvas.setFont(font);
-}
-
 // Print columns are counted in widths of a digit from the left edge, 1-based.
 double column(const PageCanvas& canvas, int n) { return (n - 1) * canvas.textWidth("0"); }
 
@@ -58,6 +43,21 @@ bool keepGoing(const PrintProgress& progress, const std::string& text) {
 
 }  // namespace
 
+Error printerError() {
+  return Error{"There has been a printer Error, you will have to try to print the template again!",
+               "Printer Error"};
+}
+
+Error printStopped() { return Error{"Printing stopped.", "Printing", kPrintStopped}; }
+
+void setPrintoutFont(PageCanvas& canvas, double size, bool bold) {
+  canvas::Font font;
+  font.family = kFontFamily;
+  font.pointSize = size;
+  font.bold = bold;
+  canvas.setFont(font);
+}
+
 int thirdScalePageCount(double lengthCm, double pixelsPerCm, int printableWidth) {
   if (printableWidth <= 0 || !(lengthCm > 0) || !(pixelsPerCm > 0)) return 1;
   const double sheets = lengthCm * pixelsPerCm / 3 / printableWidth;
@@ -74,12 +74,12 @@ double drawPrintoutHeader(PageCanvas& canvas, const PrintoutHeader& header) {
   canvas.setTextColor(canvas::colors::kBlack);
   const double logoHeight = kLogoHeightInches * 2.54 * canvas.pixelsPerCmY();
   drawProgramLogo(canvas, {10, 0}, kLogoWidthInches * 2.54 * canvas.pixelsPerCmX(), logoHeight);
-  setFont(canvas, 14, true);
+  setPrintoutFont(canvas, 14, true);
   double y = logoHeight + 50;
   y += 2 * canvas.lineHeight();
   canvas.text({0, y}, header.title);
   y += canvas.lineHeight();
-  setFont(canvas, 10, false);
+  setPrintoutFont(canvas, 10, false);
   for (const auto& line : header.lines) {
     canvas.text({0, y}, line);
     y += canvas.lineHeight();
@@ -95,7 +95,7 @@ double drawPrintoutHeader(PageCanvas& canvas, const PrintoutHeader& header) {
 Status printThirdScaleTemplate(PageCanvas& canvas, board::BoardRecord& board, PrintoutKind kind,
                                const PrintRequest& request, const PrintProgress& progress) {
   const bool plan = kind != PrintoutKind::FoilTemplate;
-  if (!keepGoing(progress, "Printing: Header")) return stopped();
+  if (!keepGoing(progress, "Printing: Header")) return printStopped();
   const double xScale = canvas.pixelsPerCmX() / 3;
   const double yScale = canvas.pixelsPerCmY() / 3;
   const int width = canvas.width(), height = canvas.height();
@@ -110,7 +110,7 @@ Status printThirdScaleTemplate(PageCanvas& canvas, board::BoardRecord& board, Pr
     const std::string text = (plan ? "Printing: Full Size Plan Template Page "
                                    : "Printing: Full Size Foil Profile Page ") +
                              std::to_string(page) + " of " + std::to_string(last);
-    if (!keepGoing(progress, text)) return stopped();
+    if (!keepGoing(progress, text)) return printStopped();
     if (page > first && !canvas.newPage()) return printerError();
     // Logical x runs along the board from the stern; this sheet shows the
     // stretch (page - 1) sheet widths on. Logical y = 0 is the sheet's last row.
@@ -140,13 +140,13 @@ Status printThirdScaleTemplate(PageCanvas& canvas, board::BoardRecord& board, Pr
 
 Status printFullDetails(PageCanvas& canvas, board::BoardRecord& board, const PrintRequest& request,
                         const PrintProgress& progress) {
-  if (!keepGoing(progress, "Printing Data")) return stopped();
+  if (!keepGoing(progress, "Printing Data")) return printStopped();
   double y =
       drawPrintoutHeader(canvas, printoutHeader(PrintoutKind::FullDetails, board, request.header));
   const FullDetailsTable table = fullDetailsTable(board, request.header.units);
   int page = 1;
   const auto pageTop = [&] {
-    setFont(canvas, 8, false);
+    setPrintoutFont(canvas, 8, false);
     y += canvas.lineHeight();
     canvas.text({0, y}, "Page :" + std::to_string(page));
     y += 2 * canvas.lineHeight();
@@ -157,10 +157,11 @@ Status printFullDetails(PageCanvas& canvas, board::BoardRecord& board, const Pri
   for (const DetailRow& row : table.rows) {
     if (y + canvas.lineHeight() > canvas.height()) {
       ++page;
-      if (!keepGoing(progress, "Printing Data: Page " + std::to_string(page))) return stopped();
+      if (!keepGoing(progress, "Printing Data: Page " + std::to_string(page)))
+        return printStopped();
       if (!canvas.newPage()) return printerError();
       y = 0;
-      setFont(canvas, 8, true);
+      setPrintoutFont(canvas, 8, true);
       y += canvas.lineHeight();
       canvas.text({0, y}, printoutTitle(PrintoutKind::FullDetails) + request.header.fileName);
       y += canvas.lineHeight();

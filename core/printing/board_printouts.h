@@ -41,6 +41,13 @@ Status printThirdScaleTemplate(PageCanvas& canvas, board::BoardRecord& board, Pr
 Status printFullDetails(PageCanvas& canvas, board::BoardRecord& board, const PrintRequest& request,
                         const PrintProgress& progress = {});
 
+// The errors a printout ends with: stopped by the user (kPrintStopped), the
+// printer failed.
+Error printStopped();
+Error printerError();
+// The printouts' font, Verdana (the canvas falls back on a font it has).
+void setPrintoutFont(PageCanvas& canvas, double size, bool bold);
+
 // Draws the header from the top of the sheet; returns the y below it.
 double drawPrintoutHeader(PageCanvas& canvas, const PrintoutHeader& header);
 

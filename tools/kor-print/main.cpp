@@ -16,6 +16,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: kor-print template FILE (--plan|--foil|--details) OUT.pdf [--imperial]\n"
     "                          [--first N] [--last N]\n"
+    "       kor-print template FILE --full-size (--plan|--foil|--sections) OUT.pdf\n"
+    "                 [--paper A4|Letter|A3|Legal|roll:914] [--landscape] [--overlap 10]\n"
+    "                 [--calibration 1.000,1.000] [--imperial] [--first N] [--last N] [--json]\n"
+    "       kor-print template --calibration-sheet OUT.pdf [--paper A4] [--landscape]\n"
     "       kor-print order FILE OUT.pdf [--summary] [--shop-copy] [--imperial]\n"
     "                       [--box TEXT]...\n"
     "       kor-print draw FILE --plan|--foil|--rail X OUT.png [--width 1600] [--height 600]\n"

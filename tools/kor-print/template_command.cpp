@@ -5,6 +5,7 @@
 
 #include "apps/common/board_printout.h"
 #include "core/board/board_file.h"
+#include "tools/kor-print/full_size_command.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
 
@@ -18,6 +19,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int runTemplateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (isFullSizeTemplate(args)) return runFullSizeTemplateCommand(args, out, err);
   CLI::App app{"Prints a board's 1/3-scale template or full data to a PDF file.",
                "kor-print template"};
   std::string inFile, outFile;

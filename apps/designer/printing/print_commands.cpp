@@ -1,18 +1,18 @@
 #include "apps/designer/printing/print_commands.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 #include <filesystem>
 
 #include "apps/common/board_printout.h"
 #include "apps/common/company/frm_company.h"
 #include "apps/designer/printing/frm_order.h"
 #include "apps/designer/printing/frm_print_setup.h"
+#include "apps/designer/printing/full_size_commands.h"
+#include "apps/designer/printing/print_progress.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/program_folder.h"
@@ -104,21 +104,9 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
     }
   }
 
-  QProgressDialog progress(shell.widget());
-  progress.setWindowTitle("Printing");
-  progress.setLabelText("Printing:");
-  progress.setCancelButtonText("&Cancel");
-  progress.setRange(0, 0);
-  progress.setMinimumDuration(0);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.show();
-  const auto onPage = [&](const std::string& text) {
-    progress.setLabelText(QString::fromStdString(text));
-    shell.SetStatus(kind == PrintoutKind::FullDetails ? "Printing Data" : "Printing");
-    QApplication::processEvents();
-    return !progress.wasCanceled();
-  };
-  const Status printed = qt::printBoard(printer, record, kind, request, onPage);
+  PrintProgressWindow progress(shell,
+                               kind == PrintoutKind::FullDetails ? "Printing Data" : "Printing");
+  const Status printed = qt::printBoard(printer, record, kind, request, progress.progress());
   progress.close();
   if (printed) return;
   printer.abort();
@@ -186,6 +174,7 @@ void installPrintCommands(DesignShell& shell, settings::SettingsStore& store) {
     QPrinter printer(QPrinter::HighResolution);
     openOrderWizard(shell, store, printer);
   });
+  installFullSizeCommands(shell, store);
   shell.setCommandHandler("PrinterSetup", [&shell] {
     QPrinter printer;
     QPageSetupDialog dialog(&printer, shell.widget());

@@ -347,6 +347,11 @@ void Mf::buildMenus() {
   templates->addAction(addCommand("PlanTemplate", "1/3 Scale Plan Shape Template"));
   templates->addAction(addCommand("FoilTemplate", "1/3 Scale Deck and Rocker Template"));
   templates->addSeparator();
+  templates->addAction(addCommand("FullSizePlan", "Full Size Plan"));
+  templates->addAction(addCommand("FullSizeFoil", "Full Size Foil"));
+  templates->addAction(addCommand("FullSizeSections", "Full Size Sections"));
+  templates->addAction(addCommand("CalibratePrinter", "Calibrate Printer\u2026"));
+  templates->addSeparator();
   templates->addAction(addCommand("OrderWizard", "Order/Summary Wizard", QKeySequence("F11")));
   templates->addSeparator();
   templates->addAction(addCommand("FullDetails", "Full Details"));
