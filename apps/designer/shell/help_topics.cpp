@@ -22,6 +22,8 @@ constexpr Topic kTopics[] = {
     {"DatumChange", "fittings.html#datum"},
     {"Frm_Order", "printing.html#order"},
     {"Frm_PrintSetup", "printing.html#setup"},
+    {"Frm_FullSize", "printing.html#fullsize"},
+    {"Frm_Calibrate", "printing.html#fullsize"},
     {"Frm_Company", "printing.html#company"},
     {"Frm_Resize_Wiz", "resizing.html"},
     {"Frm_AddWatch", "panels.html#watch"},
