@@ -1,10 +1,12 @@
-// The shape analysis: the datasheet of each bundled blank, and the charts
-// of ten loaded boards (the comparison data the chart window draws).
+// The shape analysis: the datasheet of each bundled blank, the charts of ten
+// loaded boards (the comparison data the chart window draws), and two boards
+// compared (the compare table and kor diff).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "core/analysis/board_comparison.h"
 #include "core/analysis/board_datasheet.h"
 #include "core/analysis/chart_data.h"
 #include "core/board/board_file.h"
@@ -52,5 +54,18 @@ void BM_ChartOfTenBoards(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChartOfTenBoards)->DenseRange(0, 3)->ArgName("kind")->Unit(benchmark::kMillisecond);
+
+// Each blank against the next, both compiled and sheeted, every figure and
+// distance.
+void BM_CompareBoards(benchmark::State& state) {
+  const std::vector<kor::board::BoardRecord> records = blanks();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        kor::analysis::compareBoards(records[i], records[(i + 1) % records.size()]));
+    i = (i + 1) % records.size();
+  }
+}
+BENCHMARK(BM_CompareBoards)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "tools/kor/batch_command.h"
 #include "tools/kor/board_commands.h"
+#include "tools/kor/diff_command.h"
 #include "tools/kor/draw_command.h"
 #include "tools/kor/export_command.h"
 #include "tools/kor/fair_command.h"
@@ -32,6 +33,7 @@ constexpr std::string_view kUsage =
     "  kor eval FILE --at X [--json]   the shape at X cm from the stern\n"
     "  kor volume FILE [--json] volume, surface areas, stringer volume, rocker length\n"
     "  kor specs FILE... [--json]   the datasheet of each board, one row per board\n"
+    "  kor diff A B [--json] [--align tail|nose|widest]   how board B differs from board A\n"
     "  kor mesh FILE OUT.stl [--detail 1|3|5]   the closed surface as binary STL in mm\n"
     "  kor fair FILE [--json]   curvature ratios, dips and flexi joins of the curves\n"
     "  kor resize FILE OUT (--volume L [--by length|width|thickness] [--tolerance L] |\n"
@@ -69,6 +71,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"order", kor::tool::runOrderCommand},   {"rails", kor::tool::runRailsCommand},
     {"fair", kor::tool::runFairCommand},     {"export", kor::tool::runExportCommand},
     {"resize", kor::tool::runResizeCommand}, {"specs", kor::tool::runSpecsCommand},
+    {"diff", kor::tool::runDiffCommand},
 };
 
 int run(const std::vector<std::string>& words) {
