@@ -1,0 +1,348 @@
+#include "core/interop/step_solid.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <STEPControl_Reader.hxx>
+#include <STEPControl_Writer.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
+#include <ShapeFix_Solid.hxx>
+#include <Standard_Failure.hxx>
+#include <StepAP214.hxx>
+#include <StepAP214_Protocol.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#include "core/shapelib/board_integrals.h"
+#include "core/shapelib/board_shape.h"
+#include "core/shapelib/half_section.h"
+#include "core/shapelib/shape3d.h"
+
+namespace kor::interop {
+
+namespace {
+
+using shapelib::BoardShape;
+using shapelib::CubicBezier;
+using shapelib::HalfSection;
+using shapelib::Point2;
+
+constexpr double kMm = 10.0;  // mm per cm
+// Six cubic spans per section edge: three on each side of the centre line.
+constexpr int kSpans = 6;
+constexpr int kEdgePoles = 3 * kSpans + 1;
+// An end narrower than this (cm) is a point: a pointed nose or pin tail.
+constexpr double kNoWidth = 1e-4;
+// Stations added next to each end (cm in from the end), where the stern curve
+// widens as a power of the distance and the nose closes.
+constexpr std::array<double, 5> kEndStations = {0.05, 0.15, 0.35, 0.7, 1.2};
+// The sewing tolerance: the two patches share their rail edge exactly, so this
+// only absorbs rounding (mm).
+constexpr double kSewTolerance = 1e-3;
+
+std::array<CubicBezier, 2> split(const CubicBezier& c) {
+  const auto mid = [](Point2 a, Point2 b) { return Point2{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+  const Point2 a = mid(c.p0, c.p1), b = mid(c.p1, c.p2), d = mid(c.p2, c.p3);
+  const Point2 e = mid(a, b), f = mid(b, d), m = mid(e, f);
+  return {CubicBezier{c.p0, a, e, m}, CubicBezier{m, f, d, c.p3}};
+}
+
+CubicBezier reversed(const CubicBezier& c) { return {c.p3, c.p2, c.p1, c.p0}; }
+CubicBezier mirrored(const CubicBezier& c) {
+  return {{-c.p0.x, c.p0.y}, {-c.p1.x, c.p1.y}, {-c.p2.x, c.p2.y}, {-c.p3.x, c.p3.y}};
+}
+
+// The control points of one station's two edges, in the solid's coordinates:
+// the bottom edge from the +Y rail edge under the board to the -Y rail edge,
+// the deck edge from the -Y rail edge over the deck back to the +Y one.
+struct StationPoles {
+  std::array<gp_Pnt, kEdgePoles> bottom, deck;
+};
+
+void appendSpans(std::span<const CubicBezier> spans, double x,
+                 std::array<gp_Pnt, kEdgePoles>& out) {
+  std::size_t k = 0;
+  const auto put = [&](Point2 p) { out[k++] = gp_Pnt(x * kMm, p.x * kMm, p.y * kMm); };
+  put(spans.front().p0);
+  for (const CubicBezier& c : spans) {
+    put(c.p1);
+    put(c.p2);
+    put(c.p3);
+  }
+}
+
+StationPoles stationPoles(const BoardShape& shape, double x, bool point) {
+  StationPoles poles;
+  if (point) {
+    // A pointed end closes to one point at the middle of its height.
+    const gp_Pnt tip(x * kMm, 0.0, (shape.rocker(x) + shape.deck(x)) / 2 * kMm);
+    poles.bottom.fill(tip);
+    poles.deck.fill(tip);
+    return poles;
+  }
+  const HalfSection s = shape.section(x);
+  const auto [sideLow, sideHigh] = split(s.piece(HalfSection::kSide));
+  const CubicBezier& bottom = s.piece(HalfSection::kBottom);
+  const CubicBezier& tuck = s.piece(HalfSection::kTuck);
+  const CubicBezier& railTop = s.piece(HalfSection::kRailTop);
+  const CubicBezier& deck = s.piece(HalfSection::kDeck);
+  const std::array<CubicBezier, kSpans> under = {reversed(sideLow), reversed(tuck),
+                                                 reversed(bottom),  mirrored(bottom),
+                                                 mirrored(tuck),    mirrored(sideLow)};
+  const std::array<CubicBezier, kSpans> over = {mirrored(sideHigh), mirrored(railTop),
+                                                mirrored(deck),     reversed(deck),
+                                                reversed(railTop),  reversed(sideHigh)};
+  appendSpans(under, x, poles.bottom);
+  appendSpans(over, x, poles.deck);
+  return poles;
+}
+
+// Station positions (cm from the stern): the 3D model's stations (every
+// joint of the lengthwise curves, about 2 cm apart), and a few close to each
+// end.
+std::vector<double> stationPositions(const BoardShape& shape) {
+  const shapelib::StationTables tables = shapelib::sampleStations(shape, 1);
+  std::vector<double> xs;
+  xs.reserve(tables.xs.size() + 2 * kEndStations.size());
+  for (const float x : tables.xs) xs.push_back(x + tables.origin);
+  const double stern = shape.stern(), bow = shape.foilLength();
+  xs.front() = stern;
+  xs.back() = bow;
+  for (const double d : kEndStations) {
+    if (2 * d < bow - stern) {
+      xs.push_back(stern + d);
+      xs.push_back(bow - d);
+    }
+  }
+  std::sort(xs.begin(), xs.end());
+  // Stations closer than 0.04 cm add nothing but an ill-conditioned span.
+  std::vector<double> kept;
+  for (const double x : xs) {
+    if (kept.empty() || x - kept.back() > 0.04) kept.push_back(x);
+  }
+  if (kept.back() != bow) kept.back() = bow;
+  return kept;
+}
+
+// One patch: every control point row of the section edges interpolated along
+// the board with the same parameters (the stations' positions), so both
+// patches share their rail edge curve exactly.
+Handle(Geom_BSplineSurface)
+    loftPatch(const std::vector<StationPoles>& stations, const std::vector<double>& xs, bool deck) {
+  const int n = static_cast<int>(stations.size());
+  Handle(TColStd_HArray1OfReal) params = new TColStd_HArray1OfReal(1, n);
+  for (int i = 0; i < n; ++i) params->SetValue(i + 1, xs[static_cast<std::size_t>(i)] * kMm);
+
+  std::vector<Handle(Geom_BSplineCurve)> rows;
+  rows.reserve(kEdgePoles);
+  for (int j = 0; j < kEdgePoles; ++j) {
+    Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, n);
+    for (int i = 0; i < n; ++i) {
+      const StationPoles& s = stations[static_cast<std::size_t>(i)];
+      points->SetValue(i + 1, (deck ? s.deck : s.bottom)[static_cast<std::size_t>(j)]);
+    }
+    GeomAPI_Interpolate interpolate(points, params, Standard_False, 1e-9);
+    interpolate.Perform();
+    if (!interpolate.IsDone()) return {};
+    rows.push_back(interpolate.Curve());
+  }
+  const Handle(Geom_BSplineCurve)& first = rows.front();
+  const int vPoles = first->NbPoles();
+  TColgp_Array2OfPnt poles(1, kEdgePoles, 1, vPoles);
+  for (int j = 0; j < kEdgePoles; ++j) {
+    for (int i = 1; i <= vPoles; ++i)
+      poles.SetValue(j + 1, i, rows[static_cast<std::size_t>(j)]->Pole(i));
+  }
+  TColStd_Array1OfReal uKnots(1, kSpans + 1);
+  TColStd_Array1OfInteger uMults(1, kSpans + 1);
+  for (int k = 0; k <= kSpans; ++k) {
+    uKnots.SetValue(k + 1, k);
+    uMults.SetValue(k + 1, (k == 0 || k == kSpans) ? 4 : 3);
+  }
+  TColStd_Array1OfReal vKnots(1, first->NbKnots());
+  TColStd_Array1OfInteger vMults(1, first->NbKnots());
+  first->Knots(vKnots);
+  first->Multiplicities(vMults);
+  return new Geom_BSplineSurface(poles, uKnots, vKnots, uMults, vMults, 3, first->Degree());
+}
+
+// A flat end face bounded by the two patches' end curves.
+TopoDS_Face capFace(const Handle(Geom_BSplineSurface) & deck,
+                    const Handle(Geom_BSplineSurface) & bottom, double v) {
+  BRepBuilderAPI_MakeWire wire(BRepBuilderAPI_MakeEdge(deck->VIso(v)).Edge(),
+                               BRepBuilderAPI_MakeEdge(bottom->VIso(v)).Edge());
+  if (!wire.IsDone()) return {};
+  BRepBuilderAPI_MakeFace face(wire.Wire(), Standard_True);
+  return face.IsDone() ? face.Face() : TopoDS_Face();
+}
+
+Error buildError(const std::string& what) {
+  return Error{"The board's solid could not be built for the STEP file: " + what + "."};
+}
+
+Result<TopoDS_Shape> boardSolid(const board::BoardRecord& record, const StepProgress& progress) {
+  const BoardShape shape(record);
+  const std::vector<double> xs = stationPositions(shape);
+  if (xs.size() < 4) return buildError("the board is too short");
+  const bool pointedStern = shape.halfWidth(xs.front()) < kNoWidth;
+  const bool pointedBow = shape.halfWidth(xs.back()) < kNoWidth;
+  std::vector<StationPoles> stations;
+  stations.reserve(xs.size());
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const bool point = (i == 0 && pointedStern) || (i + 1 == xs.size() && pointedBow);
+    stations.push_back(stationPoles(shape, xs[i], point));
+  }
+  if (progress) progress(10);
+  const Handle(Geom_BSplineSurface) deck = loftPatch(stations, xs, true);
+  const Handle(Geom_BSplineSurface) bottom = loftPatch(stations, xs, false);
+  if (deck.IsNull() || bottom.IsNull()) return buildError("the sections could not be joined");
+  if (progress) progress(30);
+
+  BRepBuilderAPI_Sewing sewing(kSewTolerance);
+  sewing.Add(BRepBuilderAPI_MakeFace(deck, Precision::Confusion()).Face());
+  sewing.Add(BRepBuilderAPI_MakeFace(bottom, Precision::Confusion()).Face());
+  const double v0 = xs.front() * kMm, v1 = xs.back() * kMm;
+  for (const auto& [pointed, v] : {std::pair{pointedStern, v0}, std::pair{pointedBow, v1}}) {
+    if (pointed) continue;
+    const TopoDS_Face cap = capFace(deck, bottom, v);
+    if (cap.IsNull()) return buildError("an end could not be closed");
+    sewing.Add(cap);
+  }
+  sewing.Perform();
+  if (progress) progress(60);
+  TopoDS_Shell shell;
+  for (TopExp_Explorer e(sewing.SewedShape(), TopAbs_SHELL); e.More(); e.Next()) {
+    shell = TopoDS::Shell(e.Current());
+    break;
+  }
+  if (shell.IsNull()) return buildError("the surfaces do not close");
+  BRepBuilderAPI_MakeSolid make(shell);
+  if (!make.IsDone()) return buildError("the surfaces do not close");
+  TopoDS_Solid solid = make.Solid();
+  BRepLib::OrientClosedSolid(solid);
+  if (progress) progress(70);
+  return TopoDS_Shape(solid);
+}
+
+// Every edge of the shape is shared by exactly two faces (or is a point).
+bool edgesClosed(const TopoDS_Shape& shape) {
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+  for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edgeFaces.FindKey(i));
+    if (BRep_Tool::Degenerated(edge)) continue;
+    if (edgeFaces.FindFromIndex(i).Extent() != 2) return false;
+  }
+  return edgeFaces.Extent() > 0;
+}
+
+// The library prints its transfer statistics on standard output; the
+// programs report for themselves.
+void quietLibraryMessages() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+  });
+}
+
+}  // namespace
+
+Result<std::string> encodeStepFile(const board::BoardRecord& board, const StepProgress& progress) {
+  quietLibraryMessages();
+  try {
+    const auto solid = boardSolid(board, progress);
+    if (!solid) return solid.error();
+    STEPControl_Writer writer;
+    Interface_Static::SetCVal("write.step.unit", "MM");
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    if (writer.Transfer(*solid, STEPControl_ManifoldSolidBrep) != IFSelect_RetDone) {
+      return buildError("the solid could not be converted");
+    }
+    if (progress) progress(85);
+    StepData_StepWriter text(writer.Model());
+    text.SendModel(StepAP214::Protocol());
+    std::ostringstream out;
+    if (!text.Print(out)) return buildError("the file text could not be made");
+    if (progress) progress(100);
+    return out.str();
+  } catch (const Standard_Failure& failure) {
+    return buildError(failure.GetMessageString());
+  }
+}
+
+Result<StepSummary> readStepSummary(const std::filesystem::path& path) {
+  quietLibraryMessages();
+  try {
+    STEPControl_Reader reader;
+    if (reader.ReadFile(path.string().c_str()) != IFSelect_RetDone) {
+      return Error{"The file is not a STEP file that can be read."};
+    }
+    reader.TransferRoots();
+    const TopoDS_Shape shape = reader.OneShape();
+    StepSummary summary;
+    for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++summary.solids;
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) ++summary.faces;
+    if (summary.solids == 0) return summary;
+    summary.closed = edgesClosed(shape) && BRepCheck_Analyzer(shape).IsValid();
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(shape, props, 1e-7);
+    summary.volumeLitres = props.Mass() / 1e6;
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(shape, box, Standard_False);
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    summary.lengthMm = x1 - x0;
+    summary.widthMm = y1 - y0;
+    summary.heightMm = z1 - z0;
+    return summary;
+  } catch (const Standard_Failure& failure) {
+    return Error{std::string("The STEP file could not be read: ") + failure.GetMessageString()};
+  }
+}
+
+std::string stepCheckLine(const StepSummary& s) {
+  std::ostringstream line;
+  line.setf(std::ios::fixed);
+  line.precision(2);
+  line << "STEP written: " << s.solids << (s.closed ? " closed" : " open")
+       << (s.solids == 1 ? " solid, " : " solids, ") << s.faces << " faces, volume "
+       << s.volumeLitres << " L as read back";
+  return line.str();
+}
+
+}  // namespace kor::interop
