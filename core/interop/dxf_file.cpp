@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/files/safe_file_writer.h"
+
 namespace kor::interop {
 
 namespace {
@@ -199,6 +201,13 @@ Result<DxfSummary> readDxfFile(const std::filesystem::path& path) {
   if (!in) return Error{"The DXF file could not be opened to check it."};
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return readDxfSummary(text);
+}
+
+Result<DxfSummary> writeDxfFile(const std::filesystem::path& path, const DxfDrawing& drawing) {
+  if (const Status written = files::writeFileSafely(path, encodeDxf(drawing)); !written) {
+    return written.error();
+  }
+  return readDxfFile(path);
 }
 
 std::string dxfCheckLine(const DxfSummary& s, const std::string& outlineLayer) {

@@ -34,6 +34,9 @@ struct DxfSummary {
 Result<DxfSummary> readDxfSummary(std::string_view text);
 Result<DxfSummary> readDxfFile(const std::filesystem::path& path);
 
+// Writes the drawing through the safe file writer and reads the file back.
+Result<DxfSummary> writeDxfFile(const std::filesystem::path& path, const DxfDrawing& drawing);
+
 // "DXF written: 8 layers, 7 closed contours, outline 1828.8 x 495.3 mm as
 // read back" (the extent of the layer named, when it has one).
 std::string dxfCheckLine(const DxfSummary& summary, const std::string& outlineLayer);

@@ -48,7 +48,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/shapelib/board_integrals.h"
+#include "core/files/safe_file_writer.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/half_section.h"
 #include "core/shapelib/shape3d.h"
@@ -298,7 +298,7 @@ Result<std::string> encodeStepFile(const board::BoardRecord& board, const StepPr
     text.SendModel(StepAP214::Protocol());
     std::ostringstream out;
     if (!text.Print(out)) return buildError("the file text could not be made");
-    if (progress) progress(100);
+    if (progress) progress(90);
     return out.str();
   } catch (const Standard_Failure& failure) {
     return buildError(failure.GetMessageString());
@@ -333,6 +333,16 @@ Result<StepSummary> readStepSummary(const std::filesystem::path& path) {
   } catch (const Standard_Failure& failure) {
     return Error{std::string("The STEP file could not be read: ") + failure.GetMessageString()};
   }
+}
+
+Result<StepSummary> writeStepFile(const std::filesystem::path& path,
+                                  const board::BoardRecord& board, const StepProgress& progress) {
+  const auto text = encodeStepFile(board, progress);
+  if (!text) return text.error();
+  if (const Status written = files::writeFileSafely(path, *text); !written) return written.error();
+  auto summary = readStepSummary(path);
+  if (progress) progress(100);
+  return summary;
 }
 
 std::string stepCheckLine(const StepSummary& s) {

@@ -44,6 +44,11 @@ using StepProgress = std::function<void(int percent)>;
 Result<std::string> encodeStepFile(const board::BoardRecord& board,
                                    const StepProgress& progress = {});
 
+// Writes the STEP file through the safe file writer and reads it back.
+Result<StepSummary> writeStepFile(const std::filesystem::path& path,
+                                  const board::BoardRecord& board,
+                                  const StepProgress& progress = {});
+
 // Reads a STEP file's shapes back and measures them.
 Result<StepSummary> readStepSummary(const std::filesystem::path& path);
 
