@@ -1,6 +1,5 @@
 #include "core/interop/step_solid.h"
 
-#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
@@ -9,8 +8,8 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
-#include <BRep_Builder.hxx>
-#include <Bnd_Box.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -22,17 +21,16 @@
 #include <Message_PrinterOStream.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPControl_Writer.hxx>
-#include <ShapeAnalysis_FreeBounds.hxx>
-#include <ShapeFix_Solid.hxx>
+#include <ShapeFix_Shape.hxx>
 #include <Standard_Failure.hxx>
 #include <StepAP214.hxx>
 #include <StepAP214_Protocol.hxx>
-#include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp.hxx>
@@ -201,11 +199,40 @@ Handle(Geom_BSplineSurface)
   return new Geom_BSplineSurface(poles, uKnots, vKnots, uMults, vMults, 3, first->Degree());
 }
 
+// A patch's end curve without its spans of no length (a square rail's
+// corner, where two pieces of the section meet in one point): the same line,
+// which a flat face can be bounded by.
+Handle(Geom_BSplineCurve) endCurve(const Handle(Geom_BSplineSurface) & patch, double v) {
+  const Handle(Geom_Curve) iso = patch->VIso(v);
+  const Handle(Geom_BSplineCurve) curve = Handle(Geom_BSplineCurve)::DownCast(iso);
+  if (curve.IsNull() || curve->Degree() != 3) return curve;
+  std::vector<gp_Pnt> poles{curve->Pole(1)};
+  for (int span = 0; span < kSpans; ++span) {
+    const int first = 3 * span + 1;
+    bool empty = true;
+    for (int k = 1; k <= 3; ++k)
+      empty = empty && curve->Pole(first + k).Distance(curve->Pole(first)) < 1e-9;
+    if (empty) continue;
+    for (int k = 1; k <= 3; ++k) poles.push_back(curve->Pole(first + k));
+  }
+  const int spans = static_cast<int>(poles.size() - 1) / 3;
+  if (spans == kSpans || spans == 0) return curve;
+  TColgp_Array1OfPnt kept(1, static_cast<int>(poles.size()));
+  for (std::size_t i = 0; i < poles.size(); ++i) kept.SetValue(static_cast<int>(i) + 1, poles[i]);
+  TColStd_Array1OfReal knots(1, spans + 1);
+  TColStd_Array1OfInteger mults(1, spans + 1);
+  for (int k = 0; k <= spans; ++k) {
+    knots.SetValue(k + 1, k);
+    mults.SetValue(k + 1, (k == 0 || k == spans) ? 4 : 3);
+  }
+  return new Geom_BSplineCurve(kept, knots, mults, 3);
+}
+
 // A flat end face bounded by the two patches' end curves.
 TopoDS_Face capFace(const Handle(Geom_BSplineSurface) & deck,
                     const Handle(Geom_BSplineSurface) & bottom, double v) {
-  BRepBuilderAPI_MakeWire wire(BRepBuilderAPI_MakeEdge(deck->VIso(v)).Edge(),
-                               BRepBuilderAPI_MakeEdge(bottom->VIso(v)).Edge());
+  BRepBuilderAPI_MakeWire wire(BRepBuilderAPI_MakeEdge(endCurve(deck, v)).Edge(),
+                               BRepBuilderAPI_MakeEdge(endCurve(bottom, v)).Edge());
   if (!wire.IsDone()) return {};
   BRepBuilderAPI_MakeFace face(wire.Wire(), Standard_True);
   return face.IsDone() ? face.Face() : TopoDS_Face();
@@ -255,8 +282,12 @@ Result<TopoDS_Shape> boardSolid(const board::BoardRecord& record, const StepProg
   if (!make.IsDone()) return buildError("the surfaces do not close");
   TopoDS_Solid solid = make.Solid();
   BRepLib::OrientClosedSolid(solid);
+  // The usual healing pass: puts the wires of the flat end faces the way
+  // their faces turn.
+  ShapeFix_Shape fix(solid);
+  fix.Perform();
   if (progress) progress(70);
-  return TopoDS_Shape(solid);
+  return fix.Shape();
 }
 
 // Every edge of the shape is shared by exactly two faces (or is a point).
@@ -320,12 +351,26 @@ Result<StepSummary> readStepSummary(const std::filesystem::path& path) {
     if (summary.solids == 0) return summary;
     summary.closed = edgesClosed(shape) && BRepCheck_Analyzer(shape).IsValid();
     GProp_GProps props;
-    BRepGProp::VolumeProperties(shape, props, 1e-7);
+    BRepGProp::VolumeProperties(shape, props, 1e-5);
     summary.volumeLitres = props.Mass() / 1e6;
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(shape, box, Standard_False);
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
+    // The extent from points on the faces: the library's tight bounding box
+    // takes seconds on surfaces with spans of no width.
+    double x0 = 1e300, y0 = 1e300, z0 = 1e300, x1 = -1e300, y1 = -1e300, z1 = -1e300;
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(e.Current());
+      const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+      double u0, u1, v0, v1;
+      BRepTools::UVBounds(face, u0, u1, v0, v1);
+      constexpr int kU = 96, kV = 800;
+      for (int i = 0; i <= kU; ++i) {
+        for (int j = 0; j <= kV; ++j) {
+          const gp_Pnt p = surface->Value(u0 + (u1 - u0) * i / kU, v0 + (v1 - v0) * j / kV);
+          x0 = std::min(x0, p.X()), x1 = std::max(x1, p.X());
+          y0 = std::min(y0, p.Y()), y1 = std::max(y1, p.Y());
+          z0 = std::min(z0, p.Z()), z1 = std::max(z1, p.Z());
+        }
+      }
+    }
     summary.lengthMm = x1 - x0;
     summary.widthMm = y1 - y0;
     summary.heightMm = z1 - z0;
