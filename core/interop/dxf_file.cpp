@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/files/safe_file_writer.h"
+#include "core/interop/decimal_text.h"
 
 namespace kor::interop {
 
@@ -25,17 +26,7 @@ class TextDxfWriter final : public DL_WriterA {
  public:
   explicit TextDxfWriter(DL_Codes::version dxfVersion) : DL_WriterA("", dxfVersion) {}
 
-  void dxfReal(int gc, double value) const override {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    std::string number = text;
-    // Trailing zeros carry nothing; one decimal stays.
-    while (number.size() > 2 && number.back() == '0' && number[number.size() - 2] != '.') {
-      number.pop_back();
-    }
-    if (number == "-0.0") number = "0.0";
-    group(gc, number);
-  }
+  void dxfReal(int gc, double value) const override { group(gc, decimalText(value, 6)); }
   void dxfInt(int gc, int value) const override { group(gc, std::to_string(value)); }
   void dxfHex(int gc, int value) const override {
     char text[16];

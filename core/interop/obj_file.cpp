@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <vector>
 
 #include "core/files/safe_file_writer.h"
+#include "core/interop/decimal_text.h"
 
 namespace kor::interop {
 
@@ -31,14 +31,7 @@ Vec unit(const Vec& v) {
   return length > 0.0 ? Vec{v[0] / length, v[1] / length, v[2] / length} : Vec{0.0, 0.0, 0.0};
 }
 
-std::string number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f", v);
-  std::string s = text;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
-}
+std::string number(double v) { return decimalText(v, 4); }
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "core/interop/svg_template.h"
 
-#include <cstdio>
 #include <sstream>
+
+#include "core/canvas/svg_canvas.h"
+#include "core/interop/decimal_text.h"
 
 namespace kor::interop {
 
@@ -10,37 +12,7 @@ namespace {
 constexpr double kMargin = 10.0;     // mm around the drawing
 constexpr double kLineWidth = 0.35;  // mm: a line that traces well
 
-std::string mm(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  std::string s = text;
-  while (s.size() > 1 && s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
-}
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string mm(double v) { return decimalText(v, 3); }
 
 // The DXF colour numbers the drawings use, as SVG colours.
 const char* colour(int dxf) {
@@ -75,11 +47,12 @@ std::string encodeSvg(const DxfDrawing& d, const std::string& title) {
       << " xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\""
       << " width=\"" << mm(w) << "mm\" height=\"" << mm(h) << "mm\" viewBox=\"" << mm(x0) << ' '
       << mm(y0) << ' ' << mm(w) << ' ' << mm(h) << "\">\n"
-      << "<title>" << escaped(title) << "</title>\n";
+      << "<title>" << canvas::escapeXml(title) << "</title>\n";
   for (const DrawingLayer& layer : d.layers) {
-    svg << "<g id=\"" << escaped(layer.name) << "\" inkscape:groupmode=\"layer\" inkscape:label=\""
-        << escaped(layer.name) << "\" fill=\"none\" stroke=\"" << colour(layer.colour)
-        << "\" stroke-width=\"" << mm(kLineWidth) << "\">\n";
+    svg << "<g id=\"" << canvas::escapeXml(layer.name)
+        << "\" inkscape:groupmode=\"layer\" inkscape:label=\"" << canvas::escapeXml(layer.name)
+        << "\" fill=\"none\" stroke=\"" << colour(layer.colour) << "\" stroke-width=\""
+        << mm(kLineWidth) << "\">\n";
     for (const DrawingPolyline& line : d.polylines) {
       if (line.layer != layer.name || line.points.empty()) continue;
       svg << (line.closed ? "<polygon" : "<polyline") << " points=\"";
@@ -97,7 +70,7 @@ std::string encodeSvg(const DxfDrawing& d, const std::string& title) {
       if (text.layer != layer.name) continue;
       svg << "<text x=\"" << mm(text.at.x) << "\" y=\"" << mm(-text.at.y) << "\" font-size=\""
           << mm(text.height) << "\" font-family=\"sans-serif\" fill=\"" << colour(layer.colour)
-          << "\" stroke=\"none\">" << escaped(text.text) << "</text>\n";
+          << "\" stroke=\"none\">" << canvas::escapeXml(text.text) << "</text>\n";
     }
     svg << "</g>\n";
   }
