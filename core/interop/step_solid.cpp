@@ -130,11 +130,12 @@ StationPoles stationPoles(const BoardShape& shape, double x, bool point) {
   return poles;
 }
 
-// Station positions (cm from the stern): the 3D model's stations (every
-// joint of the lengthwise curves, about 2 cm apart), and a few close to each
-// end.
+// Station positions (cm from the stern): the 3D model's stations at its
+// medium detail (every joint of the lengthwise curves, about 1 cm apart), and
+// a few close to each end. At 2 cm the surfaces stray up to 0.27 mm from the
+// sections between stations on the bundled blanks, at 1 cm 0.05 mm.
 std::vector<double> stationPositions(const BoardShape& shape) {
-  const shapelib::StationTables tables = shapelib::sampleStations(shape, 1);
+  const shapelib::StationTables tables = shapelib::sampleStations(shape, 3);
   std::vector<double> xs;
   xs.reserve(tables.xs.size() + 2 * kEndStations.size());
   for (const float x : tables.xs) xs.push_back(x + tables.origin);

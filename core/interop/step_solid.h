@@ -7,8 +7,12 @@
 // Every cross-section is the engine's own half section (five cubic pieces)
 // mirrored, so each section curve is exact: a cubic B-spline whose spans are
 // those pieces. Along the board the surfaces interpolate the sections' control
-// points at stations spaced like the 3D model's, with extra stations close to
-// each end, where the outline's stern curve changes fastest.
+// points at stations about 1 cm apart (every joint of the lengthwise curves
+// among them), with extra stations close to each end, where the outline's
+// stern curve changes fastest. One deck and one bottom patch over the whole
+// length follow the sections within 0.05 mm on the bundled blanks, except in
+// the last millimetres of a pointed end, where the nose's thin blade closes
+// to its point.
 //
 // Coordinates of the solid: millimetres, X along the board from the stern, Y
 // across (positive on the side the half sections describe), Z up.

@@ -14,7 +14,6 @@
 #include "core/shapelib/rocker_length.h"
 #include "core/shapelib/shape3d.h"
 #include "core/shapelib/volume_library.h"
-#include "core/view3d/board_mesh.h"
 #include "core/view3d/export_mesh.h"
 #include "core/view3d/stl_file.h"
 #include "tools/kor/board_commands.h"
