@@ -23,6 +23,23 @@ std::string number(double v) {
   return s == "-0" ? "0" : s;
 }
 
+const char* dashArray(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dash:
+      return "8 4";
+    case PenStyle::Dot:
+      return "2 3";
+    case PenStyle::DashDot:
+      return "8 3 2 3";
+    case PenStyle::DashDotDot:
+      return "8 3 2 3 2 3";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
 std::string escapeXml(std::string_view text) {
   std::string out;
   for (char c : text) {
@@ -45,23 +62,6 @@ std::string escapeXml(std::string_view text) {
   }
   return out;
 }
-
-const char* dashArray(PenStyle style) {
-  switch (style) {
-    case PenStyle::Dash:
-      return "8 4";
-    case PenStyle::Dot:
-      return "2 3";
-    case PenStyle::DashDot:
-      return "8 3 2 3";
-    case PenStyle::DashDotDot:
-      return "8 3 2 3 2 3";
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
 
 SvgCanvas::SvgCanvas(int width, int height) : m_width(width), m_height(height) {}
 

@@ -35,4 +35,7 @@ class SvgCanvas : public Canvas {
   std::ostringstream m_body;
 };
 
+// Text for XML: & < > and " as entities.
+std::string escapeXml(std::string_view text);
+
 }  // namespace kor::canvas

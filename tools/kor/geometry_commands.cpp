@@ -14,7 +14,7 @@
 #include "core/shapelib/rocker_length.h"
 #include "core/shapelib/shape3d.h"
 #include "core/shapelib/volume_library.h"
-#include "core/view3d/board_mesh.h"
+#include "core/view3d/export_mesh.h"
 #include "core/view3d/stl_file.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
@@ -178,28 +178,19 @@ int runMeshCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const int detail = detailText[0] - '0';
   const auto record = loadBoard(file, err);
   if (!record) return kExitFailed;
-  const shapelib::BoardShape shape(*record);
-  const shapelib::StationTables tables = shapelib::sampleStations(shape, detail);
-  const view3d::TriangleMesh mesh = view3d::boardMesh(tables);
-  if (mesh.triangles.empty() || !view3d::isClosedAndOriented(mesh)) {
-    err << "kor: " << file << ": the board's surface does not close; no mesh written\n";
+  const auto mesh = view3d::boardExportMesh(*record, detail);
+  if (!mesh) {
+    err << "kor: " << file << ": " << mesh.error().message << "\n";
     return kExitFailed;
   }
-
-  // The header keeps to ASCII: the board name is Windows-1252 text.
-  std::string name = board::getText(record->BoardName);
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
-  }
   const std::filesystem::path path(stlFile);
-  const Status written =
-      view3d::writeStlFile(path, mesh, tables.origin, "KOR98 board, mm: " + name);
+  const Status written = view3d::writeStlFile(path, mesh->mesh, mesh->alongOrigin, mesh->header);
   if (!written) {
     err << "kor: " << path.string() << ": " << written.error().message << "\n";
     return kExitFailed;
   }
-  out << "Wrote " << path.string() << ": " << mesh.triangles.size() << " triangles, "
-      << tables.xs.size() << " stations, " << fixed(view3d::signedVolume(mesh) / 1000.0, 2)
+  out << "Wrote " << path.string() << ": " << mesh->mesh.triangles.size() << " triangles, "
+      << mesh->stations << " stations, " << fixed(view3d::signedVolume(mesh->mesh) / 1000.0, 2)
       << " litres enclosed\n";
   return kExitOk;
 }

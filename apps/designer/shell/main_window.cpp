@@ -29,6 +29,7 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
+#include "apps/designer/exports/export_commands.h"
 #include "apps/designer/fittings/man_info.h"
 #include "apps/designer/options/curve_option_commands.h"
 #include "apps/designer/options/datum_change.h"
@@ -120,6 +121,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   m_view3d = installView3DCommands(*this);
   m_analysis = installAnalysisCommands(*this);
   installPrintCommands(*this, *m_context.store);
+  installExportCommands(*this);
   installCommentsCommand(*this);
   installScalingCommands(*this);
   installWatchWindow(*this);
@@ -266,6 +268,11 @@ void Mf::buildMenus() {
         }
       }));
   file->addAction(addCommand("ExportVRML", "Export VRML 2.0 file"));
+  QMenu* exports = file->addMenu("&Export");
+  exports->setObjectName("ExportMenu");
+  for (const ExportEntry& entry : kExportEntries) {
+    exports->addAction(addCommand(entry.key, entry.caption));
+  }
   m_recentSeparator = file->addSeparator();
   for (int n = 1; n <= 4; ++n) {
     auto* entry = new QAction(this);

@@ -7,6 +7,7 @@
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
+#include "apps/designer/exports/export_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
@@ -241,6 +242,7 @@ void Mf::applyCommandStates() {
   for (const char* key : {"Save", "SaveAs", "SavePicture", "ExportVRML"}) {
     setRule(key, states.file.save);
   }
+  for (const ExportEntry& entry : kExportEntries) setRule(entry.key, states.file.save);
   setRule("PreservePicture", states.file.preservePicture);
   setBoardMenusVisible(states.boardMenus);
   for (const char* key : {"Calculate", "Measure", "ResizeWizard", "Plan", "Foil", "Rail", "VDesign",
