@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/manager/natural_order.h"
+
 namespace kor::qt {
 
 CatalogueModel::CatalogueModel(manager::Catalogue& catalogue, QObject* parent)
@@ -81,8 +83,8 @@ void CatalogueModel::sort(int column, Qt::SortOrder order) {
   };
   std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
     const auto ka = key(a), kb = key(b);
-    const bool less = ka && kb ? *ka < *kb : text(a) < text(b);
-    const bool greater = ka && kb ? *kb < *ka : text(b) < text(a);
+    const bool less = ka && kb ? *ka < *kb : manager::naturalLess(text(a), text(b));
+    const bool greater = ka && kb ? *kb < *ka : manager::naturalLess(text(b), text(a));
     return order == Qt::AscendingOrder ? less : greater;
   });
   // Keep the selection on the same boards.

@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStorageInfo>
@@ -54,7 +53,8 @@ constexpr int kRailRowHeight = 56;
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-QString upperPath(const fs::path& path) { return QString::fromStdString(path.string()).toUpper(); }
+// Paths in questions are shown as they are: on this system case tells files apart.
+QString shownPath(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 struct ToolKey {
   const char* key;
@@ -194,8 +194,6 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
   connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &Spreed::selectionChanged);
   connect(m_grid, &QTableView::doubleClicked, this, [this] { changeComments(); });
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  connect(f5, &QShortcut::activated, this, &Spreed::refresh);
 
   m_wizard = new Form2(m_store, m_prompter, m_order, this);
   m_wizard->onOrderChanged = [this] { setStatus({}); };
@@ -245,7 +243,7 @@ void Spreed::buildToolbar() {
                                      settings::sections::kOptions, setting, pressed ? 1 : 0);
       }
       showViewPanels();
-      m_model->reload(currentView());
+      reloadGrid();
     });
   };
   buildStatusBar();
@@ -292,6 +290,7 @@ void Spreed::buildMenus() {
   }
   options->addAction("Copy &Details", QKeySequence::Copy, this, &Spreed::copyDetails);
   options->addAction("&Refresh", QKeySequence(Qt::Key_F5), this, &Spreed::refresh);
+  options->addAction("&Unlisted Files...", this, &Spreed::showUnlisted);
 
   auto* about = menuBar()->addMenu("&About");
   about->addAction("&About...", this, [this] {
@@ -303,13 +302,18 @@ void Spreed::buildMenus() {
 
 void Spreed::buildStatusBar() {
   if (!m_panels.empty()) return;
-  for (const char* key : {"Status", "Mid", "Entry", "Units", "BoardCount"}) {
+  for (const char* key : {"Status", "Unlisted", "Mid", "Entry", "Units", "BoardCount"}) {
     auto* panel = new QLabel;
     panel->setObjectName(key);
     panel->setFrameShape(QFrame::StyledPanel);
     statusBar()->addPermanentWidget(panel, key == QString("Status") ? 1 : 0);
     m_panels[key] = panel;
   }
+  QLabel* unlisted = m_panels["Unlisted"];
+  unlisted->setToolTip("Files that match the pattern but could not be listed");
+  unlisted->setTextFormat(Qt::RichText);
+  unlisted->hide();
+  connect(unlisted, &QLabel::linkActivated, this, [this] { showUnlisted(); });
   setStatus({});
 }
 
@@ -402,6 +406,9 @@ void Spreed::openFolder(const fs::path& given) {
 }
 
 void Spreed::refresh() {
+  // The same folder listed again keeps the chosen boards; a new one starts at the top.
+  const std::vector<fs::path> kept =
+      m_catalogue.folder() == m_folder ? selectedFiles() : std::vector<fs::path>{};
   m_busy = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string pattern = m_pattern->currentText().toStdString();
@@ -409,7 +416,7 @@ void Spreed::refresh() {
   setStatus("Searching for KOR 5.0 Files");
   auto counted = m_catalogue.refresh(folder, pattern);
   while (!counted) {
-    if (!promptFileError(m_prompter, counted.error())) break;
+    if (!promptFileError(m_prompter, counted.error(), folder)) break;
     counted = m_catalogue.refresh(folder, pattern);
   }
   m_model->reload(currentView());
@@ -422,9 +429,64 @@ void Spreed::refresh() {
       ->setText(m_catalogue.size() == 0
                     ? QString("Number of boards = 0")
                     : QString("Number of boards is %1").arg(m_catalogue.size()));
+  const std::size_t unlisted = m_catalogue.unlistedCount();
+  statusPanel("Unlisted")->setVisible(unlisted > 0);
+  statusPanel("Unlisted")
+      ->setText(QString("<a href=\"unlisted\">%1 %2 not listed</a>")
+                    .arg(unlisted)
+                    .arg(unlisted == 1 ? "file" : "files"));
   setStatus({});
   m_busy = false;
-  if (m_model->rowCount() > 0) selectRow(0);
+  if (!reselect(kept) && m_model->rowCount() > 0) selectRow(0);
+  selectionChanged();
+}
+
+void Spreed::showUnlisted() {
+  const auto files = m_catalogue.unlisted();
+  if (files.empty()) {
+    m_prompter.message("Unlisted Files", "Every file that matches the pattern is listed.",
+                       QMessageBox::Ok, Icon::Information);
+    return;
+  }
+  QString text =
+      QString("These %1 files match the pattern but could not be listed:\n").arg(files.size());
+  for (const auto& file : files) {
+    text += "\n" + QString::fromStdString(file.path.filename().string()) + ": " +
+            QString::fromStdString(file.reason);
+  }
+  m_prompter.message("Unlisted Files", text, QMessageBox::Ok, Icon::Information);
+}
+
+std::vector<fs::path> Spreed::selectedFiles() const {
+  std::vector<fs::path> files;
+  for (int row : selectedRows()) files.push_back(m_model->board(row).path);
+  return files;
+}
+
+bool Spreed::reselect(const std::vector<fs::path>& files) {
+  QItemSelection selection;
+  int current = -1;
+  for (const fs::path& file : files) {
+    const int row = m_model->rowOf(file);
+    if (row < 0) continue;
+    selection.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+    if (current < 0) current = row;
+  }
+  if (current < 0) return false;
+  m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  m_grid->selectionModel()->setCurrentIndex(m_model->index(current, 0),
+                                            QItemSelectionModel::NoUpdate);
+  return true;
+}
+
+void Spreed::reloadGrid() {
+  // A model reset drops the selection: the same boards are chosen again, so
+  // the commands that need one act on what the user picked.
+  const std::vector<fs::path> kept = selectedFiles();
+  m_busy = true;
+  m_model->reload(currentView());
+  m_busy = false;
+  reselect(kept);
   selectionChanged();
 }
 
@@ -511,7 +573,7 @@ void Spreed::copyFile() {
   const auto answer = m_prompter.saveFile(request);
   if (!answer) return;
   Status copied = manager::copyBoardFile(from, answer->path.toStdString());
-  while (!copied && promptFileError(m_prompter, copied.error())) {
+  while (!copied && promptFileError(m_prompter, copied.error(), answer->path.toStdString())) {
     copied = manager::copyBoardFile(from, answer->path.toStdString());
   }
   refresh();
@@ -529,13 +591,13 @@ void Spreed::deleteFiles() {
       continue;
     }
     if (m_prompter.message(
-            "Deleting Board", "Are you sure you want to delete file " + upperPath(file),
+            "Deleting Board", "Are you sure you want to delete file " + shownPath(file),
             QMessageBox::Yes | QMessageBox::No, Icon::Question) != QMessageBox::Yes) {
       continue;
     }
     Status deleted = manager::deleteBoardFile(file);
     while (!deleted) {
-      if (!promptFileError(m_prompter, deleted.error())) break;
+      if (!promptFileError(m_prompter, deleted.error(), file)) break;
       deleted = manager::deleteBoardFile(file);
     }
   }
@@ -547,7 +609,7 @@ void Spreed::lockFile() {
   if (!row) return;
   const fs::path file = m_model->board(*row).path;
   const auto locked = manager::toggleLock(file);
-  if (!locked) promptFileError(m_prompter, locked.error());
+  if (!locked) promptFileError(m_prompter, locked.error(), file);
   m_catalogue.updateReadOnly(m_model->boardRow(*row));
   m_model->rowChanged(*row);
   action("Lock")->setChecked(m_model->board(*row).readOnly);
@@ -575,7 +637,7 @@ void Spreed::saveChanges() {
   if (!row) return;
   const fs::path file = m_model->board(*row).path;
   if (m_prompter.message("Saving Changes Board",
-                         "Are you sure you want to over-write file " + upperPath(file),
+                         "Are you sure you want to over-write file " + shownPath(file),
                          QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
     return;
   }
@@ -587,7 +649,7 @@ void Spreed::saveChanges() {
                          QMessageBox::Ok, Icon::Critical);
       return;
     }
-    if (!promptFileError(m_prompter, saved.error())) return;
+    if (!promptFileError(m_prompter, saved.error(), file)) return;
     saved = manager::saveBoardTexts(file, texts.description, texts.comments);
   }
   m_catalogue.clearEditedTexts(file);
@@ -600,7 +662,7 @@ void Spreed::startDesigner() {
   const fs::path file = m_model->board(*singleRow()).path;
   if (m_prompter.message(
           "Starting K.O.R.",
-          "Are you sure you want to start the K.O.R. Designer using  " + upperPath(file),
+          "Are you sure you want to start the K.O.R. Designer using  " + shownPath(file),
           QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
     return;
   }
@@ -663,7 +725,7 @@ void Spreed::orderBoard() {
         company[converter::kCompanyTelephone], company[converter::kCompanyFax]};
     const Status started = m_order.start(answer->path.toStdString(), header);
     if (!started) {
-      promptFileError(m_prompter, started.error());
+      promptFileError(m_prompter, started.error(), answer->path.toStdString());
       return;
     }
     setStatus({});
