@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <vector>
 
 #include "apps/common/painter_page_canvas.h"
 #include "core/files/safe_file_writer.h"
@@ -30,7 +31,8 @@ Error printerEndError() {
 // safe writer, so a failed job leaves the old file as it was.
 Status writePdf(const std::filesystem::path& path, const std::string& title,
                 const kor::printing::PrinterSetup& setup,
-                const std::function<Status(QPagedPaintDevice&)>& print) {
+                const std::function<Status(QPagedPaintDevice&)>& print,
+                const std::function<void(QPagedPaintDevice&)>& orient = {}) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -39,6 +41,7 @@ Status writePdf(const std::filesystem::path& path, const std::string& title,
     writer.setCreator("K.O.R.");
     writer.setTitle(QString::fromStdString(title));
     applyPageSetup(writer, setup);
+    if (orient) orient(writer);
     if (Status printed = print(writer); !printed) return printed;
   }
   const QByteArray& bytes = buffer.data();
@@ -67,6 +70,34 @@ void applyPageSetup(QPagedPaintDevice& device, const kor::printing::PrinterSetup
                                                                        : QPageLayout::Portrait);
   layout.setUnits(QPageLayout::Millimeter);
   layout.setMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm));
+  device.setPageLayout(layout);
+}
+
+void orientTemplatePage(QPagedPaintDevice& device, board::BoardRecord& board, PrintoutKind kind) {
+  if (kind == PrintoutKind::FullDetails) return;
+  QPageLayout layout = device.pageLayout();
+  const double length = kor::printing::templateLength(kind, board);
+  struct Choice {
+    QPageLayout::Orientation orientation;
+    int sheets;
+    bool fits;
+  };
+  std::vector<Choice> choices;
+  for (const auto orientation : {layout.orientation(), layout.orientation() == QPageLayout::Portrait
+                                                           ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait}) {
+    layout.setOrientation(orientation);
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    // Millimetres as the pixels: ten to the centimetre.
+    choices.push_back(
+        {orientation,
+         kor::printing::thirdScalePageCount(length, 10, static_cast<int>(paint.width())),
+         kor::printing::templateFitsSheet(kind, board, paint.height() / 10)});
+  }
+  const Choice& kept = choices[0];
+  const Choice& turned = choices[1];
+  const bool turn = turned.fits && (!kept.fits || turned.sheets < kept.sheets);
+  layout.setOrientation(turn ? turned.orientation : kept.orientation);
   device.setPageLayout(layout);
 }
 
@@ -111,7 +142,8 @@ Status writeBoardPdf(const std::filesystem::path& path, board::BoardRecord& boar
                      const kor::printing::PrinterSetup& setup) {
   return writePdf(
       path, kor::printing::printoutTitle(kind) + request.header.fileName, setup,
-      [&](QPagedPaintDevice& device) { return printBoard(device, board, kind, request); });
+      [&](QPagedPaintDevice& device) { return printBoard(device, board, kind, request); },
+      [&](QPagedPaintDevice& device) { orientTemplatePage(device, board, kind); });
 }
 
 }  // namespace kor::qt

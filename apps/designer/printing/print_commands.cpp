@@ -81,6 +81,7 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
   const PrintingState state(shell);
   const printing::PrinterSetup setup = printing::loadPrinterSetup(store, qt::printoutSection(kind));
   applyPrinterSetup(printer, setup);
+  qt::orientTemplatePage(printer, record, kind);
 
   printing::PrintRequest request;
   request.header.fileName = std::filesystem::path(slot->path).filename().string();
