@@ -1,5 +1,7 @@
 #include "core/manager/catalogue_printout.h"
 
+#include "core/printing/printed_time.h"
+
 #include <cstdio>
 
 #include "core/manager/catalogue_columns.h"
@@ -34,11 +36,6 @@ std::string printTitle(const std::string& folder) {
   return "K.O.R. Designer '98' file listing for: " + folder;
 }
 
-std::string printDate(const std::tm& now) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Date: %02d/%02d/%04d %02d:%02d:%02d", now.tm_mon + 1,
-                now.tm_mday, now.tm_year + 1900, now.tm_hour, now.tm_min, now.tm_sec);
-  return text;
-}
+std::string printDate(const std::tm& now) { return "Date: " + printing::printedTime(now); }
 
 }  // namespace kor::manager

@@ -26,7 +26,7 @@ PrintBlock printBlock(const BoardFile& file, units::DisplayUnits units);
 
 // The two header lines of every page.
 std::string printTitle(const std::string& folder);
-// "Date: " with the month/day/year hours:minutes:seconds of `now`.
+// "Date: " with the printouts' one form of the date and time of `now`.
 std::string printDate(const std::tm& now);
 
 // The number of text lines a block needs on a page: a board starts a new

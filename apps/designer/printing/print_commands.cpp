@@ -18,6 +18,7 @@
 #include "apps/designer/shell/program_folder.h"
 #include "core/converter/company_details.h"
 #include "core/designer/design_session.h"
+#include "core/printing/printed_time.h"
 #include "core/printing/printer_setup.h"
 
 namespace kor::designer {
@@ -87,8 +88,7 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
   request.header.fileName = std::filesystem::path(slot->path).filename().string();
   request.header.units = static_cast<units::DisplayUnits>(shell.displayUnits());
   request.header.relativeMid = shell.midPointDisplay() == 1;
-  request.header.spooledAt =
-      QDateTime::currentDateTime().toString("hh:mm:ss dd/MM/yyyy").toStdString();
+  request.header.spooledAt = printing::printedTimeNow();
   request.markers = shell.session().display().markers;
 
   if (setup.showDialog) {

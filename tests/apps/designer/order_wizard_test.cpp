@@ -123,7 +123,7 @@ class OrderWizardTest : public QObject {
     wizard.show();
     wizard.typeOption(printing::OrderFormType::Summary)->click();
     wizard.nextButton()->click();
-    QCOMPARE(wizard.detailLabel(0)->text(), QString("Catagory"));
+    QCOMPARE(wizard.detailLabel(0)->text(), QString("Category"));
     for (int i = 3; i < printing::kOrderBoxCount; ++i) {
       QVERIFY(wizard.detailBox(i)->isHidden());
       QVERIFY(!wizard.detailBox(i)->isEnabled());

@@ -27,7 +27,7 @@ TEST(CataloguePrintout, BlockHoldsTheBoardsTextsAndItsMeasureTable) {
   EXPECT_EQ(block.table[3][6], "1.80cm");
 }
 
-TEST(CataloguePrintout, DateIsMonthDayYearAndTime) {
+TEST(CataloguePrintout, DateIsYearMonthDayAndTimeAsOnEveryPrintout) {
   std::tm t{};
   t.tm_year = 127;
   t.tm_mon = 0;
@@ -35,7 +35,7 @@ TEST(CataloguePrintout, DateIsMonthDayYearAndTime) {
   t.tm_hour = 9;
   t.tm_min = 5;
   t.tm_sec = 7;
-  EXPECT_EQ(printDate(t), "Date: 01/04/2027 09:05:07");
+  EXPECT_EQ(printDate(t), "Date: 2027-01-04 09:05:07");
   EXPECT_EQ(printTitle("/boards"), "K.O.R. Designer '98' file listing for: /boards");
 }
 
