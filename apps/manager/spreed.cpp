@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -28,6 +29,7 @@
 #include <set>
 
 #include "apps/common/company/frm_company.h"
+#include "apps/common/painter_page_canvas.h"
 #include "apps/manager/catalogue_model.h"
 #include "apps/manager/change_comments.h"
 #include "apps/manager/file_error_prompt.h"
@@ -40,6 +42,7 @@
 #include "core/manager/dimension_scan.h"
 #include "core/manager/ole_date.h"
 #include "core/manager/order_choices.h"
+#include "core/printing/printed_time.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/typed_settings.h"
 
@@ -769,74 +772,50 @@ void Spreed::printCatalogue(QPrinter* given) {
     if (dialog.exec() != QDialog::Accepted) return;
     printer = &ownPrinter;
   }
-  QPainter painter;
-  if (!painter.begin(printer)) {
-    m_prompter.message("Printing", "Printer Error: the printer could not be started.'",
-                       QMessageBox::Ok, Icon::Exclamation);
-    return;
-  }
-  QFont font("Verdana", 10);
-  QFont bold = font;
-  bold.setBold(true);
-  painter.setFont(font);
-  const QRect page = painter.viewport();
-  const int line = QFontMetrics(font, printer).height();
-  const int indent = printer->resolution() / 4;  // a quarter inch
-  int y = 0;
-  int pageNumber = 1;
-  const std::tm now = manager::localNow();
-  const auto header = [&] {
-    setStatus(QString("Printing Page %1").arg(pageNumber));
-    painter.setFont(bold);
-    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
-                     QString::fromStdString(manager::printTitle(m_catalogue.folder().string())));
-    y += line;
-    painter.setFont(font);
-    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
-                     QString::fromStdString(manager::printDate(now)));
-    y += line;
-    painter.drawText(indent, y + line, QString("Page: %1").arg(pageNumber));
-    y += 3 * line;
-  };
-  header();
-  const auto units = currentView().units;
-  for (std::size_t i = 0; i < m_catalogue.size(); ++i) {
-    if (y + manager::kBlockLines * line > page.height()) {
-      printer->newPage();
-      ++pageNumber;
-      y = line;
-      header();
-    }
-    const manager::PrintBlock block = manager::printBlock(m_catalogue.board(i), units);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(indent, y, page.width() - indent, y);
-    painter.setFont(bold);
-    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
-                     QString::fromStdString(block.fileName));
-    y += line;
-    painter.setFont(font);
-    for (const auto& text : block.lines) {
-      painter.drawText(indent, y + line, QString::fromStdString(text));
-      y += line;
-    }
-    painter.setFont(bold);
-    painter.drawText(indent, y + line, QString::fromStdString(block.lengthLine));
-    y += line;
-    painter.setFont(font);
-    const int column = (page.width() - 2 * indent) / 7;
-    for (std::size_t r = 0; r < block.table.size(); ++r) {
-      QFont rowFont = font;
-      rowFont.setUnderline(r == 0);
-      painter.setFont(rowFont);
-      for (std::size_t c = 0; c < block.table[r].size(); ++c) {
-        painter.drawText(indent + static_cast<int>(c) * column, y + line,
-                         QString::fromStdString(block.table[r][c]));
+  // The boards in the order the grid shows them.
+  std::vector<const manager::BoardFile*> boards;
+  for (int row = 0; row < m_model->rowCount(); ++row) boards.push_back(&m_model->board(row));
+  manager::CatalogueListing listing;
+  listing.folder = m_catalogue.folder().string();
+  listing.printedAt = printing::printedTimeNow();
+  listing.units = currentView().units;
+
+  QProgressDialog progress(this);
+  progress.setWindowTitle("Printing");
+  progress.setLabelText("Printing:");
+  progress.setCancelButtonText("&Stop");
+  progress.setRange(0, 0);
+  progress.setMinimumDuration(0);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Status printed = Ok{};
+  {
+    PainterPageCanvas canvas(printer);
+    if (!canvas.isActive()) {
+      printed = Error{"Printer Error: the printer could not be started.'", "Printing"};
+    } else {
+      printed = manager::printCatalogue(canvas, boards, listing, [&](const std::string& text) {
+        setStatus(QString::fromStdString(text));
+        progress.setLabelText(QString::fromStdString(text));
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+      });
+      if (printed && !canvas.finish()) {
+        printed = Error{"Printer Error: the listing could not be finished.'", "Printing"};
       }
-      y += line;
     }
-    y += line;
   }
-  painter.end();
+  QApplication::restoreOverrideCursor();
+  progress.close();
+  if (!printed) {
+    printer->abort();
+    if (printed.error().code != printing::kPrintStopped) {
+      m_prompter.message(QString::fromStdString(printed.error().title),
+                         QString::fromStdString(printed.error().message), QMessageBox::Ok,
+                         Icon::Exclamation);
+    }
+  }
   setStatus({});
 }
 

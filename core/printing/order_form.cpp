@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/printing/program_logo.h"
+#include "core/printing/text_wrap.h"
 #include "core/shapelib/board_integrals.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/draw_curves.h"
@@ -40,43 +41,6 @@ void setFont(PageCanvas& canvas, bool bold) {
 
 // Print columns are counted in widths of a digit from the left margin, 1-based.
 double column(const PageCanvas& canvas, int n) { return (n - 1) * canvas.textWidth("0"); }
-
-// The longest start of `text` (cut at a word where there is one) that is
-// no wider than `width`, and the rest.
-std::pair<std::string, std::string> fitting(const PageCanvas& canvas, const std::string& text,
-                                            double width) {
-  if (canvas.textWidth(text) <= width) return {text, {}};
-  std::size_t cut = text.size();
-  while (cut > 1 && canvas.textWidth(text.substr(0, cut)) > width) {
-    --cut;
-    // Never split a UTF-8 sequence.
-    while (cut > 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  }
-  if (const std::size_t space = text.rfind(' ', cut); space != std::string::npos && space > 0) {
-    cut = space;
-  }
-  std::string rest = text.substr(cut);
-  while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-  return {text.substr(0, cut), rest};
-}
-
-// The text in at most `lines` lines of `width`; the last line that does not
-// hold the rest ends in "...".
-std::vector<std::string> wrapped(const PageCanvas& canvas, std::string text, double width,
-                                 int lines) {
-  std::vector<std::string> out;
-  while (!text.empty() && static_cast<int>(out.size()) < lines) {
-    auto [line, rest] = fitting(canvas, text, width);
-    if (!rest.empty() && static_cast<int>(out.size()) == lines - 1) {
-      line = fitting(canvas, text, width - canvas.textWidth("...")).first + "...";
-      rest.clear();
-    }
-    out.push_back(std::move(line));
-    text = std::move(rest);
-  }
-  if (out.empty()) out.emplace_back();
-  return out;
-}
 
 // Centred, shortened to the middle of the sheet between the shop logos.
 void centred(PageCanvas& canvas, double y, const std::string& text) {
