@@ -186,7 +186,9 @@ TEST(ThirdScaleTemplate, StopAndPrinterFailureEndTheJobWithAReason) {
 TEST(FullDetails, OneRowPerCentimetreToTheBowWithTheFullWidth) {
   board::BoardRecord board = kor::testing::shortboard();
   const FullDetailsTable metric = fullDetailsTable(board, units::DisplayUnits::Metric);
-  ASSERT_EQ(metric.rows.size(), 183u);  // 0 .. 182 cm of a 182.88 cm board
+  // 0 .. 182 cm of a 182.88 cm board, then the bow itself.
+  ASSERT_EQ(metric.rows.size(), 184u);
+  EXPECT_EQ(metric.rows.back()[0], "182.8800");
   EXPECT_EQ(metric.headings[1], "Width(cm)");
   const double mid = 2 * shapelib::PLANFUNC(board, 88.0f);
   EXPECT_NEAR(std::stod(metric.rows[88][1]), mid, 1e-3);
@@ -204,7 +206,7 @@ TEST(FullDetails, MeasuredAlongTheRockerTheTableStillEndsAtTheBow) {
   board::BoardRecord board = kor::testing::shortboard();
   board.ScaleMode3D = board::kFalse;
   const FullDetailsTable table = fullDetailsTable(board, units::DisplayUnits::Metric);
-  ASSERT_EQ(table.rows.size(), 183u);
+  ASSERT_EQ(table.rows.size(), 184u);
   EXPECT_GT(std::stod(table.rows[88][1]), 40.0);
 }
 
@@ -228,7 +230,37 @@ TEST(FullDetails, RunsOverSheetsRepeatingTheHeadingOnEach) {
     }
     EXPECT_EQ(headings, 1);
   }
-  EXPECT_EQ(rows, 183u);
+  EXPECT_EQ(rows, 184u);
+}
+
+// The header's tail and nose figures are the ones the drawing writes at its
+// stations, in both templates.
+TEST(PrintoutHeader, TemplateHeadersAgreeWithTheDrawingsMeasures) {
+  for (const PrintoutKind kind : {PrintoutKind::PlanTemplate, PrintoutKind::FoilTemplate}) {
+    board::BoardRecord board = kor::testing::shortboard();
+    board.PlanPosition[1] = 36.0f;  // stations away from 30 cm and a foot
+    board.FoilPosition[1] = 35.0f;
+    shapelib::placeKnots(board);
+    kor::testing::handlesOnKnots(board);
+    RecordingPages pages(kSheetWidth, kSheetHeight, kDpi);
+    PrintRequest request;
+    ASSERT_TRUE(printThirdScaleTemplate(pages, board, kind, request));
+    std::vector<std::string> drawn;
+    for (const auto& sheet : pages.pages()) {
+      for (const auto& f : sheet.figures()) drawn.push_back(f.text);
+    }
+    const PrintoutHeader header = printoutHeader(kind, board, request.header);
+    for (const auto& line : header.dimensions) {
+      const bool station = line.label == "Tail Width" || line.label == "Nose Width";
+      const bool thickness = line.label2 == "Tail Thickness" || line.label2 == "Nose Thickness";
+      if (station) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line.metric), drawn.end()) << line.label;
+      }
+      if (thickness) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line.metric2), drawn.end()) << line.label2;
+      }
+    }
+  }
 }
 
 TEST(PrintoutHeader, FoilHeaderReadsTheStationsAFootInWhenImperial) {
