@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "apps/manager/board_preview.h"
 #include "apps/manager/catalogue_model.h"
 #include "apps/manager/change_comments.h"
 #include "apps/manager/form2.h"
@@ -210,6 +213,26 @@ class SpreedTest : public QObject {
     QTRY_COMPARE(window->model()->rowCount(), 4);
   }
 
+  // With plan and foil both shown, the outline stays above the foil for
+  // long, wide and thick boards alike, and fills the width where it can.
+  void thePreviewKeepsThePlanAboveTheFoil() {
+    auto window = openWindow();
+    for (int r = 0; r < window->model()->rowCount(); ++r) {
+      for (const QSize size : {QSize(900, 160), QSize(1300, 240), QSize(400, 300)}) {
+        const auto layout = kor::qt::previewLayout(window->model()->board(r), size, {});
+        QVERIFY(layout.scale > 0);
+        QVERIFY2(layout.planBottom <= layout.foilTop,
+                 qPrintable(QString("%1 at %2x%3: %4 > %5")
+                                .arg(QString::fromStdString(window->model()->board(r).fileName()))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(layout.planBottom)
+                                .arg(layout.foilTop)));
+        QVERIFY(layout.xOffset >= 0);
+      }
+    }
+  }
+
   void viewSwitchesKeepTheSelectionAndUnreadableFilesAreCounted() {
     auto window = openWindow();
     const int row = rowNamed(*window, "wave.kv5");
@@ -256,8 +279,20 @@ class SpreedTest : public QObject {
     QCOMPARE(dialog->file(), file);
     // The dialog stays with its file when the selection moves on.
     window->selectRow(rowNamed(*window, "box.kv5"));
-    dialog->commentsBox()->setText("Glassed heavy");
+    // The comments box holds several lines; the field's 255 characters are counted.
+    QVERIFY(dialog->commentsBox()->height() > 3 * dialog->commentsBox()->fontMetrics().height());
+    dialog->commentsBox()->setPlainText(QString(300, 'x'));
+    QCOMPARE(dialog->commentsBox()->toPlainText().size(), 255);
+    QCOMPARE(dialog->counter()->text(), QString("255 of 255 characters"));
+    dialog->commentsBox()->setPlainText("Glassed heavy");
     dialog->okButton()->click();
+    {
+      // The row shows that it holds texts not saved yet.
+      const QModelIndex name = window->model()->index(rowNamed(*window, "short board.kv5"), 0);
+      QVERIFY(name.data(Qt::FontRole).value<QFont>().italic());
+      QVERIFY(!name.data(Qt::DecorationRole).isNull());
+      QVERIFY(name.data(Qt::ToolTipRole).toString().contains("not saved"));
+    }
 
     window->refresh();
     // Leaving the folder with unsaved texts asks first; No stays.
@@ -281,6 +316,8 @@ class SpreedTest : public QObject {
     const auto saved = kor::board::ReadBoardFile(file);
     QCOMPARE(kor::board::getText(saved->record.CommentText), std::string("Glassed heavy"));
     QVERIFY(!window->catalogue().hasEdits());
+    const QModelIndex clean = window->model()->index(rowNamed(*window, "short board.kv5"), 0);
+    QVERIFY(!clean.data(Qt::FontRole).value<QFont>().italic());
   }
 
   void measureReportsTheBoardAndRefusesText() {
