@@ -142,7 +142,10 @@ QWidget* Form1::makeTypePage() {
     m_types[i]->setObjectName(QString("Opt_Type%1").arg(i));
     typeGroup->addButton(m_types[i]);
     typeLayout->addWidget(m_types[i]);
-    connect(m_types[i], &QRadioButton::clicked, this, [this, i] { chooseBoardType(i + 1); });
+    // Toggled, not clicked: the keyboard and assistive tools choose too.
+    connect(m_types[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) chooseBoardType(i + 1);
+    });
   }
 
   auto* units = new QGroupBox("Display Units", page);
