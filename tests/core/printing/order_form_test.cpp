@@ -167,7 +167,8 @@ TEST(OrderForm, LongTextsNeverRunIntoEachOtherOrOffTheSheet) {
     const auto boxes = textBoxes(pages.pages()[0]);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       EXPECT_GE(boxes[i].left, 0) << boxes[i].text;
-      EXPECT_LE(boxes[i].right, kWidth) << boxes[i].text;
+      // Clear of the white strip along the right edge, three "A" widths wide.
+      EXPECT_LE(boxes[i].right, kWidth - 3 * 10.0 / 72 * kDpi * 0.6) << boxes[i].text;
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
                            boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
