@@ -16,7 +16,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -30,6 +29,7 @@
 
 #include "apps/common/company/frm_company.h"
 #include "apps/common/painter_page_canvas.h"
+#include "apps/common/print_progress.h"
 #include "apps/manager/catalogue_model.h"
 #include "apps/manager/change_comments.h"
 #include "apps/manager/file_error_prompt.h"
@@ -780,14 +780,7 @@ void Spreed::printCatalogue(QPrinter* given) {
   listing.printedAt = printing::printedTimeNow();
   listing.units = currentView().units;
 
-  QProgressDialog progress(this);
-  progress.setWindowTitle("Printing");
-  progress.setLabelText("Printing:");
-  progress.setCancelButtonText("&Stop");
-  progress.setRange(0, 0);
-  progress.setMinimumDuration(0);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.show();
+  PrintProgress progress(this, "&Stop");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Status printed = Ok{};
   {
@@ -797,9 +790,7 @@ void Spreed::printCatalogue(QPrinter* given) {
     } else {
       printed = manager::printCatalogue(canvas, boards, listing, [&](const std::string& text) {
         setStatus(QString::fromStdString(text));
-        progress.setLabelText(QString::fromStdString(text));
-        QApplication::processEvents();
-        return !progress.wasCanceled();
+        return progress.step(text);
       });
       if (printed && !canvas.finish()) {
         printed = Error{"Printer Error: the listing could not be finished.'", "Printing"};

@@ -6,11 +6,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 #include <filesystem>
 
 #include "apps/common/board_printout.h"
 #include "apps/common/company/frm_company.h"
+#include "apps/common/print_progress.h"
 #include "apps/designer/printing/frm_order.h"
 #include "apps/designer/printing/frm_print_setup.h"
 #include "apps/designer/shell/design_shell.h"
@@ -105,19 +105,10 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
     }
   }
 
-  QProgressDialog progress(shell.widget());
-  progress.setWindowTitle("Printing");
-  progress.setLabelText("Printing:");
-  progress.setCancelButtonText("&Cancel");
-  progress.setRange(0, 0);
-  progress.setMinimumDuration(0);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.show();
+  qt::PrintProgress progress(shell.widget(), "&Cancel");
   const auto onPage = [&](const std::string& text) {
-    progress.setLabelText(QString::fromStdString(text));
     shell.SetStatus(kind == PrintoutKind::FullDetails ? "Printing Data" : "Printing");
-    QApplication::processEvents();
-    return !progress.wasCanceled();
+    return progress.step(text);
   };
   const Status printed = qt::printBoard(printer, record, kind, request, onPage);
   progress.close();
