@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <vector>
 
 #include "apps/common/painter_page_canvas.h"
 #include "core/files/safe_file_writer.h"
@@ -16,12 +17,18 @@ namespace {
 constexpr double kMarginMm = 6.35;
 constexpr int kPdfDpi = 300;
 
-// The kind's paper, then the printout.
+// The kind's paper (turned by `orient` when given), then the printout.
 Status writePdf(const std::filesystem::path& path, const std::string& title,
                 const kor::printing::PrinterSetup& setup,
-                const std::function<Status(QPagedPaintDevice&)>& print) {
+                const std::function<Status(QPagedPaintDevice&)>& print,
+                const std::function<void(QPagedPaintDevice&)>& orient = {}) {
   return writePdfDocument(
-      path, title, [&](QPagedPaintDevice& device) { applyPageSetup(device, setup); }, print);
+      path, title,
+      [&](QPagedPaintDevice& device) {
+        applyPageSetup(device, setup);
+        if (orient) orient(device);
+      },
+      print);
 }
 
 }  // namespace
@@ -76,6 +83,34 @@ void applyPageSetup(QPagedPaintDevice& device, const kor::printing::PrinterSetup
   device.setPageLayout(layout);
 }
 
+void orientTemplatePage(QPagedPaintDevice& device, board::BoardRecord& board, PrintoutKind kind) {
+  if (kind == PrintoutKind::FullDetails) return;
+  QPageLayout layout = device.pageLayout();
+  const double length = kor::printing::templateLength(kind, board);
+  struct Choice {
+    QPageLayout::Orientation orientation;
+    int sheets;
+    bool fits;
+  };
+  std::vector<Choice> choices;
+  for (const auto orientation : {layout.orientation(), layout.orientation() == QPageLayout::Portrait
+                                                           ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait}) {
+    layout.setOrientation(orientation);
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    // Millimetres as the pixels: ten to the centimetre.
+    choices.push_back(
+        {orientation,
+         kor::printing::thirdScalePageCount(length, 10, static_cast<int>(paint.width())),
+         kor::printing::templateFitsSheet(kind, board, paint.height() / 10)});
+  }
+  const Choice& kept = choices[0];
+  const Choice& turned = choices[1];
+  const bool turn = turned.fits && (!kept.fits || turned.sheets < kept.sheets);
+  layout.setOrientation(turn ? turned.orientation : kept.orientation);
+  device.setPageLayout(layout);
+}
+
 Status printBoard(QPagedPaintDevice& device, board::BoardRecord& board, PrintoutKind kind,
                   const kor::printing::PrintRequest& request,
                   const kor::printing::PrintProgress& progress) {
@@ -117,7 +152,8 @@ Status writeBoardPdf(const std::filesystem::path& path, board::BoardRecord& boar
                      const kor::printing::PrinterSetup& setup) {
   return writePdf(
       path, kor::printing::printoutTitle(kind) + request.header.fileName, setup,
-      [&](QPagedPaintDevice& device) { return printBoard(device, board, kind, request); });
+      [&](QPagedPaintDevice& device) { return printBoard(device, board, kind, request); },
+      [&](QPagedPaintDevice& device) { orientTemplatePage(device, board, kind); });
 }
 
 }  // namespace kor::qt

@@ -19,6 +19,12 @@ namespace kor::qt {
 // inch margin all round. A user-defined or unknown size keeps the device's.
 void applyPageSetup(QPagedPaintDevice& device, const kor::printing::PrinterSetup& setup);
 
+// Turns a template's page to the orientation on which it needs fewer
+// sheets, as long as the first sheet still holds the header and the
+// drawing; on a tie the setup's orientation stays.
+void orientTemplatePage(QPagedPaintDevice& device, board::BoardRecord& board,
+                        kor::printing::PrintoutKind kind);
+
 // Draws the printout on the device (already set up). A stop or a failure
 // ends the job and says why.
 Status printBoard(QPagedPaintDevice& device, board::BoardRecord& board,

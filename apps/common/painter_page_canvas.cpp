@@ -26,6 +26,7 @@ PainterPageCanvas::PainterPageCanvas(QPagedPaintDevice* device) : m_device(devic
   m_painter.begin(device);
   // Pictures (the logos) keep their exact pixels in a PDF, not JPEG's.
   m_painter.setRenderHint(QPainter::LosslessImageRendering);
+  clipToPrintableArea();
   m_pictures[kor::printing::Picture::ProgramLogo] = programLogoImage();
 }
 
@@ -60,7 +61,19 @@ PainterPageCanvas::~PainterPageCanvas() {
 
 bool PainterPageCanvas::finish() { return m_painter.isActive() && m_painter.end(); }
 
-bool PainterPageCanvas::newPage() { return m_painter.isActive() && m_device->newPage(); }
+bool PainterPageCanvas::newPage() {
+  if (!m_painter.isActive() || !m_device->newPage()) return false;
+  clipToPrintableArea();
+  return true;
+}
+
+void PainterPageCanvas::clipToPrintableArea() {
+  // Nothing lands in the margins: a template sheet shows exactly its own
+  // stretch of the board, so neighbours join without repeating any of it.
+  if (!m_painter.isActive()) return;
+  m_painter.resetTransform();
+  m_painter.setClipRect(QRect(0, 0, width(), height()));
+}
 
 double PainterPageCanvas::pixelsPerCmX() const { return m_device->logicalDpiX() / 2.54; }
 double PainterPageCanvas::pixelsPerCmY() const { return m_device->logicalDpiY() / 2.54; }

@@ -50,6 +50,7 @@ class PainterPageCanvas : public kor::printing::PageCanvas {
  private:
   // Sets the painter's pen, brush and mapping from the canvas state.
   void prepare();
+  void clipToPrintableArea();
 
   QPagedPaintDevice* m_device;
   QPainter m_painter;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "apps/converter/wizard_banner.h"
 #include "core/board/board_file.h"
 #include "core/converter/converter_wizard.h"
+#include "core/converter/quoted_number.h"
 #include "core/converter/web_file.h"
 #include "core/converter/web_list_store.h"
 
@@ -44,6 +46,7 @@ const char* const kBoardFilter =
     "Board Files (*.kv5 *.KV5);;Blank Files (*.kvb *.KVB);;All Files (*)";
 const char* const kWebFileFilter = "Internet Files (*.kvi *.KVI);;All Files (*)";
 const char* const kSaveTitle = "Save As";
+constexpr int kBoardDetailsPage = 2;
 
 void setItems(QComboBox* box, const std::vector<std::string>& items) {
   box->clear();
@@ -139,7 +142,10 @@ QWidget* Form1::makeTypePage() {
     m_types[i]->setObjectName(QString("Opt_Type%1").arg(i));
     typeGroup->addButton(m_types[i]);
     typeLayout->addWidget(m_types[i]);
-    connect(m_types[i], &QRadioButton::clicked, this, [this, i] { chooseBoardType(i + 1); });
+    // Toggled, not clicked: the keyboard and assistive tools choose too.
+    connect(m_types[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) chooseBoardType(i + 1);
+    });
   }
 
   auto* units = new QGroupBox("Display Units", page);
@@ -157,10 +163,19 @@ QWidget* Form1::makeTypePage() {
   connect(m_metric, &QRadioButton::clicked, this, [this] { chooseUnits(UnitSystem::Metric); });
   connect(m_imperial, &QRadioButton::clicked, this, [this] { chooseUnits(UnitSystem::Imperial); });
 
-  auto* layout = new QHBoxLayout(page);
+  auto* choose = new QPushButton("Choose another &board...", page);
+  choose->setObjectName("Cmd_Board");
+  choose->setToolTip("Convert another board file instead of this one");
+  connect(choose, &QPushButton::clicked, this, &Form1::askForBoard);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(type, 1, Qt::AlignTop);
+  row->addWidget(units, 1, Qt::AlignTop);
+  auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(type, 1, Qt::AlignTop);
-  layout->addWidget(units, 1, Qt::AlignTop);
+  layout->addLayout(row);
+  layout->addWidget(choose, 0, Qt::AlignLeft);
+  layout->addStretch();
   return page;
 }
 
@@ -279,9 +294,45 @@ void Form1::start() {
   chooseUnits(units);
 }
 
-void Form1::next() { enterPage(converter::stepPage(m_page, +1)); }
+void Form1::next() {
+  // The quoted numbers must be numbers before the wizard goes on.
+  if (m_page == kBoardDetailsPage && !readQuotedNumbers()) return;
+  enterPage(converter::stepPage(m_page, +1));
+}
 
-void Form1::back() { enterPage(converter::stepPage(m_page, -1)); }
+void Form1::back() {
+  // Back shows the board already read; "Choose another board" picks a new one.
+  const int page = converter::stepPage(m_page, -1);
+  if (page == converter::kBoardPage && m_boardRead) return showPage(page);
+  enterPage(page);
+}
+
+bool Form1::readQuotedNumbers() {
+  for (EditableList list : {EditableList::Volume, EditableList::Weight, EditableList::Price}) {
+    QComboBox* box = m_lists[static_cast<int>(list)];
+    const auto kept = converter::quotedNumberText(box->currentText().toStdString(), list);
+    if (!kept) {
+      m_prompter.message(QString::fromStdString(kept.error().title),
+                         QString::fromStdString(kept.error().message), QMessageBox::Ok,
+                         Icon::Exclamation);
+      box->setFocus();
+      box->lineEdit()->selectAll();
+      return false;
+    }
+    box->setEditText(QString::fromStdString(*kept));
+  }
+  return true;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (!m_converted &&
+      m_prompter.message(fromView(converter::kCancelTitle), fromView(converter::kCancelQuestion),
+                         QMessageBox::Yes | QMessageBox::No, Icon::Question) != QMessageBox::Yes) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
 
 void Form1::enterPage(int page) {
   if (page == converter::kBoardPage) {
@@ -329,7 +380,31 @@ void Form1::askForBoard() {
   m_boardFolder = QFileInfo(chosen->path).absolutePath();
   setWindowTitle(QString::fromStdString(converter::convertingCaption(m_board)));
   m_designer->setText(QString::fromStdString(converter::designerLine(m_board)));
+  offerBoardVolume();
   showPage(converter::kBoardPage);
+}
+
+void Form1::offerBoardVolume() {
+  // The board's own volume heads the list (for this run only, not stored)
+  // and fills an empty box; a quote typed or chosen stays as it is.
+  QComboBox* box = m_lists[static_cast<int>(EditableList::Volume)];
+  QString typed = box->currentText();
+  if (!m_offeredVolume.isEmpty()) {
+    if (typed == m_offeredVolume) typed.clear();
+    if (const int old = box->findText(m_offeredVolume); old >= 0) box->removeItem(old);
+    m_offeredVolume.clear();
+  }
+  const QString own = QString::fromStdString(converter::boardVolumeText(m_board));
+  if (box->findText(own) < 0) {
+    box->insertItem(0, own);
+    box->setItemData(0, "The board's own volume in litres", Qt::ToolTipRole);
+    m_offeredVolume = own;
+  }
+  if (typed.trimmed().isEmpty()) {
+    box->setCurrentIndex(box->findText(own));
+  } else {
+    box->setEditText(typed);
+  }
 }
 
 void Form1::chooseBoardType(int boardType) {
@@ -367,7 +442,17 @@ void Form1::chooseUnits(UnitSystem units) {
 void Form1::addListEntry(EditableList list) {
   const int index = static_cast<int>(list);
   QComboBox* box = m_lists[index];
-  const std::string typed = box->currentText().toStdString();
+  // A text that is not a number never enters a number list.
+  const auto kept = converter::quotedNumberText(box->currentText().toStdString(), list);
+  if (!kept) {
+    m_prompter.message(QString::fromStdString(kept.error().title),
+                       QString::fromStdString(kept.error().message), QMessageBox::Ok,
+                       Icon::Exclamation);
+    box->lineEdit()->selectAll();
+    return;
+  }
+  if (!kept->empty()) box->setEditText(QString::fromStdString(*kept));
+  const std::string typed = kept->empty() ? box->currentText().toStdString() : *kept;
   const auto added = converter::addToEditableList(m_store, list, m_listItems[index], typed);
   // A list that cannot be stored still takes the text for this conversion.
   if (added && *added == converter::ListAddition::Added) {
@@ -394,8 +479,12 @@ converter::WebSaleDetails Form1::saleDetails() const {
   details.riderWeight = rangeTexts(FixedList::RiderWeight);
   details.waveHeight = rangeTexts(FixedList::WaveHeight);
   details.finSize = rangeTexts(FixedList::FinSize);
-  details.wind = rangeTexts(FixedList::Wind);
-  details.sail = rangeTexts(FixedList::Sail);
+  // The wind and sail ranges are for boards with a sail: a surfboard's file
+  // holds none (zeros), whatever the disabled lists show.
+  if (converter::usesSailRanges(m_boardType)) {
+    details.wind = rangeTexts(FixedList::Wind);
+    details.sail = rangeTexts(FixedList::Sail);
+  }
   details.boardType = m_boardType;
   for (int i = 0; i < 3; ++i) details.levels[i] = m_levels[i]->isChecked();
   return details;
@@ -415,6 +504,7 @@ bool Form1::confirmEmptyEntries(const converter::WebSaleDetails& details) {
 }
 
 void Form1::convert() {
+  if (!readQuotedNumbers()) return showPage(kBoardDetailsPage);
   const converter::WebSaleDetails details = saleDetails();
   if (!confirmEmptyEntries(details)) return showPage(converter::kLevelPage);
   if (const Status checked = converter::checkWebSaleDetails(details); !checked) {

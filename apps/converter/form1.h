@@ -55,6 +55,10 @@ class Form1 : public QWidget {
   void next();
   void back();
 
+ protected:
+  // Cancel and the close box ask before the typed details are lost.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   struct RangeBoxes {
     QComboBox* from = nullptr;
@@ -79,6 +83,10 @@ class Form1 : public QWidget {
   void chooseUnits(converter::UnitSystem units);
   void fillRange(converter::FixedList list);
   void addListEntry(converter::EditableList list);
+  // Checks the quoted volume, weight and price; false (with a message) when
+  // one is not a number. A number is kept in its plain form.
+  bool readQuotedNumbers();
+  void offerBoardVolume();
   bool confirmEmptyEntries(const converter::WebSaleDetails& details);
   void convert();
 
@@ -112,6 +120,7 @@ class Form1 : public QWidget {
   // Empty entries the user chose to go on without, asked once per run.
   std::set<converter::OptionalEntry> m_confirmed;
   bool m_converted = false;
+  QString m_offeredVolume;  // the board's own volume, put in the volume list for this run
 };
 
 }  // namespace kor::qt

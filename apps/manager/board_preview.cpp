@@ -9,32 +9,52 @@
 
 namespace kor::qt {
 
+PreviewLayout previewLayout(const manager::BoardFile& file, QSize size, const PreviewSwitches& on) {
+  PreviewLayout layout;
+  const double length = file.planLength();
+  if (!(length > 0) || size.width() < 8) return layout;
+  const shapelib::BoardShape shape(file.board);
+  // What each drawing needs across the strip, in cm: the outline's full
+  // width (both halves) and the foil's height from the zero line to the deck.
+  double widest = 0, highest = 0;
+  for (int i = 0; i <= 100; ++i) {
+    const double x = shape.foilLength() * i / 100;
+    widest = std::max(widest, 2 * shape.halfWidth(std::min(x, length)));
+    highest = std::max(highest, shape.deck(x));
+  }
+  const double needed = (on.plan ? widest : 0) + (on.foil ? highest : 0);
+  constexpr double kMargin = 10, kGap = 8;  // pixels
+  const double room = size.height() - 2 * kMargin - (on.plan && on.foil ? kGap : 0);
+  // The length fills the width unless the drawings would then overrun the
+  // height, one above the other; the board is then centred across.
+  layout.scale = (size.width() - 4) / length;
+  if (needed > 0 && room > 0) layout.scale = std::min(layout.scale, room / needed);
+  layout.xOffset = (size.width() - length * layout.scale) / 2;
+  layout.planCentre = kMargin + widest / 2 * layout.scale;
+  layout.planBottom = kMargin + widest * layout.scale;
+  layout.foilZero = size.height() - kMargin;
+  layout.foilTop = layout.foilZero - highest * layout.scale;
+  return layout;
+}
+
 QImage drawBoardPreview(const manager::BoardFile& file, QSize size, const PreviewSwitches& on) {
   ImageCanvas canvas(size);
   canvas.clear();
-  const double length = file.planLength();
-  if (!(length > 0) || size.width() < 8) return canvas.image();
-  // The length fills the width unless the plan's widest point would then
-  // overrun the height; the board is then centred across.
-  const double widest =
-      *std::max_element(file.board.PlanWidth.begin(), file.board.PlanWidth.begin() + 5);
-  double xScale = (size.width() - 4) / length;  // pixels per cm
-  if (on.plan && widest * xScale > size.height() - 20) xScale = (size.height() - 20) / widest;
-  const double yScale = xScale;  // square pixels
-  const double xOffset = (size.width() - length * xScale) / 2;
+  const PreviewLayout layout = previewLayout(file, size, on);
+  if (!(layout.scale > 0)) return canvas.image();
   const shapelib::BoardShape shape(file.board);
   shapelib::CurveDrawOptions options;
   options.antialias = on.antialias;
   if (on.plan) {
-    canvas.setWindowOrigin(-xOffset, -(file.board.PlanWidth[2] / 2.0 * yScale) - 10);
-    shapelib::drawPlanFlatAreas(canvas, shape, xScale, yScale, true);
-    shapelib::drawPlan(canvas, shape, xScale, yScale, options);
+    canvas.setWindowOrigin(-layout.xOffset, -layout.planCentre);
+    shapelib::drawPlanFlatAreas(canvas, shape, layout.scale, layout.scale, true);
+    shapelib::drawPlan(canvas, shape, layout.scale, layout.scale, options);
   }
   if (on.foil) {
-    canvas.setWindowOrigin(-xOffset, 10 - size.height());
-    shapelib::drawFoilFlatAreas(canvas, shape, xScale, yScale);
-    shapelib::drawDeck(canvas, shape, xScale, yScale, options);
-    shapelib::drawRocker(canvas, shape, xScale, yScale, options);
+    canvas.setWindowOrigin(-layout.xOffset, -layout.foilZero);
+    shapelib::drawFoilFlatAreas(canvas, shape, layout.scale, layout.scale);
+    shapelib::drawDeck(canvas, shape, layout.scale, layout.scale, options);
+    shapelib::drawRocker(canvas, shape, layout.scale, layout.scale, options);
   }
   return canvas.image();
 }

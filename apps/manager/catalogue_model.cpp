@@ -1,16 +1,56 @@
 #include "apps/manager/catalogue_model.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <numeric>
 
+#include "core/manager/natural_order.h"
+
 namespace kor::qt {
+namespace {
+
+// A small padlock: the file is read-only.
+QIcon lockIcon() {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(90, 90, 90), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(QRectF(4.5, 1.5, 7, 9), 0, 180 * 16);
+  painter.drawLine(QPointF(4.5, 6), QPointF(4.5, 8));
+  painter.drawLine(QPointF(11.5, 6), QPointF(11.5, 8));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(200, 150, 30));
+  painter.drawRoundedRect(QRectF(2.5, 7.5, 11, 8), 1.5, 1.5);
+  painter.setBrush(QColor(60, 40, 10));
+  painter.drawEllipse(QPointF(8, 11), 1.3, 1.3);
+  return QIcon(picture);
+}
+
+// A pencil: the row holds texts not saved yet.
+QIcon editedIcon() {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(30, 90, 200), 3, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(QPointF(4, 12), QPointF(12.5, 3.5));
+  painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+  painter.drawLine(QPointF(2.5, 13.5), QPointF(4, 12));
+  return QIcon(picture);
+}
+
+}  // namespace
 
 CatalogueModel::CatalogueModel(manager::Catalogue& catalogue, QObject* parent)
     : QAbstractTableModel(parent),
       m_catalogue(catalogue),
-      m_lock(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+      m_lock(lockIcon()),
+      m_edited(editedIcon()) {}
 
 void CatalogueModel::reload(const manager::CatalogueView& view) {
   beginResetModel();
@@ -44,13 +84,24 @@ int CatalogueModel::columnCount(const QModelIndex& parent) const {
 QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const manager::BoardFile& file = board(index.row());
+  const bool edited = m_catalogue.editedTexts(file.path) != nullptr;
+  if (edited && role == Qt::ToolTipRole && index.column() == manager::kColFileName) {
+    return QString("Description or comments changed, not saved yet (Save writes them)");
+  }
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
     if (manager::railStationOfColumn(index.column())) return {};
     return QString::fromStdString(
         manager::cellText(file, index.column(), m_view, m_catalogue.editedTexts(file.path)));
   }
-  if (role == Qt::DecorationRole && index.column() == manager::kColFileName && file.readOnly) {
-    return m_lock;
+  if (role == Qt::DecorationRole && index.column() == manager::kColFileName) {
+    if (file.readOnly) return m_lock;
+    if (edited) return m_edited;
+  }
+  // A row whose description or comments were changed but not saved shows it.
+  if (edited && role == Qt::FontRole) {
+    QFont font;
+    font.setItalic(true);
+    return font;
   }
   if (role == Qt::TextAlignmentRole && manager::sortValue(file, index.column(), m_view)) {
     return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -81,8 +132,8 @@ void CatalogueModel::sort(int column, Qt::SortOrder order) {
   };
   std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
     const auto ka = key(a), kb = key(b);
-    const bool less = ka && kb ? *ka < *kb : text(a) < text(b);
-    const bool greater = ka && kb ? *kb < *ka : text(b) < text(a);
+    const bool less = ka && kb ? *ka < *kb : manager::naturalLess(text(a), text(b));
+    const bool greater = ka && kb ? *kb < *ka : manager::naturalLess(text(b), text(a));
     return order == Qt::AscendingOrder ? less : greater;
   });
   // Keep the selection on the same boards.

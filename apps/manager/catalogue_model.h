@@ -44,6 +44,7 @@ class CatalogueModel : public QAbstractTableModel {
   int m_sortColumn = -1;
   Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
   QIcon m_lock;
+  QIcon m_edited;
 };
 
 }  // namespace kor::qt

@@ -9,7 +9,9 @@
 
 #include "core/manager/catalogue_columns.h"
 
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace kor::qt {
@@ -24,14 +26,21 @@ class ChangeComments : public QDialog {
 
   const std::filesystem::path& file() const { return m_file; }
   QLineEdit* descriptionBox() const { return m_description; }
-  QLineEdit* commentsBox() const { return m_comments; }
+  QPlainTextEdit* commentsBox() const { return m_comments; }
+  QLabel* counter() const { return m_counter; }
   QPushButton* okButton() const { return m_ok; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void keepToTheField();
+
   std::filesystem::path m_file;
   Apply m_apply;
   QLineEdit* m_description = nullptr;
-  QLineEdit* m_comments = nullptr;
+  QPlainTextEdit* m_comments = nullptr;
+  QLabel* m_counter = nullptr;
   QPushButton* m_ok = nullptr;
 };
 

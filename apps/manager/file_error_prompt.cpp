@@ -1,12 +1,13 @@
 #include "apps/manager/file_error_prompt.h"
 
 #include "core/files/file_error.h"
+#include "core/manager/file_operations.h"
 
 namespace kor::qt {
 
-bool promptFileError(Prompter& prompter, const Error& error) {
+bool promptFileError(Prompter& prompter, const Error& error, const std::filesystem::path& file) {
   const QString title = QString::fromStdString(error.title);
-  const QString text = QString::fromStdString(error.message);
+  const QString text = QString::fromStdString(manager::fileErrorText(error, file));
   if (error.title != files::kFileErrorTitle) {
     prompter.message(title, text, QMessageBox::Ok, Icon::Critical);
     return false;

@@ -179,6 +179,12 @@ void Form2::startBoard(const std::filesystem::path& board) {
   m_size->addItems(toQt(remembered.sizes));
   m_make->clear();
   m_make->addItems(toQt(remembered.makes));
+  // Every board of an order starts from the same defaults: no blank chosen
+  // yet, as the days, oversize and bevels start from the stored ones.
+  for (QComboBox* box : {m_size, m_make}) {
+    box->setCurrentIndex(-1);
+    box->clearEditText();
+  }
   m_notes->clear();
   m_numberOff->setText("1");
   m_page = 0;

@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStorageInfo>
@@ -29,6 +28,8 @@
 #include <set>
 
 #include "apps/common/company/frm_company.h"
+#include "apps/common/painter_page_canvas.h"
+#include "apps/common/print_progress.h"
 #include "apps/manager/catalogue_model.h"
 #include "apps/manager/change_comments.h"
 #include "apps/manager/file_error_prompt.h"
@@ -42,6 +43,7 @@
 #include "core/manager/dimension_scan.h"
 #include "core/manager/ole_date.h"
 #include "core/manager/order_choices.h"
+#include "core/printing/printed_time.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/typed_settings.h"
 
@@ -55,7 +57,8 @@ constexpr int kRailRowHeight = 56;
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-QString upperPath(const fs::path& path) { return QString::fromStdString(path.string()).toUpper(); }
+// Paths in questions are shown as they are: on this system case tells files apart.
+QString shownPath(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 struct ToolKey {
   const char* key;
@@ -197,8 +200,6 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
   connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &Spreed::selectionChanged);
   connect(m_grid, &QTableView::doubleClicked, this, [this] { changeComments(); });
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  connect(f5, &QShortcut::activated, this, &Spreed::refresh);
 
   m_wizard = new Form2(m_store, m_prompter, m_order, this);
   m_wizard->onOrderChanged = [this] { setStatus({}); };
@@ -251,7 +252,7 @@ void Spreed::buildToolbar() {
                                      settings::sections::kOptions, setting, pressed ? 1 : 0);
       }
       showViewPanels();
-      m_model->reload(currentView());
+      reloadGrid();
     });
   };
   buildStatusBar();
@@ -298,6 +299,7 @@ void Spreed::buildMenus() {
   }
   options->addAction("Copy &Details", QKeySequence::Copy, this, &Spreed::copyDetails);
   options->addAction("&Refresh", QKeySequence(Qt::Key_F5), this, &Spreed::refresh);
+  options->addAction("&Unlisted Files...", this, &Spreed::showUnlisted);
 
   auto* about = menuBar()->addMenu("&About");
   about->addAction("&About...", this, [this] {
@@ -309,13 +311,18 @@ void Spreed::buildMenus() {
 
 void Spreed::buildStatusBar() {
   if (!m_panels.empty()) return;
-  for (const char* key : {"Status", "Mid", "Entry", "Units", "BoardCount"}) {
+  for (const char* key : {"Status", "Unlisted", "Mid", "Entry", "Units", "BoardCount"}) {
     auto* panel = new QLabel;
     panel->setObjectName(key);
     panel->setFrameShape(QFrame::StyledPanel);
     statusBar()->addPermanentWidget(panel, key == QString("Status") ? 1 : 0);
     m_panels[key] = panel;
   }
+  QLabel* unlisted = m_panels["Unlisted"];
+  unlisted->setToolTip("Files that match the pattern but could not be listed");
+  unlisted->setTextFormat(Qt::RichText);
+  unlisted->hide();
+  connect(unlisted, &QLabel::linkActivated, this, [this] { showUnlisted(); });
   setStatus({});
 }
 
@@ -408,6 +415,9 @@ void Spreed::openFolder(const fs::path& given) {
 }
 
 void Spreed::refresh() {
+  // The same folder listed again keeps the chosen boards; a new one starts at the top.
+  const std::vector<fs::path> kept =
+      m_catalogue.folder() == m_folder ? selectedFiles() : std::vector<fs::path>{};
   m_busy = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string pattern = m_pattern->currentText().toStdString();
@@ -415,7 +425,7 @@ void Spreed::refresh() {
   setStatus("Searching for KOR 5.0 Files");
   auto counted = m_catalogue.refresh(folder, pattern);
   while (!counted) {
-    if (!promptFileError(m_prompter, counted.error())) break;
+    if (!promptFileError(m_prompter, counted.error(), folder)) break;
     counted = m_catalogue.refresh(folder, pattern);
   }
   m_model->reload(currentView());
@@ -428,9 +438,64 @@ void Spreed::refresh() {
       ->setText(m_catalogue.size() == 0
                     ? QString("Number of boards = 0")
                     : QString("Number of boards is %1").arg(m_catalogue.size()));
+  const std::size_t unlisted = m_catalogue.unlistedCount();
+  statusPanel("Unlisted")->setVisible(unlisted > 0);
+  statusPanel("Unlisted")
+      ->setText(QString("<a href=\"unlisted\">%1 %2 not listed</a>")
+                    .arg(unlisted)
+                    .arg(unlisted == 1 ? "file" : "files"));
   setStatus({});
   m_busy = false;
-  if (m_model->rowCount() > 0) selectRow(0);
+  if (!reselect(kept) && m_model->rowCount() > 0) selectRow(0);
+  selectionChanged();
+}
+
+void Spreed::showUnlisted() {
+  const auto files = m_catalogue.unlisted();
+  if (files.empty()) {
+    m_prompter.message("Unlisted Files", "Every file that matches the pattern is listed.",
+                       QMessageBox::Ok, Icon::Information);
+    return;
+  }
+  QString text =
+      QString("These %1 files match the pattern but could not be listed:\n").arg(files.size());
+  for (const auto& file : files) {
+    text += "\n" + QString::fromStdString(file.path.filename().string()) + ": " +
+            QString::fromStdString(file.reason);
+  }
+  m_prompter.message("Unlisted Files", text, QMessageBox::Ok, Icon::Information);
+}
+
+std::vector<fs::path> Spreed::selectedFiles() const {
+  std::vector<fs::path> files;
+  for (int row : selectedRows()) files.push_back(m_model->board(row).path);
+  return files;
+}
+
+bool Spreed::reselect(const std::vector<fs::path>& files) {
+  QItemSelection selection;
+  int current = -1;
+  for (const fs::path& file : files) {
+    const int row = m_model->rowOf(file);
+    if (row < 0) continue;
+    selection.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+    if (current < 0) current = row;
+  }
+  if (current < 0) return false;
+  m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  m_grid->selectionModel()->setCurrentIndex(m_model->index(current, 0),
+                                            QItemSelectionModel::NoUpdate);
+  return true;
+}
+
+void Spreed::reloadGrid() {
+  // A model reset drops the selection: the same boards are chosen again, so
+  // the commands that need one act on what the user picked.
+  const std::vector<fs::path> kept = selectedFiles();
+  m_busy = true;
+  m_model->reload(currentView());
+  m_busy = false;
+  reselect(kept);
   selectionChanged();
 }
 
@@ -517,7 +582,7 @@ void Spreed::copyFile() {
   const auto answer = m_prompter.saveFile(request);
   if (!answer) return;
   Status copied = manager::copyBoardFile(from, answer->path.toStdString());
-  while (!copied && promptFileError(m_prompter, copied.error())) {
+  while (!copied && promptFileError(m_prompter, copied.error(), answer->path.toStdString())) {
     copied = manager::copyBoardFile(from, answer->path.toStdString());
   }
   refresh();
@@ -535,13 +600,13 @@ void Spreed::deleteFiles() {
       continue;
     }
     if (m_prompter.message(
-            "Deleting Board", "Are you sure you want to delete file " + upperPath(file),
+            "Deleting Board", "Are you sure you want to delete file " + shownPath(file),
             QMessageBox::Yes | QMessageBox::No, Icon::Question) != QMessageBox::Yes) {
       continue;
     }
     Status deleted = manager::deleteBoardFile(file);
     while (!deleted) {
-      if (!promptFileError(m_prompter, deleted.error())) break;
+      if (!promptFileError(m_prompter, deleted.error(), file)) break;
       deleted = manager::deleteBoardFile(file);
     }
   }
@@ -553,7 +618,7 @@ void Spreed::lockFile() {
   if (!row) return;
   const fs::path file = m_model->board(*row).path;
   const auto locked = manager::toggleLock(file);
-  if (!locked) promptFileError(m_prompter, locked.error());
+  if (!locked) promptFileError(m_prompter, locked.error(), file);
   m_catalogue.updateReadOnly(m_model->boardRow(*row));
   m_model->rowChanged(*row);
   action("Lock")->setChecked(m_model->board(*row).readOnly);
@@ -581,7 +646,7 @@ void Spreed::saveChanges() {
   if (!row) return;
   const fs::path file = m_model->board(*row).path;
   if (m_prompter.message("Saving Changes Board",
-                         "Are you sure you want to over-write file " + upperPath(file),
+                         "Are you sure you want to over-write file " + shownPath(file),
                          QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
     return;
   }
@@ -593,7 +658,7 @@ void Spreed::saveChanges() {
                          QMessageBox::Ok, Icon::Critical);
       return;
     }
-    if (!promptFileError(m_prompter, saved.error())) return;
+    if (!promptFileError(m_prompter, saved.error(), file)) return;
     saved = manager::saveBoardTexts(file, texts.description, texts.comments);
   }
   m_catalogue.clearEditedTexts(file);
@@ -606,7 +671,7 @@ void Spreed::startDesigner() {
   const fs::path file = m_model->board(*singleRow()).path;
   if (m_prompter.message(
           "Starting K.O.R.",
-          "Are you sure you want to start the K.O.R. Designer using  " + upperPath(file),
+          "Are you sure you want to start the K.O.R. Designer using  " + shownPath(file),
           QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
     return;
   }
@@ -669,7 +734,7 @@ void Spreed::orderBoard() {
         company[converter::kCompanyTelephone], company[converter::kCompanyFax]};
     const Status started = m_order.start(answer->path.toStdString(), header);
     if (!started) {
-      promptFileError(m_prompter, started.error());
+      promptFileError(m_prompter, started.error(), answer->path.toStdString());
       return;
     }
     setStatus({});
@@ -713,74 +778,41 @@ void Spreed::printCatalogue(QPrinter* given) {
     if (dialog.exec() != QDialog::Accepted) return;
     printer = &ownPrinter;
   }
-  QPainter painter;
-  if (!painter.begin(printer)) {
-    m_prompter.message("Printing", "Printer Error: the printer could not be started.'",
-                       QMessageBox::Ok, Icon::Exclamation);
-    return;
-  }
-  QFont font("Verdana", 10);
-  QFont bold = font;
-  bold.setBold(true);
-  painter.setFont(font);
-  const QRect page = painter.viewport();
-  const int line = QFontMetrics(font, printer).height();
-  const int indent = printer->resolution() / 4;  // a quarter inch
-  int y = 0;
-  int pageNumber = 1;
-  const std::tm now = manager::localNow();
-  const auto header = [&] {
-    setStatus(QString("Printing Page %1").arg(pageNumber));
-    painter.setFont(bold);
-    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
-                     QString::fromStdString(manager::printTitle(m_catalogue.folder().string())));
-    y += line;
-    painter.setFont(font);
-    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
-                     QString::fromStdString(manager::printDate(now)));
-    y += line;
-    painter.drawText(indent, y + line, QString("Page: %1").arg(pageNumber));
-    y += 3 * line;
-  };
-  header();
-  const auto units = currentView().units;
-  for (std::size_t i = 0; i < m_catalogue.size(); ++i) {
-    if (y + manager::kBlockLines * line > page.height()) {
-      printer->newPage();
-      ++pageNumber;
-      y = line;
-      header();
-    }
-    const manager::PrintBlock block = manager::printBlock(m_catalogue.board(i), units);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(indent, y, page.width() - indent, y);
-    painter.setFont(bold);
-    painter.drawText(QRect(0, y, page.width(), line), Qt::AlignHCenter,
-                     QString::fromStdString(block.fileName));
-    y += line;
-    painter.setFont(font);
-    for (const auto& text : block.lines) {
-      painter.drawText(indent, y + line, QString::fromStdString(text));
-      y += line;
-    }
-    painter.setFont(bold);
-    painter.drawText(indent, y + line, QString::fromStdString(block.lengthLine));
-    y += line;
-    painter.setFont(font);
-    const int column = (page.width() - 2 * indent) / 7;
-    for (std::size_t r = 0; r < block.table.size(); ++r) {
-      QFont rowFont = font;
-      rowFont.setUnderline(r == 0);
-      painter.setFont(rowFont);
-      for (std::size_t c = 0; c < block.table[r].size(); ++c) {
-        painter.drawText(indent + static_cast<int>(c) * column, y + line,
-                         QString::fromStdString(block.table[r][c]));
+  // The boards in the order the grid shows them.
+  std::vector<const manager::BoardFile*> boards;
+  for (int row = 0; row < m_model->rowCount(); ++row) boards.push_back(&m_model->board(row));
+  manager::CatalogueListing listing;
+  listing.folder = m_catalogue.folder().string();
+  listing.printedAt = printing::printedTimeNow();
+  listing.units = currentView().units;
+
+  PrintProgress progress(this, "&Stop");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Status printed = Ok{};
+  {
+    PainterPageCanvas canvas(printer);
+    if (!canvas.isActive()) {
+      printed = Error{"Printer Error: the printer could not be started.'", "Printing"};
+    } else {
+      printed = manager::printCatalogue(canvas, boards, listing, [&](const std::string& text) {
+        setStatus(QString::fromStdString(text));
+        return progress.step(text);
+      });
+      if (printed && !canvas.finish()) {
+        printed = Error{"Printer Error: the listing could not be finished.'", "Printing"};
       }
-      y += line;
     }
-    y += line;
   }
-  painter.end();
+  QApplication::restoreOverrideCursor();
+  progress.close();
+  if (!printed) {
+    printer->abort();
+    if (printed.error().code != printing::kPrintStopped) {
+      m_prompter.message(QString::fromStdString(printed.error().title),
+                         QString::fromStdString(printed.error().message), QMessageBox::Ok,
+                         Icon::Exclamation);
+    }
+  }
   setStatus({});
 }
 

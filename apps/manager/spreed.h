@@ -64,6 +64,8 @@ class Spreed : public QMainWindow {
   void measureBoard();
   void orderBoard();
   void copyDetails();
+  // Lists the files that match the pattern but could not be listed, with why.
+  void showUnlisted();
   // Prints the catalogue; on `printer` without the print dialog when given.
   void printCatalogue(QPrinter* printer = nullptr);
 
@@ -104,6 +106,11 @@ class Spreed : public QMainWindow {
   bool oneRow(const QString& title, const QString& text);
   std::optional<int> singleRow() const;
   void sizeColumns();
+  std::vector<std::filesystem::path> selectedFiles() const;
+  // Selects the rows of these files; false when none is listed.
+  bool reselect(const std::vector<std::filesystem::path>& files);
+  // Shows the catalogue in the current view, keeping the selection.
+  void reloadGrid();
 
   settings::SettingsStore& m_store;
   Prompter& m_prompter;

@@ -18,7 +18,8 @@ struct CompanyField {
   std::string_view label;  // the dialog's label for its box
 };
 
-// The nine details in the order of the dialog's boxes.
+// The details in the order of the dialog's boxes: the nine contact details
+// and the currency the shop's printed prices are in.
 enum CompanyFieldIndex : int {
   kCompanyName = 0,
   kCompanyContact,
@@ -29,6 +30,7 @@ enum CompanyFieldIndex : int {
   kCompanyTelephone,
   kCompanyFax,
   kCompanyEmail,
+  kCompanyCurrency,
   kCompanyFieldCount,
 };
 
@@ -42,7 +44,11 @@ inline constexpr std::array<CompanyField, kCompanyFieldCount> kCompanyFields = {
     {"Tel", "Telephone Number"},
     {"Fax", "Fax Number"},
     {"email", "e-mail address"},
+    {"Currency", "Currency of prices (for example $, \xE2\x82\xAC, \xC2\xA3, A$)"},
 }};
+
+// The currency printed when the details name none.
+inline constexpr std::string_view kDefaultCurrency = "$";
 
 // "1" once the details have been confirmed in the dialog.
 inline constexpr std::string_view kCompanyModifiedKey = "Modified";
@@ -53,11 +59,11 @@ inline constexpr std::string_view kLogoFileName = "Logo.bmp";
 
 using CompanyDetails = std::array<std::string, kCompanyFieldCount>;
 
-// The nine texts; a missing key reads as empty.
+// The texts; a missing key reads as empty.
 CompanyDetails readCompanyDetails(const settings::SettingsStore& store);
 
-// Writes the nine texts and then "Modified" = "1". A text that cannot be
-// stored is passed over, but "Modified" is written only when all nine were
+// Writes the texts and then "Modified" = "1". A text that cannot be
+// stored is passed over, but "Modified" is written only when all were
 // stored, so the details never count as entered while some are lost. Returns
 // the first failure.
 Status writeCompanyDetails(settings::SettingsStore& store, const CompanyDetails& details);

@@ -1,9 +1,12 @@
 #include "core/converter/converter_wizard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "core/converter/company_details.h"
 #include "core/settings/designer_settings.h"
+#include "core/shapelib/volume_library.h"
 
 namespace kor::converter {
 namespace {
@@ -55,6 +58,15 @@ void readCompanyInto(const settings::SettingsStore& store, WebSaleDetails& detai
   details.email = company[kCompanyEmail];
   details.telephone = company[kCompanyTelephone];
   details.fax = company[kCompanyFax];
+}
+
+std::string boardVolumeText(const board::BoardRecord& board) {
+  board::BoardRecord copy = board;
+  const double litres = shapelib::QuickVolume(copy);
+  if (!std::isfinite(litres)) return {};
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", litres);
+  return text;
 }
 
 }  // namespace kor::converter

@@ -26,12 +26,17 @@ inline constexpr std::string_view kWizardIntroduction =
     "description/value to add this permanently to the list";
 inline constexpr std::string_view kCompanyQuestionTitle = "Company Details";
 inline constexpr std::string_view kCompanyQuestion =
-    "You have not entered your company details, these details will embedded in the internet file "
+    "You have not entered your company details, these details will be embedded in the internet "
+    "file "
     "produced by this program for your copyright protection. Would you like to enter them now?";
 inline constexpr std::string_view kSelectBoardTitle = "Select a Board File to Convert";
 inline constexpr std::string_view kConversionCompleteTitle = "Wavetrail Conversion";
-inline constexpr std::string_view kConversionComplete = "Converstion Complete";
+inline constexpr std::string_view kConversionComplete = "Conversion Complete";
 inline constexpr std::string_view kWebFileExtension = "KVI";
+inline constexpr std::string_view kCancelTitle = "Wavetrail Converter Wizard";
+inline constexpr std::string_view kCancelQuestion =
+    "Do you want to stop the conversion? Nothing will be written and the details typed will be "
+    "lost.";
 
 inline constexpr int kIntroductionPage = 0;
 inline constexpr int kBoardPage = 1;
@@ -61,6 +66,9 @@ std::string webFileBaseName(const std::filesystem::path& boardPath);
 std::string convertingCaption(const board::BoardRecord& board);
 // "Designer: " + the trimmed designer name (up to its NUL).
 std::string designerLine(const board::BoardRecord& board);
+// The board's own quick volume in litres to one decimal ("31.3"), offered
+// as the quoted volume.
+std::string boardVolumeText(const board::BoardRecord& board);
 
 // The unit system the designer displays: its "Options"/"Units" setting
 // (default "1") read with Val.

@@ -25,7 +25,11 @@ Result<BoardFile> LoadBoard(const std::filesystem::path& path) {
   if (!contents) return contents.error();
   // Only boards of the current layout are listed: saving the name or the
   // comments of an older file would rewrite it in another layout.
-  if (contents->fromV40) return files::fileError(files::FileErrorKind::NotABoardFile);
+  if (contents->fromV40) {
+    Error old = files::fileError(files::FileErrorKind::NotABoardFile);
+    old.message = "A version 4.0 board: open it in the designer and save it to list it here.";
+    return old;
+  }
   BoardFile file;
   file.path = path;
   file.board = contents->record;

@@ -5,6 +5,7 @@
 
 #include "core/files/file_error.h"
 #include "core/files/safe_file_writer.h"
+#include "core/manager/natural_order.h"
 
 namespace kor::manager {
 namespace {
@@ -63,7 +64,9 @@ Result<std::vector<std::filesystem::path>> listFolder(const std::filesystem::pat
     if (matchesPattern(name, pattern)) found.push_back(it->path());
   }
   if (ec) return files::fileErrorFromErrno(ec.value(), folder);
-  std::sort(found.begin(), found.end());
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return naturalLess(a.filename().string(), b.filename().string());
+  });
   return found;
 }
 
@@ -90,7 +93,7 @@ Result<RefreshCount> Catalogue::refresh(const std::filesystem::path& folder,
   count.files = paths->size();
   std::vector<BoardFile> boards;
   boards.reserve(paths->size());
-  std::map<std::filesystem::path, FileStamp> unlisted;
+  std::map<std::filesystem::path, Unreadable> unlisted;
   for (const auto& path : *paths) {
     const auto stamp = fileStampOf(path);
     if (!stamp) continue;
@@ -102,8 +105,9 @@ Result<RefreshCount> Catalogue::refresh(const std::filesystem::path& folder,
       boards.push_back(std::move(kept));
       continue;
     }
-    if (const auto it = m_unlisted.find(path); it != m_unlisted.end() && it->second == *stamp) {
-      unlisted.emplace(path, *stamp);
+    if (const auto it = m_unlisted.find(path);
+        it != m_unlisted.end() && it->second.stamp == *stamp) {
+      unlisted.emplace(path, std::move(it->second));
       continue;
     }
     ++count.read;
@@ -111,7 +115,7 @@ Result<RefreshCount> Catalogue::refresh(const std::filesystem::path& folder,
     if (loaded) {
       boards.push_back(std::move(*loaded));
     } else {
-      unlisted.emplace(path, *stamp);
+      unlisted.emplace(path, Unreadable{*stamp, loaded.error().message});
     }
   }
   m_boards = std::move(boards);
@@ -119,6 +123,16 @@ Result<RefreshCount> Catalogue::refresh(const std::filesystem::path& folder,
   // Edits of files that are gone have nothing left to be saved into.
   std::erase_if(m_edits, [this](const auto& edit) { return rowOf(edit.first) == size(); });
   return count;
+}
+
+std::vector<UnlistedFile> Catalogue::unlisted() const {
+  std::vector<UnlistedFile> files;
+  files.reserve(m_unlisted.size());
+  for (const auto& [path, file] : m_unlisted) files.push_back({path, file.reason});
+  std::sort(files.begin(), files.end(), [](const UnlistedFile& a, const UnlistedFile& b) {
+    return naturalLess(a.path.filename().string(), b.path.filename().string());
+  });
+  return files;
 }
 
 std::size_t Catalogue::rowOf(const std::filesystem::path& path) const {

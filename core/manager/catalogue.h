@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue: the board files of one folder that match the file pattern,
-// one BoardFile per listed board in the order of their names. A refresh reads
+// one BoardFile per listed board in the natural order of their names. A refresh reads
 // again only the files whose size or modification time changed since they
 // were last read; files that are not boards of the current layout stay
 // unlisted (and are not read again until they change). Texts edited in the
@@ -26,7 +26,8 @@ inline constexpr std::string_view kBoardPatterns[] = {"*.kv5", "*.kvb"};
 // files come with upper- and lower-case extensions.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
-// The regular files of a folder whose names match, sorted by name. A folder
+// The regular files of a folder whose names match, in the natural order of
+// their names (naturalLess). A folder
 // that cannot be read is a file error.
 Result<std::vector<std::filesystem::path>> listFolder(const std::filesystem::path& folder,
                                                       std::string_view pattern);
@@ -34,6 +35,12 @@ Result<std::vector<std::filesystem::path>> listFolder(const std::filesystem::pat
 struct RefreshCount {
   std::size_t files = 0;  // files matching the pattern
   std::size_t read = 0;   // files read this time (new or changed)
+};
+
+// A file that matched the pattern but is not listed, and why.
+struct UnlistedFile {
+  std::filesystem::path path;
+  std::string reason;  // the reader's message
 };
 
 class Catalogue {
@@ -45,6 +52,9 @@ class Catalogue {
   const std::vector<BoardFile>& boards() const { return m_boards; }
   std::size_t size() const { return m_boards.size(); }
   const BoardFile& board(std::size_t row) const { return m_boards.at(row); }
+  // The files of the last refresh that could not be listed, in name order.
+  std::vector<UnlistedFile> unlisted() const;
+  std::size_t unlistedCount() const { return m_unlisted.size(); }
   // The row of a file, or size() when it is not listed.
   std::size_t rowOf(const std::filesystem::path& path) const;
 
@@ -62,7 +72,11 @@ class Catalogue {
  private:
   std::filesystem::path m_folder;
   std::vector<BoardFile> m_boards;
-  std::map<std::filesystem::path, FileStamp> m_unlisted;
+  struct Unreadable {
+    FileStamp stamp;
+    std::string reason;
+  };
+  std::map<std::filesystem::path, Unreadable> m_unlisted;
   std::map<std::filesystem::path, GridTexts> m_edits;
 };
 

@@ -181,7 +181,12 @@ std::string cellText(const BoardFile& file, int column, const CatalogueView& vie
 }
 
 std::optional<double> sortValue(const BoardFile& file, int column, const CatalogueView& view) {
-  if (const auto length = lengthOf(file.board, column, view)) return length->cm;
+  if (const auto length = lengthOf(file.board, column, view)) {
+    // A percentage column sorts by the percentage it shows.
+    const double planLength = file.board.PlanPosition[4];
+    if (length->kind == LengthKind::PlanPercent && planLength > 0) return length->cm / planLength;
+    return length->cm;
+  }
   switch (column) {
     case kColVolume:
       return file.volume;

@@ -80,8 +80,9 @@ struct GridTexts {
 std::string cellText(const BoardFile& file, int column, const CatalogueView& view,
                      const GridTexts* edited = nullptr);
 
-// The value a numeric column sorts by (the length in cm, the volume in
-// litres, the time the file was saved); nothing for text columns.
+// The value a numeric column sorts by (the length in cm, a percentage column
+// by its percentage, the volume in litres, the time the file was saved);
+// nothing for text columns.
 std::optional<double> sortValue(const BoardFile& file, int column, const CatalogueView& view);
 
 // "Archive", then ", Read Only" for a locked file. The archive flag has no

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "core/manager/catalogue_columns.h"
+#include "core/printing/printed_time.h"
+#include "core/printing/program_logo.h"
+#include "core/printing/text_wrap.h"
 
 namespace kor::manager {
 
@@ -34,11 +37,120 @@ std::string printTitle(const std::string& folder) {
   return "K.O.R. Designer '98' file listing for: " + folder;
 }
 
-std::string printDate(const std::tm& now) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Date: %02d/%02d/%04d %02d:%02d:%02d", now.tm_mon + 1,
-                now.tm_mday, now.tm_year + 1900, now.tm_hour, now.tm_min, now.tm_sec);
-  return text;
+std::string printDate(const std::tm& now) { return "Date: " + printing::printedTime(now); }
+
+namespace {
+
+constexpr double kFontSize = 10;
+constexpr double kLogoInches = 1.5;
+constexpr double kLogoAspect = 0.5233;
+
+void setFont(printing::PageCanvas& canvas, bool bold) {
+  canvas::Font font;
+  font.family = "Verdana";
+  font.pointSize = kFontSize;
+  font.bold = bold;
+  canvas.setFont(font);
+}
+
+void centred(printing::PageCanvas& canvas, double y, const std::string& text) {
+  canvas.text({(canvas.width() - canvas.textWidth(text)) / 2, y}, text);
+}
+
+// One board's block laid out for the page: its lines wrapped to the width.
+struct LaidOutBlock {
+  PrintBlock block;
+  std::vector<std::string> lines;  // designer, last saved and comments, wrapped
+  double height = 0;
+};
+
+LaidOutBlock layOut(printing::PageCanvas& canvas, const BoardFile& file, units::DisplayUnits units,
+                    double width) {
+  LaidOutBlock laid{printBlock(file, units), {}, 0};
+  setFont(canvas, false);
+  for (const std::string& line : laid.block.lines) {
+    for (std::string& part : printing::wrapped(canvas, line, width)) {
+      laid.lines.push_back(std::move(part));
+    }
+  }
+  // The name, the lines, the length, the four table rows and a gap.
+  const auto rows = 1 + laid.lines.size() + 1 + laid.block.table.size() + 1;
+  laid.height = static_cast<double>(rows) * canvas.lineHeight();
+  return laid;
+}
+
+}  // namespace
+
+Status printCatalogue(printing::PageCanvas& canvas, const std::vector<const BoardFile*>& boards,
+                      const CatalogueListing& listing, const printing::PrintProgress& progress) {
+  setFont(canvas, false);
+  const double line = canvas.lineHeight();
+  const double indent = 0.25 * 2.54 * canvas.pixelsPerCmX();  // a quarter inch
+  const double width = canvas.width() - 2 * indent;
+  int page = 1;
+  double y = 0;
+  const auto header = [&]() -> bool {
+    if (progress && !progress("Printing Page " + std::to_string(page))) return false;
+    canvas.setWindowOrigin(0, 0);
+    const double logoWidth = kLogoInches * 2.54 * canvas.pixelsPerCmX();
+    const double logoHeight = kLogoAspect * kLogoInches * 2.54 * canvas.pixelsPerCmY();
+    printing::drawProgramLogo(canvas, {(canvas.width() - logoWidth) / 2, line}, logoWidth,
+                              logoHeight);
+    y = line + logoHeight + line;
+    setFont(canvas, true);
+    for (const std::string& part :
+         printing::wrapped(canvas, printTitle(listing.folder), canvas.width())) {
+      centred(canvas, y, part);
+      y += line;
+    }
+    setFont(canvas, false);
+    centred(canvas, y, "Date: " + listing.printedAt);
+    y += line;
+    canvas.text({indent, y}, "Page: " + std::to_string(page));
+    y += 2 * line;
+    return true;
+  };
+  const auto stop = [] { return Error{"Printing stopped.", "Printing", printing::kPrintStopped}; };
+  if (!header()) return stop();
+  for (const BoardFile* file : boards) {
+    if (file == nullptr) continue;
+    const LaidOutBlock laid = layOut(canvas, *file, listing.units, width);
+    // A block that does not fit starts the next page (a block taller than a
+    // page runs on: starting again would not help).
+    const double top = line + kLogoAspect * kLogoInches * 2.54 * canvas.pixelsPerCmY();
+    if (y + laid.height > canvas.height() && y > top + 4 * line) {
+      ++page;
+      if (!canvas.newPage()) {
+        return Error{"There has been a printer Error, the listing could not be finished.",
+                     "Printing"};
+      }
+      if (!header()) return stop();
+    }
+    canvas.fillRect({indent, y}, width, 2, canvas::colors::kBlack);
+    setFont(canvas, true);
+    centred(canvas, y + 2, laid.block.fileName);
+    y += line;
+    setFont(canvas, false);
+    for (const std::string& text : laid.lines) {
+      canvas.text({indent, y}, text);
+      y += line;
+    }
+    setFont(canvas, true);
+    canvas.text({indent, y}, laid.block.lengthLine);
+    y += line;
+    const double column = width / 7;
+    setFont(canvas, false);
+    for (std::size_t r = 0; r < laid.block.table.size(); ++r) {
+      for (std::size_t c = 0; c < laid.block.table[r].size(); ++c) {
+        canvas.text({indent + static_cast<double>(c) * column, y}, laid.block.table[r][c]);
+      }
+      // The heading row is underlined.
+      if (r == 0) canvas.fillRect({indent, y + line * 0.9}, width, 1, canvas::colors::kBlack);
+      y += line;
+    }
+    y += line;
+  }
+  return Ok{};
 }
 
 }  // namespace kor::manager

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "core/manager/board_file.h"
+#include "core/printing/board_printouts.h"
+#include "core/printing/page_canvas.h"
+#include "core/result.h"
 #include "core/units/length_format.h"
 
 namespace kor::manager {
@@ -26,11 +29,23 @@ PrintBlock printBlock(const BoardFile& file, units::DisplayUnits units);
 
 // The two header lines of every page.
 std::string printTitle(const std::string& folder);
-// "Date: " with the month/day/year hours:minutes:seconds of `now`.
+// "Date: " with the printouts' one form of the date and time of `now`.
 std::string printDate(const std::tm& now);
 
-// The number of text lines a block needs on a page: a board starts a new
-// page when fewer than this remain.
-inline constexpr int kBlockLines = 10;
+// What the listing prints besides the boards.
+struct CatalogueListing {
+  std::string folder;
+  std::string printedAt;  // printing::printedTime() of the start
+  units::DisplayUnits units = units::DisplayUnits::Metric;
+};
+
+// The listing of `boards` (in the order the grid shows them) on the canvas:
+// each page headed by the logo, the title, the date and its number; each
+// board's block kept whole on one page, its comments wrapped to the
+// printable width. `progress` is told "Printing Page n" before each page
+// and may stop the job between pages (the error code printing::kPrintStopped).
+Status printCatalogue(printing::PageCanvas& canvas, const std::vector<const BoardFile*>& boards,
+                      const CatalogueListing& listing,
+                      const printing::PrintProgress& progress = {});
 
 }  // namespace kor::manager

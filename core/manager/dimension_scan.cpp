@@ -1,5 +1,6 @@
 #include "core/manager/dimension_scan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,27 +14,60 @@ std::string_view proposedPosition(units::DisplayUnits units) {
   return units == units::DisplayUnits::Imperial ? "12.00in" : "30.0cm";
 }
 
-Result<float> readScanPosition(std::string_view answer, const BoardFile& file) {
+Result<float> readScanPosition(std::string_view answer, const BoardFile& file,
+                               units::DisplayUnits units) {
+  // A bare number is in the display units, as in every other box.
+  if (const auto number = units::ParseNumber(answer); number) {
+    return units == units::DisplayUnits::Imperial ? static_cast<float>(*number * 2.54) : *number;
+  }
   // A percentage is read in the mid-station way, which gives it as a
   // position from the tail.
   const auto context = answer.find('%') != std::string_view::npos ? units::ParseContext::PlanMid
                                                                   : units::ParseContext::Short;
-  return units::ParseLength(answer, context, file.planLength(), file.foilLength());
+  auto position = units::readLength(answer, context, file.planLength(), file.foilLength());
+  if (!position) {
+    // The reason in words rather than the parser's short code.
+    const auto first = answer.find_first_not_of(' ');
+    const auto last = answer.find_last_not_of(' ');
+    const std::string typed(answer.substr(first, last - first + 1));
+    const std::string reason = position.error().code == units::kErrorTypeMismatch
+                                   ? "\"" + typed + "\" is not a length"
+                                   : position.error().message;
+    return units::parseLengthError(reason, position.error().code);
+  }
+  return position;
+}
+
+double scanLimit(const BoardFile& file, units::DisplayUnits units) {
+  // The length as the grid shows it is on the board, even where the shown
+  // figure rounds up past the last millimetre.
+  const std::string shown = units::FormatLength(units, units::LengthKind::Long, file.planLength());
+  const auto read = units::ParseLength(shown, units::ParseContext::Long);
+  return std::max<double>(file.foilLength(), read ? *read : 0.0);
+}
+
+std::string positionText(double x, units::DisplayUnits units) {
+  std::string text = units::FormatLength(units, units::LengthKind::Long, x);
+  // Under a foot the feet are left blank by the picture: show them as 0.
+  if (text.starts_with("ft")) text.insert(0, "0");
+  return text;
 }
 
 ScanOutcome scanBoard(std::string_view answer, const BoardFile& file, units::DisplayUnits units) {
   ScanOutcome outcome;
   if (answer.find_first_not_of(' ') == std::string_view::npos) return outcome;
-  const auto position = readScanPosition(answer, file);
+  const auto position = readScanPosition(answer, file, units);
   if (!position) {
     outcome.error = position.error();
     return outcome;
   }
-  const double x = *position;
-  if (x < 0 || x > file.foilLength()) {
+  const double typed = *position;
+  if (typed < 0 || typed > scanLimit(file, units) + 1e-4) {
     outcome.error = Error{"This distance is behind or in front of board!", "Measurement Warning"};
     return outcome;
   }
+  // Measured on the board: a shown length past its last millimetre is its end.
+  const double x = std::min<double>(typed, file.foilLength());
 
   const shapelib::BoardShape shape(file.board);
   const double deck = shape.deck(x);
@@ -48,8 +82,7 @@ ScanOutcome scanBoard(std::string_view answer, const BoardFile& file, units::Dis
     return units::FormatLength(units, units::LengthKind::Short, cm);
   };
   const std::string crlf = "\r\n";
-  std::string text = "At " + units::FormatLength(units, units::LengthKind::Long, x) +
-                     " from the tail the dimensions" + crlf;
+  std::string text = "At " + positionText(typed, units) + " from the tail the dimensions" + crlf;
   text += " of the board called '" + file.fileName() + "' are:" + crlf + crlf;
   text += "Width=" + shortLength(2 * half) + crlf;
   text += "Thickness=" + shortLength(deck - rocker) + crlf;

@@ -71,4 +71,33 @@ ProgramStart designerStart(const std::filesystem::path& programFolder,
   return {programFolder / std::string(kDesignerProgram), {board.string()}};
 }
 
+std::string fileErrorText(const Error& error, const std::filesystem::path& file) {
+  std::string text = error.message;
+  if (file.empty()) return text;
+  text += "\n\nFile: " + file.string();
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  std::string reason;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (!std::filesystem::exists(status)) {
+    if (!std::filesystem::is_directory(folder, ec)) {
+      reason = "Its folder does not exist.";
+    } else if (error.message != files::fileErrorMessage(files::FileErrorKind::NotFound)) {
+      reason = "The file does not exist.";
+    }
+  } else if (std::filesystem::is_directory(status)) {
+    reason = "It is a folder, not a file.";
+  } else if ((status.permissions() & std::filesystem::perms::owner_read) ==
+             std::filesystem::perms::none) {
+    reason = "You do not have permission to read it.";
+  } else if (files::isReadOnlyFile(file)) {
+    reason = "The file is read-only.";
+  } else if ((std::filesystem::status(folder, ec).permissions() &
+              std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+    reason = "Its folder cannot be written to.";
+  }
+  if (!reason.empty()) text += "\nReason: " + reason;
+  return text;
+}
+
 }  // namespace kor::manager

@@ -41,6 +41,12 @@ Status deleteBoardFile(const std::filesystem::path& path);
 // one. Returns whether the file is locked now.
 Result<bool> toggleLock(const std::filesystem::path& path);
 
+// The text of a failed file operation's box: the error's own words, then
+// the file it concerns and, where the file system can tell, why it failed
+// (missing, a folder, read-only, not readable, a folder that cannot be
+// written to).
+std::string fileErrorText(const Error& error, const std::filesystem::path& file);
+
 // The program and its arguments that open a board in the designer: the
 // board's path as one argument, so spaces and quotes in it need no quoting.
 struct ProgramStart {

@@ -2,9 +2,11 @@
 // The board's printouts, drawn sheet by sheet on a PageCanvas: the 1/3-scale
 // plan template, the 1/3-scale deck and rocker template (both tiled along
 // the board over as many sheets as the length needs, the board's stern at
-// the left edge of the first sheet and its base line on the sheets' last
-// pixel row) and the full data printout (the header, then the table of
-// measures at every centimetre, continued over as many sheets as it needs).
+// the left edge of the first sheet, every sheet named and numbered, its
+// stringer or zero line a band above the sheet's foot with the station
+// distances below it, and a cut line where each neighbour joins) and the full data printout (the
+// header, then the table of measures at every centimetre, continued over as many sheets as it
+// needs).
 
 #include <functional>
 #include <string>
@@ -29,9 +31,21 @@ using PrintProgress = std::function<bool(const std::string& text)>;
 // The error code of a job stopped by the user: the document is discarded.
 inline constexpr int kPrintStopped = 1;
 
+// Neighbouring template sheets show the same strip of this width (paper),
+// with the cut line in its middle, so the sheets can be lined up by eye.
+inline constexpr double kJoinOverlapCm = 1.0;
+
 // The sheets a 1/3-scale template of `lengthCm` needs on sheets
 // `printableWidth` pixels wide at `pixelsPerCm`.
 int thirdScalePageCount(double lengthCm, double pixelsPerCm, int printableWidth);
+// Where sheet `sheet` (1-based) starts along the drawn board, device pixels
+// from the stern.
+double sheetStart(int sheet, double pixelsPerCm, int printableWidth);
+// Whether the first sheet of a template holds its header and the drawing
+// below it on a sheet `printableHeightCm` high.
+bool templateFitsSheet(PrintoutKind kind, board::BoardRecord& board, double printableHeightCm);
+// Why a sheet range cannot be printed from a template of `count` sheets.
+std::string sheetRangeMessage(int first, int last, int count);
 // The length a template draws: the outline's for the plan, the foil's for
 // the deck and rocker.
 double templateLength(PrintoutKind kind, const board::BoardRecord& board);

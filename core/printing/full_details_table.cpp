@@ -40,13 +40,18 @@ FullDetailsTable fullDetailsTable(board::BoardRecord& board, units::DisplayUnits
   }
   const double scale = imperial ? 1 / 2.54 : 1.0;
   table.rows.reserve(static_cast<std::size_t>(last) + 1);
-  for (int x = 0; x <= last; ++x) {
+  // Every whole centimetre, then the bow itself when it falls between two.
+  std::vector<double> stations;
+  for (int x = 0; x <= last; ++x) stations.push_back(x);
+  if (foilLength - last > 0.005) stations.push_back(foilLength);
+  for (const double x : stations) {
     const auto fx = static_cast<float>(x);
     const double rocker = shapelib::ROCKERFUNC(board, fx);
     const double deck = shapelib::DECKFUNC(board, fx);
     const float planX = alongRocker.empty()
                             ? fx
-                            : alongRocker[std::min<std::size_t>(10u * x, alongRocker.size() - 1)];
+                            : alongRocker[std::min<std::size_t>(static_cast<std::size_t>(10 * x),
+                                                                alongRocker.size() - 1)];
     const double half = shapelib::PLANFUNC(board, planX);
     const double thickness = deck - rocker;
     const double vDepth = half * std::tan(shapelib::V_FUNC(board, fx) * kRadiansPerDegree);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/printing/program_logo.h"
+#include "core/printing/text_wrap.h"
 #include "core/shapelib/board_integrals.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/draw_curves.h"
@@ -41,8 +42,11 @@ void setFont(PageCanvas& canvas, bool bold) {
 // Print columns are counted in widths of a digit from the left margin, 1-based.
 double column(const PageCanvas& canvas, int n) { return (n - 1) * canvas.textWidth("0"); }
 
+// Centred, shortened to the middle of the sheet between the shop logos.
 void centred(PageCanvas& canvas, double y, const std::string& text) {
-  canvas.text({(canvas.width() - canvas.textWidth(text)) / 2, y}, text);
+  const double room = canvas.width() * (1 - 2 * kShopLogoWidth) - 4 * canvas.textWidth("A");
+  const std::string shown = wrapped(canvas, text, room, 1).front();
+  canvas.text({(canvas.width() - canvas.textWidth(shown)) / 2, y}, shown);
 }
 
 void rightAligned(PageCanvas& canvas, double right, double y, const std::string& text) {
@@ -52,6 +56,12 @@ void rightAligned(PageCanvas& canvas, double right, double y, const std::string&
 // A rule `weight` pixels thick across the sheet within the margins.
 void rule(PageCanvas& canvas, double margin, double y, double weight) {
   canvas.fillRect({margin, y}, canvas.width() - 2 * margin, weight, canvas::colors::kBlack);
+}
+
+std::string trimmedText(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::string formatFixed(double value, int decimals) {
@@ -97,18 +107,25 @@ double drawLetterhead(PageCanvas& canvas, const OrderForm& form, const Sizes& s)
   centred(canvas, y, "Filename:" + form.fileName);
   y += s.b;
   centred(canvas, y, form.printedAt);
-  return 2 * s.b + logoHeight;
+  y += s.b;
+  // The address and customer blocks start below the centred lines and the
+  // shop's logos, so no text runs into another.
+  return std::max(y, 2 * s.b + (form.shopLogo ? logoHeight : 0.0)) + s.b;
 }
 
-void drawAddress(PageCanvas& canvas, const OrderForm& form, const Sizes& s, double top) {
+// The shop's address at the right; returns the y below it.
+double drawAddress(PageCanvas& canvas, const OrderForm& form, const Sizes& s, double top) {
   setFont(canvas, false);
   double y = top;
   for (const CompanyFieldIndex field :
        {converter::kCompanyStreet, converter::kCompanyTown, converter::kCompanyCityPostcode,
         converter::kCompanyCountry, converter::kCompanyTelephone, converter::kCompanyFax}) {
-    rightAligned(canvas, s.width - 5 * s.a, y, form.shop[field]);
+    if (form.shop[field].empty()) continue;
+    const std::string shown = wrapped(canvas, form.shop[field], s.width / 2 - 6 * s.a, 1).front();
+    rightAligned(canvas, s.width - 5 * s.a, y, shown);
     y += s.b;
   }
+  return y;
 }
 
 // The customer's details (or the summary's three); returns the y below them.
@@ -116,25 +133,32 @@ double drawCustomer(PageCanvas& canvas, const OrderForm& form, const Sizes& s, d
   std::vector<std::pair<std::string, std::string>> lines;
   const OrderBoxes& box = form.boxes;
   if (form.type == OrderFormType::Order) {
-    lines = {
-        {"Name", box[kOrderName]},        {"Street", box[kOrderStreet]},
-        {"Town", box[kOrderTown]},        {"Post Code", box[kOrderPostCode]},
-        {"Country", box[kOrderCountry]},  {"Tel/Fax", box[kOrderTelephone] + "/" + box[kOrderFax]},
-        {"D.O.B.", box[kOrderBirthDate]}, {"Weight", box[kOrderWeight]}};
+    // Telephone and fax joined by "/" only when both are given.
+    std::string phones = box[kOrderTelephone];
+    if (!phones.empty() && !box[kOrderFax].empty()) phones += "/";
+    phones += box[kOrderFax];
+    lines = {{"Name", box[kOrderName]},        {"Street", box[kOrderStreet]},
+             {"Town", box[kOrderTown]},        {"Post Code", box[kOrderPostCode]},
+             {"Country", box[kOrderCountry]},  {"Tel/Fax", phones},
+             {"D.O.B.", box[kOrderBirthDate]}, {"Weight", box[kOrderWeight]}};
   } else {
     const auto labels = orderBoxLabels(OrderFormType::Summary);
     for (int i = 0; i < 3; ++i) lines.emplace_back(std::string(labels[i]), box[i]);
   }
   double y = top;
   const double left = 5 * s.a;
+  // Values wrap within the left half, clear of the shop's address.
+  const double room = s.width / 2 - left - column(canvas, 12) - 2 * s.a;
   for (const auto& [label, value] : lines) {
     setFont(canvas, true);
     canvas.text({left, y}, label);
     setFont(canvas, false);
-    canvas.text({left + column(canvas, 12), y}, value);
-    y += s.b;
+    for (const std::string& line : wrapped(canvas, value, room, 2)) {
+      canvas.text({left + column(canvas, 12), y}, line);
+      y += s.b;
+    }
   }
-  return top + kCustomerLines * s.b;
+  return std::max(y, top + kCustomerLines * s.b);
 }
 
 // The outline, the deck and rocker lines and five rail sections, all at the
@@ -143,7 +167,9 @@ void drawDrawings(PageCanvas& canvas, board::BoardRecord& board, const OrderForm
                   const Sizes& s, double top) {
   const double length = board.PlanPosition[4];
   if (!(length > 0)) return;
-  const double scale = (s.width - 10 * s.a) / length;
+  // Room at the bow for the last measure written beside it.
+  const double labelRoom = canvas.textWidth("000.00cm");
+  const double scale = (s.width - 10 * s.a - labelRoom) / length;
   const double left = 5 * s.a;
   canvas.setPen({canvas::colors::kBlack, 1});
   // The outline, both halves about a centre line half the mid width down.
@@ -205,20 +231,28 @@ void drawDimensionBox(PageCanvas& canvas, board::BoardRecord& board, const Order
     canvas.text({left + column(canvas, 18), y}, value);
     y += s.b;
   }
-  // The prices in the right half.
+  // The prices in the right half: only those given (a summary has none).
+  std::vector<std::pair<const char*, std::string>> prices;
+  if (form.type == OrderFormType::Order) {
+    const std::string& currency = form.shop[converter::kCompanyCurrency];
+    for (const auto& [label, box] :
+         {std::pair{" Total Price", kOrderTotalPrice}, std::pair{" Deposit", kOrderDeposit}}) {
+      if (trimmedText(form.boxes[box]).empty()) continue;
+      prices.emplace_back(label, formatPrice(parsePrice(form.boxes[box]),
+                                             currency.empty() ? converter::kDefaultCurrency
+                                                              : std::string_view(currency)));
+    }
+  }
+  if (prices.empty()) return;
   const double right = s.width / 2;
   y = firstLine - s.b;
   setFont(canvas, true);
   canvas.text({right, y}, "Price");
   setFont(canvas, false);
   y += 2 * s.b;
-  const std::pair<const char*, int> prices[] = {{" Total Price", kOrderTotalPrice},
-                                                {" Deposit", kOrderDeposit}};
-  for (const auto& [label, box] : prices) {
-    // A summary has no prices: both print as nothing paid.
-    const std::string typed = form.type == OrderFormType::Order ? form.boxes[box] : "";
+  for (const auto& [label, text] : prices) {
     canvas.text({right, y}, label);
-    canvas.text({right + column(canvas, 13), y}, formatPrice(parsePrice(typed)));
+    canvas.text({right + column(canvas, 13), y}, text);
     y += s.b;
   }
 }
@@ -234,8 +268,8 @@ void drawSheet(PageCanvas& canvas, board::BoardRecord& board, const OrderForm& f
   s.height = canvas.height();
 
   const double blockTop = drawLetterhead(canvas, form, s);
-  drawAddress(canvas, form, s, blockTop);
-  double y = drawCustomer(canvas, form, s, blockTop);
+  const double addressEnd = drawAddress(canvas, form, s, blockTop);
+  double y = std::max(drawCustomer(canvas, form, s, blockTop), addressEnd);
   rule(canvas, 0, y, 3);
   y += 2 * s.b;
   setFont(canvas, true);
@@ -251,7 +285,7 @@ void drawSheet(PageCanvas& canvas, board::BoardRecord& board, const OrderForm& f
 
 std::array<std::string_view, kOrderBoxCount> orderBoxLabels(OrderFormType type) {
   if (type == OrderFormType::Summary) {
-    return {"Catagory", "Conditions", "Ability", "", "", "", "", "", "", "", ""};
+    return {"Category", "Conditions", "Ability", "", "", "", "", "", "", "", ""};
   }
   return {"Name", "Street",        "Town",   "Post Code",   "Country", "Telephone",
           "Fax",  "Date of Birth", "Weight", "Total Price", "Deposit"};
@@ -283,7 +317,7 @@ double parsePrice(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string formatPrice(double amount) {
+std::string formatPrice(double amount, std::string_view currency) {
   if (!std::isfinite(amount)) amount = 0;
   const bool negative = amount < 0;
   const std::string fixed = formatFixed(std::abs(amount), 2);
@@ -292,7 +326,7 @@ std::string formatPrice(double amount) {
   for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) {
     whole.insert(static_cast<std::size_t>(at), ",");
   }
-  return (negative ? "-$" : "$") + whole + fixed.substr(point);
+  return (negative ? "-" : "") + std::string(currency) + whole + fixed.substr(point);
 }
 
 Status printOrderForm(PageCanvas& canvas, board::BoardRecord& board, const OrderForm& form) {

@@ -42,11 +42,11 @@ std::array<std::string_view, kOrderBoxCount> orderBoxLabels(OrderFormType type);
 
 struct OrderForm {
   OrderFormType type = OrderFormType::Order;
-  OrderBoxes boxes;  // a summary reads boxes 0 to 2 only
-  converter::CompanyDetails shop;
-  std::string fileName;          // the board's file name as the board list shows it
-  std::string printedAt;         // date and time as the caller wants them shown
-  std::string applicationTitle;  // "Designed using " + this
+  OrderBoxes boxes;                // a summary reads boxes 0 to 2 only
+  converter::CompanyDetails shop;  // the letterhead, and the currency of the prices
+  std::string fileName;            // the board's file name as the board list shows it
+  std::string printedAt;           // date and time as the caller wants them shown
+  std::string applicationTitle;    // "Designed using " + this
   units::DisplayUnits units = units::DisplayUnits::Metric;
   bool shopLogo = false;  // "Print Company Logo"
   bool shopCopy = false;  // "Print Shop Copy": a second, identical sheet
@@ -56,8 +56,8 @@ struct OrderForm {
 // thousands commas and a leading dollar sign are passed over. Text that is
 // not a number reads as 0.
 double parsePrice(std::string_view text);
-// "$1,200.00"; a negative amount "-$5.00".
-std::string formatPrice(double amount);
+// "$1,200.00" in the shop's currency; a negative amount "-$5.00".
+std::string formatPrice(double amount, std::string_view currency = "$");
 
 // Prints the sheet (twice with a shop copy). Fails only when the printer
 // cannot start the second sheet.

@@ -1,5 +1,6 @@
 #include "core/printing/printout_header.h"
 
+#include "core/shapelib/board_shape.h"
 #include "core/shapelib/shape_library.h"
 
 namespace kor::printing {
@@ -50,8 +51,10 @@ PrintoutHeader printoutHeader(PrintoutKind kind, board::BoardRecord& board,
   const double planLength = board.PlanPosition[4];
   const double foilLength = board.FoilPosition[5];
   header.dimensions.push_back(both("Length", LengthKind::Long, planLength));
-  // The tail and nose stations sit a foot (or 30 cm) in from the ends.
-  const double offset = options.units == DisplayUnits::Imperial ? 30.48 : 30.0;
+  // The tail and nose figures are taken at the board's own tail and nose
+  // stations, where the template's drawing writes its measures, so the
+  // header and the drawing agree.
+  const shapelib::BoardShape shape(board);
   if (kind == PrintoutKind::PlanTemplate) {
     header.dimensions.push_back(both("Width", LengthKind::Short, board.PlanWidth[2]));
     if (options.relativeMid) {
@@ -68,9 +71,10 @@ PrintoutHeader printoutHeader(PrintoutKind kind, board::BoardRecord& board,
     const auto fullWidth = [&](double x) {
       return 2.0 * shapelib::PLANFUNC(board, static_cast<float>(x));
     };
-    header.dimensions.push_back(both("Tail Width", LengthKind::Short, fullWidth(offset)));
     header.dimensions.push_back(
-        both("Nose Width", LengthKind::Short, fullWidth(planLength - offset)));
+        both("Tail Width", LengthKind::Short, fullWidth(shape.planStation(1))));
+    header.dimensions.push_back(
+        both("Nose Width", LengthKind::Short, fullWidth(shape.planStation(3))));
     header.dimensions.push_back(both("Squash Tail", LengthKind::Short, board.PlanWidth[0]));
   } else if (kind == PrintoutKind::FoilTemplate) {
     const auto rocker = [&](double x) {
@@ -79,11 +83,10 @@ PrintoutHeader printoutHeader(PrintoutKind kind, board::BoardRecord& board,
     const auto thickness = [&](double x) {
       return shapelib::DECKFUNC(board, static_cast<float>(x)) - rocker(x);
     };
-    const double nose = foilLength - offset;
+    const double tail = shape.foilStation(1), nose = shape.foilStation(4);
     header.dimensions.push_back(
         pair("Stern Lift", board.FoilLift[0], "Stern Thickness", board.FoilThickness[0]));
-    header.dimensions.push_back(
-        pair("Tail Lift", rocker(offset), "Tail Thickness", thickness(offset)));
+    header.dimensions.push_back(pair("Tail Lift", rocker(tail), "Tail Thickness", thickness(tail)));
     DimensionLine zero = pair("Zero Lift", board.FoilPosition[2] - foilLength / 2, "Mid Thickness",
                               board.FoilThickness[2]);
     if (!options.relativeMid) {

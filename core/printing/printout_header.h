@@ -29,7 +29,7 @@ struct PrintoutHeader {
 
 struct HeaderOptions {
   std::string fileName;   // the board's file name as the board list shows it
-  std::string spooledAt;  // "hh:mm:ss dd/mm/yyyy" as the caller wants it shown
+  std::string spooledAt;  // printedTime() of the moment the job started
   units::DisplayUnits units = units::DisplayUnits::Metric;  // picks the 30 cm or 12 in stations
   bool relativeMid = false;  // the view shows the mid station from the board's middle
 };

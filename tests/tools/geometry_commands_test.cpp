@@ -84,6 +84,12 @@ TEST_F(GeometryCommandsTest, EvalGivesTheShapeAtAStation) {
 
   ASSERT_EQ(run(runEvalCommand, {m_board, "--at", "85"}), kExitOk);
   EXPECT_NE(m_out.str().find("Thickness"), std::string::npos) << m_out.str();
+
+  // The board's ends, as its length prints, are on the board.
+  std::ostringstream bow;
+  bow << static_cast<double>(m_record.FoilPosition[5]);
+  ASSERT_EQ(run(runEvalCommand, {m_board, "--at", bow.str()}), kExitOk) << m_err.str();
+  ASSERT_EQ(run(runEvalCommand, {m_board, "--at", "0"}), kExitOk) << m_err.str();
 }
 
 TEST_F(GeometryCommandsTest, VolumeGivesTheLibraryFigures) {

@@ -67,6 +67,14 @@ TEST(KorOrder, AddCreatesTheOrderWithTheShopAndListPrintsItAsJson) {
   EXPECT_EQ(first["board"], nlohmann::json::parse(board::boardToJson(record)));
   EXPECT_EQ(first["date"].template get<std::string>().size(), 19u);  // YYYY-MM-DDTHH:MM:SS
   EXPECT_EQ(entries[1]["numberOff"], 1);
+
+  // The text form carries what the JSON does: make, size, bevels and notes.
+  const Outcome text = order({"list", file}, store);
+  ASSERT_EQ(text.code, 0) << text.err;
+  for (const char* part : {"My Board.kv5  x3", "oversize 2.5mm", "blank: make Clark, size -",
+                           "bevels: bottom none; deck none", "notes: Heavy glass"}) {
+    EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
+  }
 }
 
 TEST(KorOrder, BadInputIsReportedAndTheOrderKept) {

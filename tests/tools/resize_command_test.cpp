@@ -56,6 +56,15 @@ TEST_F(ResizeCommandTest, FitsAVolumeWithinTheToleranceAskedFor) {
 TEST_F(ResizeCommandTest, ScalesToATypedMeasurement) {
   ASSERT_EQ(run({"--length", "7ft 2in"}), kExitOk) << m_stderr.str();
   EXPECT_NEAR(written().FoilPosition[board::kFoilBow], 218.44, 1e-3);
+  // The message says which length was set and what the other is now.
+  EXPECT_NE(m_stdout.str().find("the foil length set: foil length 2.18m (7ft 2.0in), plan length"),
+            std::string::npos)
+      << m_stdout.str();
+  EXPECT_NE(m_stdout.str().find("--plan-length"), std::string::npos);
+  // The plan length is the length the board lists as.
+  ASSERT_EQ(run({"--plan-length", "7ft 2in"}), kExitOk) << m_stderr.str();
+  EXPECT_NEAR(written().PlanPosition[4], 218.44, 1e-3);
+  EXPECT_NE(m_stdout.str().find("the plan length set"), std::string::npos) << m_stdout.str();
 }
 
 TEST_F(ResizeCommandTest, BadInputIsExplainedAndWritesNothing) {
@@ -73,6 +82,8 @@ TEST_F(ResizeCommandTest, BadInputIsExplainedAndWritesNothing) {
       {{"--volume", "lots"}, kExitUsage, "not a number of litres"},
       {{"--volume", "30", "--by", "rocker"}, kExitUsage, "usage: kor resize"},
       {{"--width", "110", "--length", "110"}, kExitUsage, "usage: kor resize"},
+      {{"--length", "7ft", "--plan-length", "7ft"}, kExitUsage, "usage: kor resize"},
+      {{"--plan-length", "long"}, kExitUsage, "cannot be read"},
       {{"--length", "600"}, kExitFailed, "10m"},
   };
   for (const Case& c : cases) {

@@ -6,6 +6,9 @@
 
 #include "apps/common/board_printout.h"
 #include "core/board/board_file.h"
+#include "core/converter/company_details.h"
+#include "core/printing/printed_time.h"
+#include "core/settings/ini_settings_store.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
 
@@ -45,7 +48,10 @@ int runOrderCommand(const std::vector<std::string>& args, std::ostream& out, std
   form.type = summary ? printing::OrderFormType::Summary : printing::OrderFormType::Order;
   std::copy(boxes.begin(), boxes.end(), form.boxes.begin());
   form.fileName = in.filename().string();
-  form.printedAt = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+  // The letterhead and the currency come from the shop's company details.
+  const settings::IniSettingsStore store(settings::IniSettingsStore::defaultFolder());
+  form.shop = converter::readCompanyDetails(store);
+  form.printedAt = printing::printedTimeNow();
   form.applicationTitle = "K.O.R. Designer '98'";
   form.units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
   form.shopCopy = shopCopy;

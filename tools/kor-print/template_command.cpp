@@ -5,6 +5,7 @@
 
 #include "apps/common/board_printout.h"
 #include "core/board/board_file.h"
+#include "core/printing/printed_time.h"
 #include "tools/kor-print/full_size_command.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
@@ -51,8 +52,7 @@ int runTemplateCommand(const std::vector<std::string>& args, std::ostream& out, 
   }
   request.header.fileName = in.filename().string();
   request.header.units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
-  request.header.spooledAt =
-      QDateTime::currentDateTime().toString("hh:mm:ss dd/MM/yyyy").toStdString();
+  request.header.spooledAt = printing::printedTimeNow();
   const printing::PrinterSetup setup = printing::defaultPrinterSetup(qt::printoutSection(kind));
   if (const Status written = qt::writeBoardPdf(outPath, *record, kind, request, setup); !written) {
     err << "kor-print: " << outPath.string() << ": " << written.error().message << "\n";

@@ -1,5 +1,6 @@
 #include "tools/kor/geometry_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -84,12 +85,14 @@ int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const auto record = loadBoard(file, err);
   if (!record) return kExitFailed;
   const shapelib::BoardShape shape(*record);
-  const double x = *at;
-  if (x < shape.stern() || x > shape.foilLength()) {
-    err << "kor: " << x << " cm is outside the board (" << shape.stern() << " to "
+  // The ends as printed (to the float the file holds) are on the board.
+  const double slack = 1e-5 * std::max(1.0, shape.foilLength());
+  if (*at < shape.stern() - slack || *at > shape.foilLength() + slack) {
+    err << "kor: " << *at << " cm is outside the board (" << shape.stern() << " to "
         << shape.foilLength() << " cm)\n";
     return kExitFailed;
   }
+  const double x = std::clamp<double>(*at, shape.stern(), shape.foilLength());
   const board::RailShape rail = shape.rail(x);
   if (asJson) {
     const auto list = [](const std::array<board::Single, 4>& v) {

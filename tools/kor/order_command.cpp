@@ -59,10 +59,31 @@ std::string orderSummary(const manager::OrderFile& file) {
   std::string text = "Company: " + h.name + "\nContact: " + h.contact +
                      "\nTelephone: " + h.telephone + "\nFax: " + h.fax +
                      "\nBoards: " + std::to_string(file.entries.size()) + "\n";
+  const auto angles = [](const std::vector<float>& values) {
+    if (values.empty()) return std::string("none");
+    std::string list;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      list += (i > 0 ? ", " : "") + text::formatNumber(values[i], "0.0##") + "\u00B0";
+    }
+    return list;
+  };
   for (const auto& e : file.entries) {
     text += "  " + e.fileName + "  x" + std::to_string(e.numberOff) + "  required " +
             manager::isoFromOleDate(e.dateRequired) + "  oversize " +
             text::formatNumber(e.oversize, "0.0") + "mm\n";
+    text += "    blank: make " + (e.make.empty() ? std::string("-") : e.make) + ", size " +
+            (e.size.empty() ? std::string("-") : e.size) + "\n";
+    text +=
+        "    bevels: bottom " + angles(e.bottomBevels) + "; deck " + angles(e.deckBevels) + "\n";
+    if (!e.notes.empty()) {
+      // Notes of several lines keep their lines, indented under the board.
+      std::string notes = e.notes;
+      for (std::size_t at = notes.find('\n'); at != std::string::npos;
+           at = notes.find('\n', at + 1)) {
+        notes.insert(at + 1, "           ");
+      }
+      text += "    notes: " + notes + "\n";
+    }
   }
   return text;
 }

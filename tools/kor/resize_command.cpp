@@ -11,6 +11,8 @@
 #include "core/scaling/scale_board.h"
 #include "core/scaling/volume_fit.h"
 #include "core/shapelib/volume_library.h"
+#include "core/units/length_format.h"
+#include "core/units/length_parse.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
 
@@ -21,7 +23,8 @@ using scaling::ScaleDimension;
 
 constexpr const char* kResizeUsage =
     "usage: kor resize FILE OUT (--volume L [--by length|width|thickness] [--tolerance L] |\n"
-    "                  --length TEXT | --width TEXT | --thickness TEXT | --rocker PERCENT)\n";
+    "                  --length TEXT | --plan-length TEXT | --width TEXT | --thickness TEXT |\n"
+    "                  --rocker PERCENT)\n";
 
 std::optional<double> litres(const std::string& text) {
   double v = 0.0;
@@ -29,6 +32,15 @@ std::optional<double> litres(const std::string& text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, v);
   if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+Result<double> planPercent(const std::string& text, const board::BoardRecord& board) {
+  const auto length = units::ParseLength(text, units::ParseContext::Long);
+  if (!length) return length.error();
+  if (!(*length > 0) || !(board.PlanPosition[4] > 0.1)) {
+    return Error{"\"" + text + "\" is not a plan length this board can take."};
+  }
+  return *length / board.PlanPosition[4] * 100.0;
 }
 
 std::string fixed(double v, int decimals) {
@@ -43,7 +55,7 @@ int runResizeCommand(const std::vector<std::string>& args, std::ostream& out, st
   CLI::App app{"Scales a board in one dimension, or to a volume by one dimension, into OUT.",
                "kor resize"};
   std::string file, outFile, volumeText, by = "width", toleranceText = "0.1";
-  std::string lengthText, widthText, thicknessText, rockerText;
+  std::string lengthText, planLengthText, widthText, thicknessText, rockerText;
   app.add_option("FILE", file, "the board file")->required();
   app.add_option("OUT", outFile, "the board file to write")->required();
   auto* volume = app.add_option("--volume", volumeText, "the volume to reach, litres");
@@ -52,20 +64,23 @@ int runResizeCommand(const std::vector<std::string>& args, std::ostream& out, st
       ->needs(volume);
   app.add_option("--tolerance", toleranceText, "how close the volume must come, litres (0.1)")
       ->needs(volume);
-  auto* length = app.add_option("--length", lengthText, "a percentage, or a new length (7ft 2in)");
+  auto* length = app.add_option("--length", lengthText,
+                                "a percentage, or a new foil length, along the rocker (7ft 2in)");
+  auto* planLength = app.add_option("--plan-length", planLengthText,
+                                    "a new plan length, the length the board lists as (7ft 2in)");
   auto* width = app.add_option("--width", widthText, "a percentage, or a new mid width (56cm)");
   auto* thickness =
       app.add_option("--thickness", thicknessText, "a percentage, or a new mid thickness (6.5cm)");
   auto* rocker = app.add_option("--rocker", rockerText, "a percentage of every rocker lift");
-  for (auto* one : {volume, length, width, thickness, rocker}) {
-    for (auto* other : {volume, length, width, thickness, rocker}) {
+  for (auto* one : {volume, length, planLength, width, thickness, rocker}) {
+    for (auto* other : {volume, length, planLength, width, thickness, rocker}) {
       if (one != other) one->excludes(other);
     }
   }
   if (const auto exit = parseVerb(app, args, out, err, kResizeUsage, true)) return *exit;
-  if (!*volume && !*length && !*width && !*thickness && !*rocker) {
-    err << "kor resize: say what to change: --volume, --length, --width, --thickness or "
-           "--rocker\n"
+  if (!*volume && !*length && !*planLength && !*width && !*thickness && !*rocker) {
+    err << "kor resize: say what to change: --volume, --length, --plan-length, --width, "
+           "--thickness or --rocker\n"
         << kResizeUsage;
     return kExitUsage;
   }
@@ -101,12 +116,17 @@ int runResizeCommand(const std::vector<std::string>& args, std::ostream& out, st
     resized = fit.board;
     what = "the " + by + " by " + fixed(fit.percent, 3) + " %";
   } else {
-    const auto [dimension, text] = *length  ? std::pair{ScaleDimension::Length, lengthText}
-                                   : *width ? std::pair{ScaleDimension::Width, widthText}
+    const auto [dimension, text] = *length       ? std::pair{ScaleDimension::Length, lengthText}
+                                   : *planLength ? std::pair{ScaleDimension::Length, planLengthText}
+                                   : *width      ? std::pair{ScaleDimension::Width, widthText}
                                    : *thickness
                                        ? std::pair{ScaleDimension::Thickness, thicknessText}
                                        : std::pair{ScaleDimension::Rocker, rockerText};
-    const auto percent = scaling::readScaleAnswer(text, original, dimension);
+    // A plan length is the percentage of the outline's length; the length
+    // scales both, so the foil follows.
+    const auto percent = *planLength && scaling::isMeasurement(text, dimension)
+                             ? planPercent(text, original)
+                             : scaling::readScaleAnswer(text, original, dimension);
     if (!percent) {
       err << "kor resize: " << percent.error().message << "\n";
       return kExitUsage;
@@ -119,6 +139,19 @@ int runResizeCommand(const std::vector<std::string>& args, std::ostream& out, st
     resized = *scaled;
     what = "the " + std::string(scaling::dimensionName(dimension)) + " by " + fixed(*percent, 3) +
            " %";
+    if (dimension == ScaleDimension::Length) {
+      // Say which length was set: the foil (along the rocker) or the plan.
+      const auto shown = [](double cm) {
+        return units::FormatLength(units::DisplayUnits::Metric, units::LengthKind::Long, cm) +
+               " (" +
+               units::FormatLength(units::DisplayUnits::Imperial, units::LengthKind::Long, cm) +
+               ")";
+      };
+      what += std::string(*planLength ? ", the plan length set" : ", the foil length set") +
+              ": foil length " + shown(resized->FoilPosition[5]) + ", plan length " +
+              shown(resized->PlanPosition[4]) +
+              (*planLength ? "" : " (--plan-length sets the length the board lists as)");
+    }
   }
 
   const Status written = board::WriteBoardFile(outFile, *resized);

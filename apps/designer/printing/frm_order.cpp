@@ -26,6 +26,7 @@
 #include "core/converter/company_details.h"
 #include "core/designer/design_session.h"
 #include "core/printing/order_csv.h"
+#include "core/printing/printed_time.h"
 #include "core/settings/designer_settings.h"
 
 namespace kor::designer {
@@ -241,7 +242,7 @@ printing::OrderForm Frm_Order::orderForm() const {
   }
   form.shop = converter::readCompanyDetails(m_shell.settingsStore());
   form.fileName = m_fileName;
-  form.printedAt = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+  form.printedAt = printing::printedTimeNow();
   form.applicationTitle = texts::kProgramTitle.toStdString();
   form.units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
   form.shopLogo = m_printLogo->isChecked();

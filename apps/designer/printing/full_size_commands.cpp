@@ -4,10 +4,10 @@
 #include <QPrinter>
 
 #include "apps/common/full_size_print.h"
+#include "apps/common/print_progress.h"
 #include "apps/designer/printing/frm_calibrate.h"
 #include "apps/designer/printing/frm_full_size.h"
 #include "apps/designer/printing/print_commands.h"
-#include "apps/designer/printing/print_progress.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "core/designer/design_session.h"
@@ -29,9 +29,13 @@ void printFullSizeWithProgress(DesignShell& shell, QPrinter& printer,
                                const board::BoardRecord& board,
                                const printing::FullSizeRequest& request) {
   if (shell.view() != nullptr) shell.view()->setEnabled(false);
-  PrintProgressWindow progress(shell, "Printing");
-  const auto printed = qt::printFullSize(printer, board, request, progress.progress(),
-                                         [&printer] { printer.abort(); });
+  qt::PrintProgress progress(shell.widget(), "&Cancel");
+  const auto onPage = [&](const std::string& text) {
+    shell.SetStatus("Printing");
+    return progress.step(text);
+  };
+  const auto printed =
+      qt::printFullSize(printer, board, request, onPage, [&printer] { printer.abort(); });
   progress.close();
   if (shell.view() != nullptr) shell.view()->setEnabled(true);
   shell.SetStatus({});

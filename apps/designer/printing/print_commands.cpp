@@ -9,15 +9,16 @@
 
 #include "apps/common/board_printout.h"
 #include "apps/common/company/frm_company.h"
+#include "apps/common/print_progress.h"
 #include "apps/designer/printing/frm_order.h"
 #include "apps/designer/printing/frm_print_setup.h"
 #include "apps/designer/printing/full_size_commands.h"
-#include "apps/designer/printing/print_progress.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/program_folder.h"
 #include "core/converter/company_details.h"
 #include "core/designer/design_session.h"
+#include "core/printing/printed_time.h"
 #include "core/printing/printer_setup.h"
 
 namespace kor::designer {
@@ -81,13 +82,13 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
   const PrintingState state(shell);
   const printing::PrinterSetup setup = printing::loadPrinterSetup(store, qt::printoutSection(kind));
   applyPrinterSetup(printer, setup);
+  qt::orientTemplatePage(printer, record, kind);
 
   printing::PrintRequest request;
   request.header.fileName = std::filesystem::path(slot->path).filename().string();
   request.header.units = static_cast<units::DisplayUnits>(shell.displayUnits());
   request.header.relativeMid = shell.midPointDisplay() == 1;
-  request.header.spooledAt =
-      QDateTime::currentDateTime().toString("hh:mm:ss dd/MM/yyyy").toStdString();
+  request.header.spooledAt = printing::printedTimeNow();
   request.markers = shell.session().display().markers;
 
   if (setup.showDialog) {
@@ -104,9 +105,12 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
     }
   }
 
-  PrintProgressWindow progress(shell,
-                               kind == PrintoutKind::FullDetails ? "Printing Data" : "Printing");
-  const Status printed = qt::printBoard(printer, record, kind, request, progress.progress());
+  qt::PrintProgress progress(shell.widget(), "&Cancel");
+  const auto onPage = [&](const std::string& text) {
+    shell.SetStatus(kind == PrintoutKind::FullDetails ? "Printing Data" : "Printing");
+    return progress.step(text);
+  };
+  const Status printed = qt::printBoard(printer, record, kind, request, onPage);
   progress.close();
   if (printed) return;
   printer.abort();

@@ -14,6 +14,7 @@
 
 #include "apps/common/company/frm_company.h"
 #include "core/board/board_file.h"
+#include "core/converter/converter_wizard.h"
 #include "core/converter/web_file.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/ini_settings_store.h"
@@ -221,7 +222,7 @@ class Form1Test : public QObject {
                  "message: Warning: You have not entered a email address. Do you wish to continue?",
                  "message: Warning: You have not entered a fax number. Do you wish to continue?",
                  "save: Save As: Internet Files (*.kvi *.KVI);;All Files (*)",
-                 "message: Wavetrail Conversion: Converstion Complete"}));
+                 "message: Wavetrail Conversion: Conversion Complete"}));
     QCOMPARE(prompter.saveRequests.at(0).initialPath, m_temp->filePath("Test Gun.KVI"));
     QCOMPARE(prompter.saveRequests.at(0).defaultSuffix, QString("KVI"));
     QVERIFY(form.converted());
@@ -273,8 +274,13 @@ class Form1Test : public QObject {
     QVERIFY(!form.boardRead());
 
     goToPage(form, prompter, 2);
-    prompter.answerFile(junk);
+    // Back shows the board read before; another file is chosen on purpose.
+    const auto askedBack = prompter.asked.size();
     click(form, "Cmd_Back");
+    QCOMPARE(prompter.asked.size(), askedBack);
+    QCOMPARE(form.page(), 1);
+    prompter.answerFile(junk);
+    child<QPushButton>(form, "Cmd_Board")->click();
     QCOMPARE(prompter.askedTexts().last(), "message: File Error: " + notABoard);
     QCOMPARE(form.page(), 1);
     QVERIFY(form.boardRead());
@@ -283,9 +289,8 @@ class Form1Test : public QObject {
     QCOMPARE(child<QLabel>(form, "Lbl_Designer")->text(), QString("Designer: A. Shaper"));
 
     // Cancel in the file dialog keeps the board as well, without a message.
-    click(form, "Cmd_Next");
     const auto askedBefore = prompter.asked.size();
-    click(form, "Cmd_Back");
+    child<QPushButton>(form, "Cmd_Board")->click();
     QCOMPARE(prompter.asked.size(), askedBefore + 1);
     QCOMPARE(prompter.asked.back().kind, QString("open"));
     QCOMPARE(form.page(), 1);
@@ -333,16 +338,81 @@ class Form1Test : public QObject {
     form.start();
     goToPage(form, prompter, box == "Cmb_Conditions" ? 3 : 2);
     auto* list = child<QComboBox>(form, box);
-    QCOMPARE(list->count(), 2);
+    // The volume list also offers the board's own volume, first.
+    const int offered = box == "Cmb_Volume" ? 1 : 0;
+    QCOMPARE(list->count(), 2 + offered);
 
     typeInto(form, box, typed, true);
 
-    QCOMPARE(list->count(), added ? 3 : 2);
+    QCOMPARE(list->count(), (added ? 3 : 2) + offered);
     QCOMPARE(list->currentText(), typed);  // what was typed is what is converted
     QCOMPARE(setting(*m_store, name, "Number of Entries"), std::string(added ? "3" : "2"));
     QCOMPARE(setting(*m_store, name, "Entry 3"),
              added ? typed.toStdString() : std::string("<missing>"));
-    if (added) QCOMPARE(list->itemText(2), typed);
+    if (added) QCOMPARE(list->itemText(2 + offered), typed);
+  }
+
+  // A number box says when its text is no number and keeps the wizard on
+  // its page; a comma decimal is read as meant; bad text never enters the list.
+  void quotedNumbersAreNumbersOrSaySo() {
+    setDesigner(kCompany, "Modified", "1");
+    Prompter prompter;
+    Form1 form(*m_store, prompter);
+    form.start();
+    goToPage(form, prompter, 2);
+    auto* volume = child<QComboBox>(form, "Cmb_Volume");
+    const int items = volume->count();
+    prompter.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok};
+    typeInto(form, "Cmb_Volume", "abc", true);
+    QCOMPARE(prompter.asked.back().title, QString("Warning"));
+    QVERIFY(prompter.asked.back().text.contains("\"abc\" is not a number"));
+    QCOMPARE(volume->count(), items);
+    QCOMPARE(setting(*m_store, "Volume", "Number of Entries"), std::string("<missing>"));
+    typeInto(form, "Cmb_Weight", "12kg", false);
+    typeInto(form, "Cmb_Volume", "32,8", false);
+    click(form, "Cmd_Next");
+    QCOMPARE(form.page(), 2);
+    QVERIFY(prompter.asked.back().text.contains("\"12kg\" is not a number"));
+    typeInto(form, "Cmb_Weight", "7,5", false);
+    typeInto(form, "Cmb_Price", "1.249,50", false);
+    click(form, "Cmd_Next");
+    QCOMPARE(form.page(), 3);
+    QCOMPARE(form.saleDetails().volume, std::string("32.8"));
+    QCOMPARE(form.saleDetails().weight, std::string("7.5"));
+    QCOMPARE(form.saleDetails().price, std::string("1249.50"));
+  }
+
+  // The board's own volume is offered; a surfboard writes no wind or sail
+  // range; Cancel asks before the details are lost.
+  void aSurfboardsFileAndCancel() {
+    setDesigner(kCompany, "Modified", "1");
+    Prompter prompter;
+    Form1 form(*m_store, prompter);
+    form.start();
+    prompter.answerFile(m_boardPath);
+    click(form, "Cmd_Next");
+    click(form, "Opt_Type0");
+    click(form, "Cmd_Next");
+    const QString own = QString::fromStdString(kor::converter::boardVolumeText(testBoard()));
+    QVERIFY(!own.isEmpty());
+    QCOMPARE(child<QComboBox>(form, "Cmb_Volume")->currentText(), own);
+    click(form, "Cmd_Next");
+    click(form, "Cmd_Next");
+    choose(form, "Cmb_WindFrom", "3");
+    const WebSaleDetails details = form.saleDetails();
+    QCOMPARE(details.wind.from, std::string());
+    QCOMPARE(details.sail.to, std::string());
+
+    prompter.messageAnswers = {QMessageBox::No};
+    click(form, "Cmd_Cancel");
+    QCOMPARE(prompter.asked.back().text,
+             QString::fromUtf8(kor::converter::kCancelQuestion.data(),
+                               static_cast<qsizetype>(kor::converter::kCancelQuestion.size())));
+    QVERIFY(form.isVisible());
+    prompter.messageAnswers = {QMessageBox::Yes};
+    click(form, "Cmd_Cancel");
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.converted());
   }
 
   void theUnitSwitchRelabelsAndRefillsTheLists() {
@@ -384,9 +454,10 @@ class Form1Test : public QObject {
     click(form, "Chk_Level0");
 
     prompter.asked.clear();
-    prompter.messageAnswers.assign(7, QMessageBox::Yes);
+    // Six empty entries (the volume holds the board's own) and the range.
+    prompter.messageAnswers.assign(6, QMessageBox::Yes);
     click(form, "Cmd_Next");
-    QCOMPARE(prompter.asked.size(), std::size_t(8));
+    QCOMPARE(prompter.asked.size(), std::size_t(7));
     QCOMPARE(prompter.asked.back().title, QString("Warning"));
     QCOMPARE(prompter.asked.back().text, QString("Your wind range is invalid."));
     QCOMPARE(form.page(), 5);
@@ -433,7 +504,7 @@ class Form1Test : public QObject {
     click(form, "Cmd_Next");
     QCOMPARE(prompter.asked.size(), std::size_t(2));
     QCOMPARE(prompter.asked.back().title, QString("File Error"));
-    QVERIFY(prompter.asked.back().text != "Converstion Complete");
+    QVERIFY(prompter.asked.back().text != "Conversion Complete");
     QVERIFY(form.isVisible());
     QCOMPARE(form.page(), 5);
     QVERIFY(!form.converted());
@@ -441,7 +512,7 @@ class Form1Test : public QObject {
     const QString output = m_temp->filePath("out.KVI");
     prompter.answerFile(output);
     click(form, "Cmd_Next");
-    QCOMPARE(prompter.asked.back().text, QString("Converstion Complete"));
+    QCOMPARE(prompter.asked.back().text, QString("Conversion Complete"));
     QVERIFY(form.converted());
     QVERIFY(QFile::exists(output));
   }
@@ -455,8 +526,8 @@ class Form1Test : public QObject {
     }
     QCOMPARE(prompter.askedTexts(),
              QStringList{"message: Company Details: You have not entered your company details, "
-                         "these details will embedded in the internet file produced by this "
-                         "program for your copyright protection. Would you like to enter them "
+                         "these details will be embedded in the internet file produced by "
+                         "this program for your copyright protection. Would you like to enter them "
                          "now?"});
 
     // Yes opens the company details; what is entered there goes into the file.

@@ -66,10 +66,11 @@ class OrderWizardTest : public QObject {
     kor::designer::printBoardOn(mf, store, printing::PrintoutKind::PlanTemplate, printer);
     QCOMPARE(printer.resolution(), 300);
     const kor::testing::PdfPages pages = kor::testing::readPdf(pdf);
-    // The 6'0" board at 1/3 is 24 in; the sheets print 10 1/2 in across, as kor-print's do.
-    QCOMPARE(pages.count, 3);
-    QCOMPARE(qRound(pages.points.width()), 792);
-    QCOMPARE(qRound(pages.points.height()), 1071);
+    // The 6'0" board at 1/3 is 24 in: the fanfold turned to print 14 3/8 in
+    // across takes two sheets instead of three, as kor-print's do.
+    QCOMPARE(pages.count, 2);
+    QCOMPARE(qRound(pages.points.width()), 1071);
+    QCOMPARE(qRound(pages.points.height()), 792);
     QVERIFY(designer.prompter.asked.empty());
   }
 
@@ -123,7 +124,7 @@ class OrderWizardTest : public QObject {
     wizard.show();
     wizard.typeOption(printing::OrderFormType::Summary)->click();
     wizard.nextButton()->click();
-    QCOMPARE(wizard.detailLabel(0)->text(), QString("Catagory"));
+    QCOMPARE(wizard.detailLabel(0)->text(), QString("Category"));
     for (int i = 3; i < printing::kOrderBoxCount; ++i) {
       QVERIFY(wizard.detailBox(i)->isHidden());
       QVERIFY(!wizard.detailBox(i)->isEnabled());

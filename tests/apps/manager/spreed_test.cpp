@@ -6,13 +6,18 @@
 #include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -21,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "apps/manager/board_preview.h"
 #include "apps/manager/catalogue_model.h"
 #include "apps/manager/change_comments.h"
 #include "apps/manager/form2.h"
@@ -152,6 +158,32 @@ class SpreedTest : public QObject {
     QVERIFY(!wizard->isVisible());
   }
 
+  void theSecondBoardOfAnOrderStartsFromTheDefaults() {
+    auto window = openWindow();
+    window->selectRow(rowNamed(*window, "box.kv5"));
+    const QString orderPath = QString::fromStdString((m_folder / "order.MBQ").string());
+    m_prompter.fileAnswers = {FileDialogAnswer{orderPath, false}};
+    window->action("MBQ")->trigger();
+    kor::qt::Form2* wizard = window->orderWizard();
+    QTest::keyClicks(wizard->sizeBox()->lineEdit(), "6'2 x 20");
+    QTest::keyClick(wizard->sizeBox()->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(wizard->makeBox()->lineEdit(), "Clark");
+    wizard->requiredBox()->setText("5");
+    for (int page = 0; page < 3; ++page) wizard->next();
+    m_prompter.messageAnswers = {QMessageBox::No};  // more boards to come
+    wizard->next();
+    QVERIFY(!wizard->isVisible());
+
+    window->selectRow(rowNamed(*window, "wave.kv5"));
+    window->action("MBQ")->trigger();
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(wizard->requiredBox()->text(), QString("21"));
+    QCOMPARE(wizard->sizeBox()->currentText(), QString());
+    QCOMPARE(wizard->makeBox()->currentText(), QString());
+    // The size added to the list is still there to choose.
+    QCOMPARE(wizard->sizeBox()->findText("6'2 x 20"), 0);
+  }
+
   void anUnreadableBoardIsReportedAndCancelEndsTheOrder() {
     auto window = openWindow();
     window->selectRow(rowNamed(*window, "wave.kv5"));
@@ -164,7 +196,7 @@ class SpreedTest : public QObject {
     fs::remove(m_folder / "wave.kv5");
     m_prompter.messageAnswers = {QMessageBox::Ok};
     wizard->next();
-    QCOMPARE(m_prompter.asked.back().text, QString("File Not Found"));
+    QVERIFY(m_prompter.asked.back().text.startsWith("File Not Found"));
     QVERIFY(wizard->isVisible());
     QCOMPARE(bytesOf(orderPath.toStdString()), header);
     QVERIFY(window->orderSession().orderedNames().empty());
@@ -174,6 +206,60 @@ class SpreedTest : public QObject {
     QCOMPARE(m_prompter.asked.back().text, QString("Do you want to end this order"));
     QVERIFY(!wizard->isVisible());
     QVERIFY(!window->orderSession().isOpen());
+  }
+
+  void f5TypedOnTheWindowListsNewFiles() {
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool is not installed");
+    auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(window->model()->rowCount(), 3);
+    writeBoard(m_folder / "later.kv5", kor::testing::shortboard(), "Later");
+    // The key goes through the X server, as a user's key press does.
+    QCOMPARE(QProcess::execute("xdotool", {"key", "F5"}), 0);
+    QTRY_COMPARE(window->model()->rowCount(), 4);
+  }
+
+  // With plan and foil both shown, the outline stays above the foil for
+  // long, wide and thick boards alike, and fills the width where it can.
+  void thePreviewKeepsThePlanAboveTheFoil() {
+    auto window = openWindow();
+    for (int r = 0; r < window->model()->rowCount(); ++r) {
+      for (const QSize size : {QSize(900, 160), QSize(1300, 240), QSize(400, 300)}) {
+        const auto layout = kor::qt::previewLayout(window->model()->board(r), size, {});
+        QVERIFY(layout.scale > 0);
+        QVERIFY2(layout.planBottom <= layout.foilTop,
+                 qPrintable(QString("%1 at %2x%3: %4 > %5")
+                                .arg(QString::fromStdString(window->model()->board(r).fileName()))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(layout.planBottom)
+                                .arg(layout.foilTop)));
+        QVERIFY(layout.xOffset >= 0);
+      }
+    }
+  }
+
+  void viewSwitchesKeepTheSelectionAndUnreadableFilesAreCounted() {
+    auto window = openWindow();
+    const int row = rowNamed(*window, "wave.kv5");
+    window->selectRow(row);
+    for (const char* key : {"Units", "MidPoint", "Entry", "Detail"}) {
+      window->action(key)->trigger();
+      QCOMPARE(window->selectedRows().size(), 1);
+      QCOMPARE(window->model()->board(window->selectedRows().front()).fileName(),
+               std::string("wave.kv5"));
+      QVERIFY2(window->action("Copy")->isEnabled(), key);
+      QVERIFY2(window->action("Measure")->isEnabled(), key);
+    }
+    // notes.kv5 is no board: the status bar says so and lists it on request.
+    QLabel* unlisted = window->statusPanel("Unlisted");
+    QVERIFY(unlisted->isVisible());
+    QVERIFY(unlisted->text().contains("1 file not listed"));
+    m_prompter.messageAnswers = {QMessageBox::Ok};
+    window->showUnlisted();
+    QCOMPARE(m_prompter.asked.back().title, QString("Unlisted Files"));
+    QVERIFY(m_prompter.asked.back().text.contains("notes.kv5: "));
   }
 
   void lockShowsAndComesOffAgain() {
@@ -200,8 +286,20 @@ class SpreedTest : public QObject {
     QCOMPARE(dialog->file(), file);
     // The dialog stays with its file when the selection moves on.
     window->selectRow(rowNamed(*window, "box.kv5"));
-    dialog->commentsBox()->setText("Glassed heavy");
+    // The comments box holds several lines; the field's 255 characters are counted.
+    QVERIFY(dialog->commentsBox()->height() > 3 * dialog->commentsBox()->fontMetrics().height());
+    dialog->commentsBox()->setPlainText(QString(300, 'x'));
+    QCOMPARE(dialog->commentsBox()->toPlainText().size(), 255);
+    QCOMPARE(dialog->counter()->text(), QString("255 of 255 characters"));
+    dialog->commentsBox()->setPlainText("Glassed heavy");
     dialog->okButton()->click();
+    {
+      // The row shows that it holds texts not saved yet.
+      const QModelIndex name = window->model()->index(rowNamed(*window, "short board.kv5"), 0);
+      QVERIFY(name.data(Qt::FontRole).value<QFont>().italic());
+      QVERIFY(!name.data(Qt::DecorationRole).isNull());
+      QVERIFY(name.data(Qt::ToolTipRole).toString().contains("not saved"));
+    }
 
     window->refresh();
     // Leaving the folder with unsaved texts asks first; No stays.
@@ -225,6 +323,8 @@ class SpreedTest : public QObject {
     const auto saved = kor::board::ReadBoardFile(file);
     QCOMPARE(kor::board::getText(saved->record.CommentText), std::string("Glassed heavy"));
     QVERIFY(!window->catalogue().hasEdits());
+    const QModelIndex clean = window->model()->index(rowNamed(*window, "short board.kv5"), 0);
+    QVERIFY(!clean.data(Qt::FontRole).value<QFont>().italic());
   }
 
   void measureReportsTheBoardAndRefusesText() {
@@ -268,8 +368,8 @@ class SpreedTest : public QObject {
     m_prompter.messageAnswers = {QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes};
     window->deleteFiles();
     QCOMPARE(m_prompter.asked.size(), std::size_t{3});
-    QVERIFY(m_prompter.asked[0].text.endsWith(
-        QString::fromStdString((m_folder / "box.kv5").string()).toUpper()));
+    QVERIFY(
+        m_prompter.asked[0].text.endsWith(QString::fromStdString((m_folder / "box.kv5").string())));
     QCOMPARE(m_prompter.asked[1].title, QString("Read Only File"));
     QVERIFY(fs::exists(m_folder / "box.kv5"));
     QVERIFY(fs::exists(m_folder / "short board.kv5"));

@@ -2,11 +2,15 @@
 
 #include "tools/kor-print/order_command.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sstream>
 
 #include "core/board/board_file.h"
+#include "core/converter/company_details.h"
+#include "core/settings/ini_settings_store.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/test_boards.h"
 
@@ -32,6 +36,39 @@ class OrderCommandTest : public QObject {
     QCOMPARE(pages.count, 2);
     QCOMPARE(qRound(pages.points.width()), 595);
     QCOMPARE(qRound(pages.points.height()), 842);
+  }
+
+  // The letterhead and the price's currency come from the shop's details.
+  void theShopsDetailsHeadTheOrder() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    const QString config = m_dir.filePath("config");
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    {
+      kor::settings::IniSettingsStore store(kor::settings::IniSettingsStore::defaultFolder());
+      kor::converter::CompanyDetails shop{};
+      shop[kor::converter::kCompanyName] = "North Shore Shapes";
+      shop[kor::converter::kCompanyTown] = "Haleiwa";
+      shop[kor::converter::kCompanyCurrency] = "A$";
+      QVERIFY(kor::converter::writeCompanyDetails(store, shop).ok());
+    }
+    const QString board = m_dir.filePath("short.KV5");
+    QVERIFY(kor::board::WriteBoardFile(board.toStdString(), kor::testing::shortboard()));
+    const QString pdf = m_dir.filePath("letterhead.pdf");
+    std::vector<std::string> args = {board.toStdString(), pdf.toStdString()};
+    for (const char* box : {"Kai", "", "", "", "", "", "", "", "", "1200"}) {
+      args.insert(args.end(), {"--box", box});
+    }
+    QCOMPARE(run(args), 0);
+    qunsetenv("XDG_CONFIG_HOME");
+    QProcess text;
+    text.start(pdftotext, {pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains("North Shore Shapes"), qPrintable(words));
+    QVERIFY(words.contains("Haleiwa"));
+    QVERIFY(words.contains("A$1,200.00"));
+    QVERIFY(!words.contains("Deposit"));
   }
 
   void tooManyBoxesOrAMissingBoardAreRefused() {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "core/board/board_file.h"
+#include "core/printing/board_printouts.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/test_boards.h"
 
@@ -58,13 +59,15 @@ class TemplateCommandTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("sheets");
     QTest::addColumn<QSizeF>("points");
-    // Landscape US fanfold: 11 in along the feed (10.5 in printable), 14 7/8 in across.
-    const QSizeF fanfold(792, 1071);
-    // 6'0" at 1/3 is 24 in: three sheets; 9'0" is 36 in: four.
-    QTest::newRow("6'0\" plan") << 182.88 << "--plan" << 3 << fanfold;
-    QTest::newRow("6'0\" foil") << 182.88 << "--foil" << 3 << fanfold;
-    QTest::newRow("9'0\" plan") << 274.32 << "--plan" << 4 << fanfold;
-    QTest::newRow("9'0\" foil") << 274.32 << "--foil" << 4 << fanfold;
+    // US fanfold turned so the board runs along its 14 7/8 in (14 3/8 in
+    // printable), which takes fewer sheets than along its 11 in.
+    const QSizeF fanfold(1071, 792);
+    // 6'0" at 1/3 is 24 in: two sheets; 9'0" is 36 in: three (each sheet
+    // shares a centimetre with the next).
+    QTest::newRow("6'0\" plan") << 182.88 << "--plan" << 2 << fanfold;
+    QTest::newRow("6'0\" foil") << 182.88 << "--foil" << 2 << fanfold;
+    QTest::newRow("9'0\" plan") << 274.32 << "--plan" << 3 << fanfold;
+    QTest::newRow("9'0\" foil") << 274.32 << "--foil" << 3 << fanfold;
   }
 
   void sheetsAndPaper() {
@@ -91,31 +94,130 @@ class TemplateCommandTest : public QObject {
     QCOMPARE(std::round(pages.points.height()), 842.0);
   }
 
+  // Renders a template at 100 dpi; the sheets as grey images.
+  std::vector<QImage> rendered(const QString& pdf, const QString& prefix) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    std::vector<QImage> sheets;
+    if (QProcess::execute(pdftoppm, {"-r", "100", "-gray", "-png", pdf, m_dir.filePath(prefix)}) !=
+        0) {
+      return sheets;
+    }
+    const int count = readPdf(pdf).count;
+    for (int i = 1; i <= count; ++i) {
+      sheets.emplace_back(m_dir.filePath(QString("%1-%2.png").arg(prefix).arg(i)));
+    }
+    return sheets;
+  }
+
+  static bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+  // The stringer line: the lowest of the rows that are dark nearly as far
+  // as the darkest (a square outline's edge can be as long).
+  static int stringerRow(const QImage& sheet) {
+    std::vector<int> counts(static_cast<std::size_t>(sheet.height()));
+    for (int y = 0; y < sheet.height(); ++y) {
+      for (int x = 0; x < sheet.width(); ++x) counts[y] += dark(sheet, x, y) ? 1 : 0;
+    }
+    const int most = *std::max_element(counts.begin(), counts.end());
+    int row = 0;
+    for (int y = 0; y < sheet.height(); ++y) {
+      if (counts[y] >= most * 8 / 10) row = y;
+    }
+    return row;
+  }
+
   // The box board's outline has square ends; rendered at 100 dpi its ends,
   // found on the first and last sheets, lie a third of 200 cm apart.
   void outlineMeasuresOneThirdOfTheBoard() {
-    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    if (pdftoppm.isEmpty()) QSKIP("pdftoppm (poppler-utils) is not installed");
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
     const QString board = save("box.KVB", kor::testing::boxBoard());
     const QString pdf = m_dir.filePath("box.pdf");
     QCOMPARE(run({board.toStdString(), "--plan", pdf.toStdString()}), 0);
-    const int sheets = readPdf(pdf).count;
-    QCOMPARE(sheets, 3);  // 26.2 in over 10.5 in sheets
-    QCOMPARE(QProcess::execute(pdftoppm, {"-r", "100", "-gray", "-png", pdf, m_dir.filePath("p")}),
-             0);
-    const QImage first(m_dir.filePath("p-1.png")), last(m_dir.filePath("p-3.png"));
-    QVERIFY(!first.isNull() && !last.isNull());
-    // A row 2 cm above the base line (the last printable row, a quarter inch up).
+    const std::vector<QImage> sheets = rendered(pdf, "p");
+    QCOMPARE(sheets.size(), std::size_t{2});  // 26.2 in over 14 3/8 in sheets
+    const QImage &first = sheets.front(), &last = sheets.back();
+    // A row 3 cm above the stringer line, inside the outline's square ends.
+    const int row = stringerRow(first) - static_cast<int>(3 / 2.54 * 100);
     const int margin = 25;
-    const int row = first.height() - margin - 1 - static_cast<int>(2 / 2.54 * 100);
-    const auto dark = [&](const QImage& image, int x) { return qGray(image.pixel(x, row)) < 128; };
     int left = margin;
-    while (left < first.width() && !dark(first, left)) ++left;
+    while (left < first.width() && !dark(first, left, row)) ++left;
     int right = last.width() - margin;
-    while (right > 0 && !dark(last, right)) --right;
-    const double printable = first.width() - 2 * margin;
-    const double measured = (sheets - 1) * printable + right - left;
+    while (right > 0 && !dark(last, right, row)) --right;
+    const double start = kor::printing::sheetStart(2, 100 / 2.54, first.width() - 2 * margin);
+    const double measured = start + right - left;
     QVERIFY2(std::abs(measured - 200 / 2.54 / 3 * 100) <= 3, qPrintable(QString::number(measured)));
+  }
+
+  // Neighbouring sheets cut on their shared cut line give the outline
+  // without a step: nothing is printed in the margins, each sheet is named
+  // and numbered, and the outline crosses the cut line at the same height
+  // on both sheets.
+  void sheetsJoinOnTheirCutLine() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    kor::board::BoardRecord record = kor::testing::shortboard();
+    kor::board::setText(record.BoardName, "Join test");
+    const QString board = save("join.KVB", record);
+    for (const char* kind : {"--plan", "--foil"}) {
+      const QString pdf = m_dir.filePath("join.pdf");
+      QCOMPARE(run({board.toStdString(), kind, pdf.toStdString()}), 0);
+      const std::vector<QImage> sheets = rendered(pdf, kind + 2);
+      QVERIFY(sheets.size() >= 2);
+      const int margin = 25, width = sheets[0].width() - 2 * margin;
+      for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const QImage& sheet = sheets[i];
+        for (int y = 0; y < sheet.height(); ++y) {
+          for (int x : {0, 5, margin - 3, sheet.width() - margin + 2, sheet.width() - 1}) {
+            QVERIFY2(!dark(sheet, x, y),
+                     qPrintable(QString("sheet %1 margin at %2,%3").arg(i + 1).arg(x).arg(y)));
+          }
+        }
+      }
+      // The cut line sits half the shared strip in from each sheet's edge.
+      const double overlap = kor::printing::kJoinOverlapCm * 100 / 2.54;
+      const int stringer = stringerRow(sheets[0]);
+      const auto outlineRow = [&](const QImage& sheet, int x) {
+        // From the top of the drawing down to the line: the first dark pixel
+        // that is not the cut line itself.
+        for (int y = stringer - static_cast<int>(12 / 2.54 * 100); y < stringer - 3; ++y) {
+          if (dark(sheet, x, y)) return y;
+        }
+        return -1;
+      };
+      for (std::size_t i = 0; i + 1 < sheets.size(); ++i) {
+        const int before = margin + static_cast<int>(std::lround(width - overlap / 2)) - 6;
+        const int after = margin + static_cast<int>(std::lround(overlap / 2)) - 6;
+        const int y1 = outlineRow(sheets[i], before), y2 = outlineRow(sheets[i + 1], after);
+        QVERIFY2(
+            y1 > 0 && std::abs(y1 - y2) <= 1,
+            qPrintable(QString("%1 join %2: %3 against %4").arg(kind).arg(i + 1).arg(y1).arg(y2)));
+        QCOMPARE(stringerRow(sheets[i + 1]), stringer);
+      }
+      const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+      if (pdftotext.isEmpty()) continue;
+      for (std::size_t i = 0; i < sheets.size(); ++i) {
+        QProcess text;
+        const QString page = QString::number(i + 1);
+        text.start(pdftotext, {"-f", page, "-l", page, pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains(QString("Sheet %1 of %2").arg(i + 1).arg(sheets.size())),
+                 qPrintable(words));
+        QVERIFY(words.contains("join.KVB"));
+        QVERIFY(words.contains(std::string_view(kind) == "--plan" ? "Stringer line" : "Zero line"));
+      }
+    }
+  }
+
+  void aSheetRangeBeyondTheBoardIsRefused() {
+    const QString board = save("six.KVB", kor::testing::shortboard());
+    const QString pdf = m_dir.filePath("range.pdf");
+    std::string err;
+    QCOMPARE(run({board.toStdString(), "--plan", pdf.toStdString(), "--first", "9"}, &err), 1);
+    QVERIFY2(err.find("Sheet 9 is beyond the template: it has 2 sheets.") != std::string::npos,
+             err.c_str());
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(run({board.toStdString(), "--plan", pdf.toStdString(), "--first", "2"}), 0);
+    QCOMPARE(readPdf(pdf).count, 1);
   }
 
   void badInputSaysWhyAndWritesNothing() {

@@ -2,10 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/printing/recording_pages.h"
 #include "tests/support/test_boards.h"
 
 namespace kor::manager {
 namespace {
+
+// Twelve boards in the grid's order on A4 at 300 dpi: the blocks come in
+// that order, long comments wrap inside the sheet, every page has the logo,
+// and a stop between pages ends the job.
+TEST(CataloguePrintout, ListsInTheGivenOrderWrappingLongComments) {
+  std::vector<BoardFile> files(12);
+  std::vector<const BoardFile*> order;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    files[i].path = "/boards/b" + std::to_string(i) + ".kv5";
+    files[i].board = kor::testing::shortboard();
+    board::setText(files[i].board.CommentText,
+                   std::string(240, 'x').replace(10, 1, " ").replace(100, 1, " "));
+  }
+  for (std::size_t i = files.size(); i-- > 0;) order.push_back(&files[i]);  // a sorted grid
+  const int width = static_cast<int>(7.77 * 300), height = static_cast<int>(11.19 * 300);
+  testing::RecordingPages pages(width, height, 300);
+  std::vector<std::string> progress;
+  ASSERT_TRUE(printCatalogue(pages, order, {"/boards", "2027-01-04 09:05:07"},
+                             [&](const std::string& text) {
+                               progress.push_back(text);
+                               return true;
+                             }));
+  ASSERT_GE(pages.pages().size(), 2u);
+  EXPECT_EQ(progress.size(), pages.pages().size());
+  EXPECT_EQ(progress.back(), "Printing Page " + std::to_string(pages.pages().size()));
+  std::vector<std::string> names;
+  for (std::size_t p = 0; p < pages.pages().size(); ++p) {
+    for (const auto& f : pages.pages()[p].figures()) {
+      if (f.kind != canvas::DrawnFigure::Kind::Text) continue;
+      const double w = pages.textWidth(f.text);  // all the listing's text is 10 pt
+      EXPECT_LE(f.points[0].x + w, width + 1) << f.text;
+      if (f.text.ends_with(".kv5")) names.push_back(f.text);
+    }
+    bool logo = false;
+    for (const auto& placed : pages.placed()[p]) {
+      logo |= placed.picture && placed.which == printing::Picture::ProgramLogo;
+    }
+    EXPECT_TRUE(logo) << "page " << p + 1;
+  }
+  ASSERT_EQ(names.size(), 12u);
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], order[i]->fileName());
+
+  testing::RecordingPages stopped(width, height, 300);
+  int calls = 0;
+  const Status result = printCatalogue(stopped, order, {"/boards", ""},
+                                       [&](const std::string&) { return ++calls < 2; });
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().code, printing::kPrintStopped);
+  EXPECT_EQ(stopped.pages().size(), 2u);
+}
 
 TEST(CataloguePrintout, BlockHoldsTheBoardsTextsAndItsMeasureTable) {
   BoardFile file;
@@ -27,7 +78,7 @@ TEST(CataloguePrintout, BlockHoldsTheBoardsTextsAndItsMeasureTable) {
   EXPECT_EQ(block.table[3][6], "1.80cm");
 }
 
-TEST(CataloguePrintout, DateIsMonthDayYearAndTime) {
+TEST(CataloguePrintout, DateIsYearMonthDayAndTimeAsOnEveryPrintout) {
   std::tm t{};
   t.tm_year = 127;
   t.tm_mon = 0;
@@ -35,7 +86,7 @@ TEST(CataloguePrintout, DateIsMonthDayYearAndTime) {
   t.tm_hour = 9;
   t.tm_min = 5;
   t.tm_sec = 7;
-  EXPECT_EQ(printDate(t), "Date: 01/04/2027 09:05:07");
+  EXPECT_EQ(printDate(t), "Date: 2027-01-04 09:05:07");
   EXPECT_EQ(printTitle("/boards"), "K.O.R. Designer '98' file listing for: /boards");
 }
 

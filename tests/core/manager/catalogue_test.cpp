@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manager/file_operations.h"
+#include "core/manager/natural_order.h"
 #include "tests/core/manager/manager_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -51,6 +52,76 @@ TEST(Catalogue, ListsBoardsInNameOrderAndLeavesOtherFilesOut) {
   EXPECT_EQ(catalogue.board(1).fileName(), "b.kv5");
   EXPECT_EQ(cellText(catalogue.board(1), kColDescription, {}), "Second");
   EXPECT_NEAR(catalogue.board(0).volume, 200 * 50 * 6 / 1000.0, 0.5);
+}
+
+TEST(Catalogue, NamesSortAsPeopleReadThem) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool less;
+  };
+  const Case cases[] = {
+      {"88.kv5", "112.kv5", true},       {"112.kv5", "88.kv5", false},
+      {"apple.kv5", "Banana.kv5", true}, {"Banana.kv5", "apple.kv5", false},
+      {"gun 6.kv5", "gun 10.kv5", true}, {"gun 010.kv5", "gun 9.kv5", false},
+      {"fish.kv5", "fish2.kv5", true},   {"Fish.kv5", "fish.kv5", true},
+      {"fish.kv5", "Fish.kv5", false},   {"a.kv5", "a.kv5", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(naturalLess(c.a, c.b), c.less) << c.a << " " << c.b;
+
+  TempFolder folder;
+  for (const char* name : {"112.kv5", "88.kv5", "Zed.kv5", "alpha.kv5"}) {
+    testing::writeBoard(folder / name, kor::testing::shortboard());
+  }
+  Catalogue catalogue;
+  ASSERT_TRUE(catalogue.refresh(folder.path(), "*.kv5").ok());
+  ASSERT_EQ(catalogue.size(), 4u);
+  EXPECT_EQ(catalogue.board(0).fileName(), "88.kv5");
+  EXPECT_EQ(catalogue.board(1).fileName(), "112.kv5");
+  EXPECT_EQ(catalogue.board(2).fileName(), "alpha.kv5");
+  EXPECT_EQ(catalogue.board(3).fileName(), "Zed.kv5");
+}
+
+TEST(Catalogue, UnreadableFilesAreCountedWithTheirReason) {
+  TempFolder folder;
+  testing::writeBoard(folder / "good.kv5", kor::testing::shortboard());
+  kor::testing::writeAll(folder / "short.kv5", std::vector<std::uint8_t>(100, 'x'));
+  board::BoardRecord older = kor::testing::shortboard();
+  board::setText(older.VersionSignature, "K.O.R. Version 3.0");
+  testing::writeBoard(folder / "older.kv5", older);
+  Catalogue catalogue;
+  ASSERT_TRUE(catalogue.refresh(folder.path(), "*.kv5").ok());
+  EXPECT_EQ(catalogue.size(), 1u);
+  const auto unlisted = catalogue.unlisted();
+  ASSERT_EQ(unlisted.size(), 2u);
+  EXPECT_EQ(unlisted[0].path, folder / "older.kv5");
+  EXPECT_EQ(unlisted[1].path, folder / "short.kv5");
+  for (const auto& file : unlisted) EXPECT_FALSE(file.reason.empty()) << file.path;
+  // A refresh that reads nothing again still knows them.
+  ASSERT_EQ(catalogue.refresh(folder.path(), "*.kv5")->read, 0u);
+  EXPECT_EQ(catalogue.unlisted().size(), 2u);
+  std::filesystem::remove(folder / "short.kv5");
+  ASSERT_TRUE(catalogue.refresh(folder.path(), "*.kv5").ok());
+  EXPECT_EQ(catalogue.unlistedCount(), 1u);
+}
+
+TEST(Catalogue, PercentageColumnsSortByThePercentageShown) {
+  // A longer board can have its mid further from the tail at a smaller percentage.
+  BoardFile longer, shorter;
+  longer.board = kor::testing::shortboard();
+  shorter.board = kor::testing::shortboard();
+  longer.board.PlanPosition[4] = 250;
+  longer.board.PlanPosition[2] = 110;  // 44 %
+  shorter.board.PlanPosition[4] = 180;
+  shorter.board.PlanPosition[2] = 90;  // 50 %
+  for (const int column : {int{kColPlanMidPosition}, int{kColFoilMidPosition}}) {
+    if (column == kColFoilMidPosition) {
+      longer.board.FoilPosition[2] = 110;
+      shorter.board.FoilPosition[2] = 90;
+    }
+    const CatalogueView view;
+    EXPECT_LT(*sortValue(longer, column, view), *sortValue(shorter, column, view)) << column;
+  }
 }
 
 TEST(Catalogue, RowsKeepTheirFilesEvenWithBlanksAroundTheName) {

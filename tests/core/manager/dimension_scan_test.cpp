@@ -30,12 +30,34 @@ TEST(DimensionScan, PositionsAreLengthsOrAPercentageAndStayOnTheBoard) {
     EXPECT_EQ(outcome.report.has_value(), c.measured) << c.answer;
     EXPECT_EQ(outcome.error.has_value(), !c.measured) << c.answer;
   }
-  EXPECT_FLOAT_EQ(readScanPosition("50%", box).value(), 100.0f);
+  EXPECT_FLOAT_EQ(readScanPosition("50%", box, units::DisplayUnits::Metric).value(), 100.0f);
   EXPECT_EQ(scanBoard("abc", box, units::DisplayUnits::Metric).error->title, "K.O.R. Error");
   EXPECT_EQ(scanBoard("201cm", box, units::DisplayUnits::Metric).error->message,
             "This distance is behind or in front of board!");
   const ScanOutcome empty = scanBoard("", box, units::DisplayUnits::Metric);
   EXPECT_FALSE(empty.report || empty.error);
+}
+
+TEST(DimensionScan, ImperialBoxesReadAndShowAsTheGridDoes) {
+  // A 5ft 8in board whose length lists as "5ft 8.0in" although it is a hair shorter.
+  board::BoardRecord record = kor::testing::boxBoard();
+  record.PlanPosition[4] = record.FoilPosition[5] = 172.70f;  // 67.99 in
+  const BoardFile board = fileOf(record);
+  const auto imperial = units::DisplayUnits::Imperial;
+  ASSERT_EQ(units::FormatLength(imperial, units::LengthKind::Long, 172.70), "5ft 8.0in");
+  // A bare number is in inches, as the boxes show.
+  EXPECT_NEAR(readScanPosition("12", board, imperial).value(), 30.48, 1e-4);
+  EXPECT_NEAR(readScanPosition("12", board, units::DisplayUnits::Metric).value(), 12, 1e-4);
+  EXPECT_TRUE(scanBoard("5ft 8in", board, imperial).report) << "the length shown is on the board";
+  EXPECT_TRUE(scanBoard("5ft 8.2in", board, imperial).error);
+  const auto under = scanBoard("5.5in", board, imperial);
+  ASSERT_TRUE(under.report);
+  EXPECT_TRUE(under.report->starts_with("At 0ft 5.5in from the tail")) << *under.report;
+  const auto text = scanBoard("abc", board, imperial);
+  ASSERT_TRUE(text.error);
+  EXPECT_EQ(text.error->title, "K.O.R. Error");
+  EXPECT_NE(text.error->message.find("the error was '\"abc\" is not a length'"), std::string::npos)
+      << text.error->message;
 }
 
 TEST(DimensionScan, ReportListsTheMeasuresWithCrLfLines) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/file_error.h"
 #include "core/files/safe_file_writer.h"
 #include "tests/core/manager/manager_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -106,6 +107,35 @@ TEST(FileOperations, TheDesignerGetsTheBoardAsOneArgument) {
   EXPECT_EQ(start.program, std::filesystem::path("/opt/kor/bin/KOR98"));
   ASSERT_EQ(start.arguments.size(), 1u);
   EXPECT_EQ(start.arguments[0], "/boards/My \"best\" 6'0 .kv5");
+}
+
+TEST(FileOperations, ErrorTextsNameTheFileAndWhy) {
+  kor::testing::TempFolder folder;
+  const auto board = folder / "locked.kv5";
+  testing::writeBoard(board, kor::testing::shortboard());
+  ASSERT_TRUE(toggleLock(board).ok());
+  const Error access = files::fileError(files::FileErrorKind::AccessMode);
+  struct Case {
+    std::filesystem::path file;
+    const char* reason;  // nullptr: none given
+  };
+  const Case cases[] = {
+      {board, "Reason: The file is read-only."},
+      {folder / "gone.kv5", "Reason: The file does not exist."},
+      {folder / "no such folder" / "a.kv5", "Reason: Its folder does not exist."},
+      {folder.path(), "Reason: It is a folder, not a file."},
+  };
+  for (const Case& c : cases) {
+    const std::string text = fileErrorText(access, c.file);
+    EXPECT_TRUE(text.starts_with("Can't open your file for that type of access.")) << text;
+    EXPECT_NE(text.find("File: " + c.file.string()), std::string::npos) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+  }
+  // "File Not Found" says it already; no file, no addition.
+  const Error missing = files::fileError(files::FileErrorKind::NotFound);
+  EXPECT_EQ(fileErrorText(missing, folder / "gone.kv5").find("Reason"), std::string::npos);
+  EXPECT_EQ(fileErrorText(access, {}), access.message);
+  ASSERT_TRUE(toggleLock(board).ok());
 }
 
 }  // namespace

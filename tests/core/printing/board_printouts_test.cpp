@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "core/printing/full_details_table.h"
 #include "core/shapelib/shape_library.h"
@@ -37,7 +38,7 @@ std::pair<double, double> polylineExtent(const RecordingPages& pages) {
     for (const auto& figure : pages.pages()[i].figures()) {
       if (figure.kind != canvas::DrawnFigure::Kind::Polyline) continue;
       for (auto p : figure.points) {
-        const double x = p.x + static_cast<double>(i) * kSheetWidth;
+        const double x = p.x + sheetStart(static_cast<int>(i) + 1, kDpi / 2.54, kSheetWidth);
         low = std::min(low, x);
         high = std::max(high, x);
       }
@@ -52,7 +53,8 @@ TEST(ThirdScaleTemplate, SheetsCoverTheBoardAtOneThirdOfItsLength) {
     PrintoutKind kind;
     int sheets;
   };
-  // 6'0" at 1/3 is 24 in: two 14 3/8 in sheets; 9'0" is 36 in: three.
+  // 6'0" at 1/3 is 24 in: two 14 3/8 in sheets; 9'0" is 36 in: three
+  // (neighbours share a centimetre).
   for (const Case& c :
        {Case{182.88, PrintoutKind::PlanTemplate, 2}, Case{274.32, PrintoutKind::PlanTemplate, 3},
         Case{274.32, PrintoutKind::FoilTemplate, 3}}) {
@@ -74,6 +76,70 @@ TEST(ThirdScaleTemplate, PageCountFollowsThePrintableWidth) {
   EXPECT_EQ(thirdScalePageCount(90, perCm, static_cast<int>(30 * perCm) - 2), 2);
   EXPECT_EQ(thirdScalePageCount(0, perCm, 1000), 1);
   EXPECT_EQ(thirdScalePageCount(90, perCm, 0), 1);
+}
+
+// Every sheet is named and numbered, carries the stringer (or zero) line
+// over its stretch of the board and the distances of the stations on it,
+// keeps its texts inside the sheet, and marks the join with each neighbour
+// at one place on the board.
+TEST(ThirdScaleTemplate, SheetsCarryWhatJoinsThem) {
+  for (const PrintoutKind kind : {PrintoutKind::PlanTemplate, PrintoutKind::FoilTemplate}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    board::BoardRecord board = stretched(274.32);
+    board::setText(board.BoardName, "Nine footer");
+    RecordingPages pages(kSheetWidth, kSheetHeight, kDpi);
+    PrintRequest request;
+    request.header.fileName = "NINE.KVB";
+    ASSERT_TRUE(printThirdScaleTemplate(pages, board, kind, request));
+    const int count = static_cast<int>(pages.pages().size());
+    ASSERT_EQ(count, 3);
+    const double perCm = kDpi / 2.54;
+    const double drawn = 274.32 * perCm / 3;
+    std::vector<std::vector<double>> cuts(count);  // board x of each sheet's cut lines
+    std::map<std::string, int> stations;
+    for (int i = 0; i < count; ++i) {
+      const double start = sheetStart(i + 1, perCm, kSheetWidth);
+      bool named = false, lineNamed = false;
+      double lineFrom = 1e9, lineTo = -1e9;
+      for (const auto& f : pages.pages()[i].figures()) {
+        if (f.kind == canvas::DrawnFigure::Kind::Text) {
+          // A text that shows on the sheet at all shows whole (texts of other
+          // sheets fall wholly outside and are clipped away).
+          const double w = 8.0 / 72 * kDpi * 0.6 * static_cast<double>(f.text.size());
+          const double x = f.points[0].x;
+          if (x + w > 0 && x < kSheetWidth) {
+            EXPECT_GE(x, 0) << f.text << " on sheet " << i + 1;
+            EXPECT_LE(x + w, kSheetWidth + 1) << f.text << " on sheet " << i + 1;
+          }
+          named |= f.text.find("Sheet " + std::to_string(i + 1) + " of 3") != std::string::npos;
+          lineNamed |=
+              f.text == (kind == PrintoutKind::PlanTemplate ? "Stringer line" : "Zero line");
+          if (f.text.ends_with(" cm")) ++stations[f.text];
+        }
+        if (f.kind != canvas::DrawnFigure::Kind::Line) continue;
+        const auto a = f.points[0], b = f.points[1];
+        if (f.pen.style == canvas::PenStyle::Dash && a.x == b.x) cuts[i].push_back(start + a.x);
+        if (a.y == b.y && std::abs(b.x - a.x) > kSheetWidth / 4.0) {
+          lineFrom = std::min({lineFrom, a.x, b.x});
+          lineTo = std::max({lineTo, a.x, b.x});
+        }
+      }
+      EXPECT_TRUE(named) << "sheet " << i + 1;
+      EXPECT_TRUE(lineNamed) << "sheet " << i + 1;
+      // The line runs over the whole sheet, from the tail on the first, to the nose on the last.
+      EXPECT_NEAR(lineFrom, i == 0 ? 0.0 : 0.0, 1.0);
+      EXPECT_NEAR(lineTo, i == count - 1 ? drawn - start : kSheetWidth, 1.0);
+      EXPECT_EQ(cuts[i].size(), i == 0 || i == count - 1 ? 1u : 2u);
+    }
+    // Both sheets of a join draw its cut line at the same place on the board.
+    for (int i = 0; i + 1 < count; ++i) {
+      EXPECT_NEAR(cuts[i].back(), cuts[i + 1].front(), 1e-6);
+      EXPECT_GT(cuts[i].back(), sheetStart(i + 2, perCm, kSheetWidth));
+    }
+    // Stations every 30 cm, each on the sheet that shows it (twice in a shared strip).
+    for (int k = 1; k * 30 < 274.32; ++k)
+      EXPECT_GE(stations[std::to_string(30 * k) + " cm"], 1) << k;
+  }
 }
 
 TEST(ThirdScaleTemplate, PageRangePrintsThoseSheetsWithTheHeaderOnTheFirst) {
@@ -120,7 +186,9 @@ TEST(ThirdScaleTemplate, StopAndPrinterFailureEndTheJobWithAReason) {
 TEST(FullDetails, OneRowPerCentimetreToTheBowWithTheFullWidth) {
   board::BoardRecord board = kor::testing::shortboard();
   const FullDetailsTable metric = fullDetailsTable(board, units::DisplayUnits::Metric);
-  ASSERT_EQ(metric.rows.size(), 183u);  // 0 .. 182 cm of a 182.88 cm board
+  // 0 .. 182 cm of a 182.88 cm board, then the bow itself.
+  ASSERT_EQ(metric.rows.size(), 184u);
+  EXPECT_EQ(metric.rows.back()[0], "182.8800");
   EXPECT_EQ(metric.headings[1], "Width(cm)");
   const double mid = 2 * shapelib::PLANFUNC(board, 88.0f);
   EXPECT_NEAR(std::stod(metric.rows[88][1]), mid, 1e-3);
@@ -138,7 +206,7 @@ TEST(FullDetails, MeasuredAlongTheRockerTheTableStillEndsAtTheBow) {
   board::BoardRecord board = kor::testing::shortboard();
   board.ScaleMode3D = board::kFalse;
   const FullDetailsTable table = fullDetailsTable(board, units::DisplayUnits::Metric);
-  ASSERT_EQ(table.rows.size(), 183u);
+  ASSERT_EQ(table.rows.size(), 184u);
   EXPECT_GT(std::stod(table.rows[88][1]), 40.0);
 }
 
@@ -162,7 +230,37 @@ TEST(FullDetails, RunsOverSheetsRepeatingTheHeadingOnEach) {
     }
     EXPECT_EQ(headings, 1);
   }
-  EXPECT_EQ(rows, 183u);
+  EXPECT_EQ(rows, 184u);
+}
+
+// The header's tail and nose figures are the ones the drawing writes at its
+// stations, in both templates.
+TEST(PrintoutHeader, TemplateHeadersAgreeWithTheDrawingsMeasures) {
+  for (const PrintoutKind kind : {PrintoutKind::PlanTemplate, PrintoutKind::FoilTemplate}) {
+    board::BoardRecord board = kor::testing::shortboard();
+    board.PlanPosition[1] = 36.0f;  // stations away from 30 cm and a foot
+    board.FoilPosition[1] = 35.0f;
+    shapelib::placeKnots(board);
+    kor::testing::handlesOnKnots(board);
+    RecordingPages pages(kSheetWidth, kSheetHeight, kDpi);
+    PrintRequest request;
+    ASSERT_TRUE(printThirdScaleTemplate(pages, board, kind, request));
+    std::vector<std::string> drawn;
+    for (const auto& sheet : pages.pages()) {
+      for (const auto& f : sheet.figures()) drawn.push_back(f.text);
+    }
+    const PrintoutHeader header = printoutHeader(kind, board, request.header);
+    for (const auto& line : header.dimensions) {
+      const bool station = line.label == "Tail Width" || line.label == "Nose Width";
+      const bool thickness = line.label2 == "Tail Thickness" || line.label2 == "Nose Thickness";
+      if (station) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line.metric), drawn.end()) << line.label;
+      }
+      if (thickness) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line.metric2), drawn.end()) << line.label2;
+      }
+    }
+  }
 }
 
 TEST(PrintoutHeader, FoilHeaderReadsTheStationsAFootInWhenImperial) {

@@ -101,14 +101,82 @@ TEST(OrderForm, SummaryShowsItsThreeBoxesAndNoPrices) {
   RecordingPages pages(kWidth, kHeight, kDpi);
   ASSERT_TRUE(printOrderForm(pages, board, form));
   const auto all = texts(pages.pages()[0]);
-  for (const char* text : {"Catagory", "Conditions", "Ability", "Big wave gun"}) {
+  for (const char* text : {"Category", "Conditions", "Ability", "Big wave gun"}) {
     EXPECT_TRUE(has(all, text)) << text;
   }
   EXPECT_FALSE(has(all, "Name"));
   EXPECT_FALSE(has(all, "Kai Lenny"));
-  EXPECT_EQ(std::count(all.begin(), all.end(), "$0.00"), 2);
+  // A summary has no prices: no price lines at all, not "$0.00".
+  EXPECT_FALSE(has(all, "Price"));
+  EXPECT_FALSE(has(all, "$0.00"));
   for (const auto& placed : pages.placed()[0]) {
     EXPECT_FALSE(placed.picture && placed.which == Picture::ShopLogo);
+  }
+}
+
+TEST(OrderForm, PricesInTheShopsCurrencyAndOnlyThoseGiven) {
+  board::BoardRecord board = kor::testing::shortboard();
+  OrderForm form = customerOrder();
+  form.shop[converter::kCompanyCurrency] = "\xE2\x82\xAC";  // the euro sign
+  form.boxes[kOrderDeposit] = " ";
+  RecordingPages pages(kWidth, kHeight, kDpi);
+  ASSERT_TRUE(printOrderForm(pages, board, form));
+  const auto all = texts(pages.pages()[0]);
+  EXPECT_TRUE(has(all,
+                  "\xE2\x82\xAC"
+                  "1,200.00"));
+  EXPECT_TRUE(has(all, " Total Price"));
+  EXPECT_FALSE(has(all, " Deposit"));
+  EXPECT_FALSE(has(all, "$1,200.00"));
+}
+
+// The text boxes of a sheet, estimated as RecordingPages measures 10 pt text.
+struct TextBox {
+  std::string text;
+  double left, top, right, bottom;
+};
+std::vector<TextBox> textBoxes(const canvas::RecordingCanvas& page) {
+  const double charWidth = 10.0 / 72 * kDpi * 0.6, line = 10.0 / 72 * kDpi * 1.2;
+  std::vector<TextBox> boxes;
+  for (const auto& f : page.figures()) {
+    if (f.kind != DrawnFigure::Kind::Text || f.text.find_first_not_of(' ') == std::string::npos) {
+      continue;
+    }
+    const auto lead = static_cast<double>(f.text.find_first_not_of(' '));
+    boxes.push_back({f.text, f.points[0].x + lead * charWidth, f.points[0].y,
+                     f.points[0].x + static_cast<double>(f.text.size()) * charWidth,
+                     f.points[0].y + line * 0.95});
+  }
+  return boxes;
+}
+
+TEST(OrderForm, LongTextsNeverRunIntoEachOtherOrOffTheSheet) {
+  board::BoardRecord board = kor::testing::shortboard();
+  for (const OrderFormType type : {OrderFormType::Order, OrderFormType::Summary}) {
+    OrderForm form = customerOrder();
+    form.type = type;
+    form.boxes[0] = type == OrderFormType::Order
+                        ? "Maximilian Alexander Fitzgerald-Worthington the Third of Haleiwa"
+                        : "Performance shortboard for steep and hollow waves";
+    form.boxes[1] = "Beach breaks, head high and hollow, offshore mornings";
+    form.boxes[2] = "Intermediate to advanced surfers who like to turn hard";
+    form.shop[converter::kCompanyStreet] = "Unit 7, The Old Boatyard, 1234 Harbour Lane Extension";
+    form.applicationTitle = "K.O.R. Designer '98' with a title long enough to need the room";
+    RecordingPages pages(kWidth, kHeight, kDpi);
+    ASSERT_TRUE(printOrderForm(pages, board, form));
+    const auto boxes = textBoxes(pages.pages()[0]);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_GE(boxes[i].left, 0) << boxes[i].text;
+      // Clear of the white strip along the right edge, three "A" widths wide.
+      EXPECT_LE(boxes[i].right, kWidth - 3 * 10.0 / 72 * kDpi * 0.6) << boxes[i].text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
+                           boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
+        // The drawings' measures may sit on their lines; the texts of the form may not touch.
+        if (boxes[i].text.ends_with("cm") && boxes[j].text.ends_with("cm")) continue;
+        EXPECT_TRUE(apart) << "\"" << boxes[i].text << "\" runs into \"" << boxes[j].text << "\"";
+      }
+    }
   }
 }
 
@@ -151,6 +219,7 @@ TEST(OrderPrices, ReadAsTypedAndShownWithThousands) {
     EXPECT_DOUBLE_EQ(parsePrice(c.typed), c.value);
     EXPECT_EQ(formatPrice(parsePrice(c.typed)), c.shown);
   }
+  EXPECT_EQ(formatPrice(-1234.5, "A$"), "-A$1,234.50");
 }
 
 }  // namespace

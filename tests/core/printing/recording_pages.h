@@ -58,6 +58,7 @@ class RecordingPages : public printing::PageCanvas {
  protected:
   // Each figure goes to the current sheet, mapped to device pixels.
   void drawLine(canvas::Point a, canvas::Point b) override {
+    sheet().setPen(pen());
     sheet().line(toDevice(a), toDevice(b));
   }
   void drawPolyline(std::span<const canvas::Point> points) override {
