@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board/board_record.h"
+#include "fuzz/fuzz_checks.h"
 #include "tests/support/test_boards.h"
 
 namespace kor::fuzzing {
@@ -56,12 +57,6 @@ inline Slots slotsOf(BoardRecord& r) {
   for (auto& v : r.FlexiSegment) s.integers.push_back(&v);
   return s;
 }
-
-inline void require(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-inline void requireFinite(double v) { require(std::isfinite(v)); }
 
 // The first byte chooses the form: odd, patches of a field number and its
 // value; even, the fields in order from the first.

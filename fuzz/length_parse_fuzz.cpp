@@ -9,14 +9,10 @@
 
 #include "core/units/length_format.h"
 #include "core/units/length_parse.h"
-
-namespace {
-void require(bool ok) {
-  if (!ok) __builtin_trap();
-}
-}  // namespace
+#include "fuzz/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using kor::fuzzing::require;
   using namespace kor::units;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto number = ParseNumber(text);

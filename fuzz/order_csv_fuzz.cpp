@@ -10,14 +10,10 @@
 #include <string_view>
 
 #include "core/printing/order_csv.h"
-
-namespace {
-void require(bool ok) {
-  if (!ok) __builtin_trap();
-}
-}  // namespace
+#include "fuzz/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using kor::fuzzing::require;
   using namespace kor::printing;
   std::string_view csv(reinterpret_cast<const char*>(data), size);
   OrderRow order;

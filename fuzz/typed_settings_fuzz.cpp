@@ -11,14 +11,10 @@
 #include "core/settings/ini_text.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/settings/typed_settings.h"
-
-namespace {
-void require(bool ok) {
-  if (!ok) __builtin_trap();
-}
-}  // namespace
+#include "fuzz/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using kor::fuzzing::require;
   using namespace kor::settings;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string_view app = kDesignerApplication;
