@@ -20,6 +20,7 @@ constexpr const char* kLinkTitle = "Spreadsheet Link";
 struct Record {
   std::size_t begin = 0, end = 0;
   bool terminated = false;
+  bool openQuote = false;  // the text ended inside a quoted field
   std::vector<std::string> fields;
 };
 
@@ -34,6 +35,7 @@ std::vector<Record> scan(std::string_view text) {
     for (;;) {
       if (i >= text.size()) {
         record.fields.push_back(std::move(field));
+        record.openQuote = quoted;
         break;
       }
       const char c = text[i];
@@ -177,6 +179,14 @@ Result<int> firstFreeOrderRow(std::string_view csv) {
 }
 
 Result<std::string> withOrder(std::string_view csv, const OrderRow& order, int* row) {
+  // The first cell marks a row as taken: an order without a name would be
+  // written over by the next one.
+  if (order.boxes[kOrderName].empty()) {
+    return Error{
+        "The order has no name, so the next order would be written over it; the order "
+        "was not entered.",
+        kLinkTitle};
+  }
   const Result<int> free = firstFreeOrderRow(csv);
   if (!free) return free.error();
   if (row != nullptr) *row = *free;
@@ -196,6 +206,12 @@ Result<std::string> withOrder(std::string_view csv, const OrderRow& order, int* 
     }
     out.append(csv.substr(record.end));
     return out;
+  }
+  if (!records.empty() && records.back().openQuote) {
+    return Error{
+        "The spreadsheet ends inside a quoted cell, so a new row would become part of "
+        "that cell; the order was not entered.",
+        kLinkTitle};
   }
   const std::string newline = lineBreak(csv);
   out.append(csv);

@@ -47,7 +47,9 @@ std::vector<std::vector<std::string>> readCsvRecords(std::string_view text);
 Result<int> firstFreeOrderRow(std::string_view csv);
 
 // The CSV text with the order in its first free row (the row number in
-// `row` when given).
+// `row` when given). An order with an empty name is refused (its row would
+// still count as free), and so is a new row after a text that ends inside a
+// quoted cell (the row would become part of that cell).
 Result<std::string> withOrder(std::string_view csv, const OrderRow& order, int* row = nullptr);
 
 // The spreadsheet file's text, or the link's message naming it and why it

@@ -1,6 +1,9 @@
 #include "core/settings/typed_settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "core/text/val.h"
 
@@ -21,7 +24,12 @@ long readInteger(const SettingsStore& store, std::string_view application, std::
 
 float readSingle(const SettingsStore& store, std::string_view application, std::string_view section,
                  std::string_view key, std::string_view defaultValue) {
-  return static_cast<float>(text::val(store.get(application, section, key, defaultValue)));
+  // Clamped to the Single range, as whole numbers are to theirs: a float
+  // cast of a larger number is undefined, and an infinity written back would
+  // read as 0.
+  constexpr double kMax = std::numeric_limits<float>::max();
+  const double value = text::val(store.get(application, section, key, defaultValue));
+  return static_cast<float>(std::isnan(value) ? 0.0 : std::clamp(value, -kMax, kMax));
 }
 
 bool readFlag(const SettingsStore& store, std::string_view application, std::string_view section,

@@ -16,7 +16,8 @@ namespace kor::settings {
 std::string formatInteger(long value);
 std::string formatSingle(float value);
 
-// Whole numbers are read as 32-bit values (clamped to that range).
+// Whole numbers are read as 32-bit values (clamped to that range), Singles
+// clamped to the single-precision range.
 long readInteger(const SettingsStore& store, std::string_view application, std::string_view section,
                  std::string_view key, std::string_view defaultValue);
 float readSingle(const SettingsStore& store, std::string_view application, std::string_view section,

@@ -55,6 +55,19 @@ struct OpenGLTexture {
   bool operator==(const OpenGLTexture&) const = default;
 };
 
+// The largest size or distance from the middle or the end of a board, in cm,
+// that a texture can be given: longer than any board, so a value beyond it
+// is damage, not a design.
+inline constexpr float kMaxTextureExtent = 1000.0f;
+
+// Whether a size (Width, Height: 0 to the limit) or a place (CentreX,
+// CentreY: either side of 0 up to the limit) can be stored and laid on a
+// board. NaN and the infinities never can.
+constexpr bool plausibleTextureSize(float cm) { return cm >= 0.0f && cm <= kMaxTextureExtent; }
+constexpr bool plausibleTexturePlace(float cm) {
+  return cm >= -kMaxTextureExtent && cm <= kMaxTextureExtent;
+}
+
 // The mapping centre of a texture on a board: CentreY from the stern, or back
 // from the bow (the foil length), in the model's lengthwise coordinate, which
 // counts from the plan mid station.

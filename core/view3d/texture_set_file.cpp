@@ -129,6 +129,10 @@ Result<OpenGLTexture> decodeTexture(Reader& in) {
   t.TransparentB = in.byte();
   t.n = in.integer<std::int32_t>();
   if (!in.ok() || t.n < 0) return textureError(kDamagedTextureFile);
+  if (!plausibleTextureSize(t.Width) || !plausibleTextureSize(t.Height) ||
+      !plausibleTexturePlace(t.CentreX) || !plausibleTexturePlace(t.CentreY)) {
+    return textureError(kDamagedTextureFile);
+  }
   const std::uint64_t pixelBytes = std::uint64_t(t.n) * std::uint64_t(t.n) * 4;
   if (pixelBytes > in.remaining()) return textureError(kDamagedTextureFile);
   const auto pixels = in.take(pixelBytes);

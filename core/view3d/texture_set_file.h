@@ -16,7 +16,8 @@
 // numbered errors (Error::code) are those the designer reports:
 //   1999 Not a K.O.R. Texture File.          2000 Wrong K.O.R. Texture File version.
 //   2001 Not a K.O.R. Texture Set File.      2002 Wrong K.O.R. Texture Set File version.
-//   2003 Damaged K.O.R. Texture File. (a size runs past the end of the file)
+//   2003 Damaged K.O.R. Texture File. (a size runs past the end of the file,
+//        or a Width, Height or centre is NaN, infinite or beyond any board)
 
 #include <cstdint>
 #include <filesystem>

@@ -7,7 +7,7 @@
 namespace kor::view3d {
 
 namespace {
-// Sort key of a position; adding 0 turns -0 into +0.
+// The bits of a position; adding 0 turns -0 into +0.
 std::tuple<std::uint32_t, std::uint32_t, std::uint32_t> positionKey(const Vertex3& v) {
   return {std::bit_cast<std::uint32_t>(v.x + 0.0f), std::bit_cast<std::uint32_t>(v.y + 0.0f),
           std::bit_cast<std::uint32_t>(v.z + 0.0f)};
@@ -50,20 +50,32 @@ bool isClosedAndOriented(const TriangleMesh& mesh) {
 
 void weldVertices(TriangleMesh& mesh) {
   const std::size_t n = mesh.vertices.size();
-  using Key = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
-  std::vector<std::pair<Key, std::uint32_t>> keyed(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    keyed[i] = {positionKey(mesh.vertices[i]), static_cast<std::uint32_t>(i)};
-  }
-  // Equal positions sort together, the lowest index first: it stands for all.
-  std::sort(keyed.begin(), keyed.end());
+  // Each position's first vertex stands for all at that position: an open
+  // addressing table of first vertices, looked up in index order. Linear in
+  // the vertices, where sorting them was n log n comparisons of keys.
+  std::size_t slots = 16;
+  while (slots < 2 * n) slots *= 2;
+  constexpr std::uint32_t kEmpty = 0xffffffffu;
+  std::vector<std::uint32_t> table(slots, kEmpty);
   std::vector<std::uint32_t> representative(n);
-  for (std::size_t i = 0; i < n;) {
-    std::size_t j = i;
-    while (j < n && keyed[j].first == keyed[i].first) {
-      representative[keyed[j++].second] = keyed[i].second;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto key = positionKey(mesh.vertices[i]);
+    const auto [x, y, z] = key;
+    std::uint64_t h = (std::uint64_t{x} * 0x9e3779b97f4a7c15ull) ^
+                      (std::uint64_t{y} * 0xc2b2ae3d27d4eb4full) ^
+                      (std::uint64_t{z} * 0x165667b19e3779f9ull);
+    h ^= h >> 29;
+    for (std::size_t at = h & (slots - 1);; at = (at + 1) & (slots - 1)) {
+      if (table[at] == kEmpty) {
+        table[at] = static_cast<std::uint32_t>(i);
+        representative[i] = static_cast<std::uint32_t>(i);
+        break;
+      }
+      if (positionKey(mesh.vertices[table[at]]) == key) {
+        representative[i] = table[at];
+        break;
+      }
     }
-    i = j;
   }
   constexpr std::uint32_t kUnused = 0xffffffffu;
   std::vector<std::uint32_t> remap(n, kUnused);

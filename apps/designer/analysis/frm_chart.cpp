@@ -44,7 +44,11 @@ void setChart(QChartView* view, QChart* chart) {
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->setBackgroundRoundness(0);
   view->show();
+  // A view makes a chart of its own when it is made and lets go of it when
+  // given another, without deleting it.
+  QChart* placeholder = view->chart();
   view->setChart(chart);
+  if (placeholder != chart) delete placeholder;
 }
 
 QChart* lineChart(const analysis::ChartData& data) {

@@ -177,9 +177,14 @@ void Frm_TextureSelect::applyProperties() {
   for (int k = 0; k < 3; ++k) {
     const auto parsed =
         units::ParseLength(boxes[k]->text().toStdString(), units::ParseContext::Short);
-    if (!parsed || !(*parsed > 0.0f || k == 0)) {
-      report(parsed ? QString("The size must be more than 0.")
-                    : QString::fromStdString(parsed.error().message),
+    // The same bounds as the set file's reader, so what is saved reads back.
+    const bool fits = parsed && (k == 0 ? view3d::plausibleTexturePlace(*parsed)
+                                        : *parsed > 0.0f && view3d::plausibleTextureSize(*parsed));
+    if (!fits) {
+      const QString limit = QString::number(double(view3d::kMaxTextureExtent));
+      report(!parsed  ? QString::fromStdString(parsed.error().message)
+             : k == 0 ? QString("The distance must be no more than %1 cm.").arg(limit)
+                      : QString("The size must be more than 0 and no more than %1 cm.").arg(limit),
              "Applying the texture's size");
       boxes[k]->setFocus();
       return;

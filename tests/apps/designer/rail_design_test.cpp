@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -171,7 +172,8 @@ class RailDesignTest : public QObject {
     QVERIFY(kor::board::WriteBoardFile(path.toStdString(), kor::testing::shortboard()).ok());
     Mf window(testing::testContext(store, prompter, dir.path()));
     window.LoadMainWindow(path);
-    Frm_RailDesign* rail = openRailDesigner(window);
+    // The window deletes itself once closed.
+    QPointer<Frm_RailDesign> rail = openRailDesigner(window);
     QVERIFY(rail);
     QApplication::setActiveWindow(rail);
     QApplication::processEvents();
@@ -191,7 +193,7 @@ class RailDesignTest : public QObject {
     QTest::qWait(600);
     prompter.messageAnswers = {QMessageBox::No};
     QApplication::setActiveWindow(&window);
-    QTRY_VERIFY(!rail->isVisible());
+    QTRY_VERIFY(!rail || !rail->isVisible());
     QCOMPARE(prompter.asked.back().text,
              QString("The rail library has changed, do you want to save the changes"));
   }

@@ -471,6 +471,12 @@ void View3DTest::textureEditorBuildsAndSavesASet() {
   width->setText("30");
   editor.applyProperties();
   QCOMPARE(editor.set().textures()[0].Width, 30.0f);
+  // A width no board could hold is refused with a message and changes
+  // nothing, so the saved set always reads back.
+  width->setText("7e28");
+  editor.applyProperties();
+  QCOMPARE(editor.set().textures()[0].Width, 30.0f);
+  QVERIFY(prompter.asked.back().text.startsWith("The size must be more than 0 and no more than"));
 
   // Save As with a name that tries to leave the folder: one safe file name.
   prompter.inputAnswers.push_back(QString("../Logos"));

@@ -107,6 +107,29 @@ TEST(OrderCsv, TheFreeRowSearchStopsAtTheSheetsEnd) {
   EXPECT_EQ(*firstFreeOrderRow(""), 1);
 }
 
+// Orders that the next order would overwrite, or that would vanish into an
+// open cell, are refused and leave the file as it was.
+TEST(OrderCsv, AnOrderTheSheetCouldNotKeepIsRefusedAndTheFileKept) {
+  struct Case {
+    std::string_view name, sheet, message;
+  };
+  for (const Case& c : {Case{"", "Ann\r\n", "has no name"},
+                        Case{"Kai", "Ann\r\n\"open\n", "inside a quoted cell"}}) {
+    SCOPED_TRACE(c.message);
+    kor::testing::TempFolder folder;
+    const auto file = folder.path() / "orders.csv";
+    write(file, c.sheet);
+    const Result<int> row = enterOrder(file, order(std::string(c.name)));
+    ASSERT_FALSE(row);
+    EXPECT_NE(row.error().message.find(c.message), std::string::npos) << row.error().message;
+    EXPECT_EQ(read(file), c.sheet);
+  }
+  // A free row that holds the open quote is filled in place and closes it.
+  const Result<std::string> filled = withOrder(",\"open\n", order("Kai"));
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(readCsvRecords(*filled).at(0).at(0), "Kai");
+}
+
 TEST(OrderCsv, ANewFileIsStartedWithCrlfRows) {
   kor::testing::TempFolder folder;
   const auto file = folder.path() / "new.csv";

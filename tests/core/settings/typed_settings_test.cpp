@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/settings/memory_settings_store.h"
 
 namespace kor::settings {
@@ -18,6 +20,20 @@ TEST(TypedSettingsTest, SinglesAreWrittenInTheirShortestForm) {
     EXPECT_EQ(formatSingle(value), text);
     MemorySettingsStore store;
     ASSERT_TRUE(writeSingle(store, kApp, "Configuration", "k", value).ok());
+    EXPECT_EQ(readSingle(store, kApp, "Configuration", "k", "9"), value) << text;
+  }
+}
+
+TEST(TypedSettingsTest, SinglesBeyondSinglePrecisionReadAsTheLargestAndWriteBack) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  const std::pair<const char*, float> cases[] = {
+      {"1e60", kMax}, {"-1e999", -kMax}, {"1e-60", 0.0f}};
+  for (const auto& [text, value] : cases) {
+    MemorySettingsStore store;
+    ASSERT_TRUE(store.set(kApp, "Configuration", "k", text).ok());
+    const float read = readSingle(store, kApp, "Configuration", "k", "9");
+    EXPECT_EQ(read, value) << text;
+    ASSERT_TRUE(writeSingle(store, kApp, "Configuration", "k", read).ok());
     EXPECT_EQ(readSingle(store, kApp, "Configuration", "k", "9"), value) << text;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
 #include <string>
 
 #include "core/files/file_error.h"
@@ -113,6 +115,35 @@ TEST(TextureSetFile, SizesBeyondTheFileAreDamageNotAllocations) {
   EXPECT_FALSE(decodeTextureSet(more));
   for (std::size_t size = 0; size < good.size(); ++size) {
     EXPECT_FALSE(decodeTextureSet(std::span(good).first(size))) << size;
+  }
+}
+
+TEST(TextureSetFile, RefusesSizesAndPlacesNoBoardCouldHold) {
+  OpenGLTextureSet one;
+  one.add(sample("", 0), "A");
+  const auto good = encodeTextureSet(one);
+  // The four floats follow the three texts: "A (1)", "A" and "".
+  const std::size_t width = 18 + 2 + 4 + 2 + 14 + 2 + (4 + 5) + (4 + 1) + 4;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int field;  // 0 Width, 1 Height, 2 CentreX, 3 CentreY
+    float value;
+    bool reads;
+  };
+  for (const Case& c : {Case{0, nan, false}, Case{1, inf, false}, Case{2, -inf, false},
+                        Case{3, nan, false}, Case{0, 7e28f, false}, Case{3, -7e28f, false},
+                        Case{0, -1.0f, false}, Case{1, 1000.5f, false}, Case{0, 0.0f, true},
+                        Case{2, -1000.0f, true}, Case{3, 999.0f, true}}) {
+    SCOPED_TRACE(::testing::Message() << "field " << c.field << " = " << c.value);
+    auto bytes = good;
+    putI32(bytes, width + 4 * c.field, std::bit_cast<std::int32_t>(c.value));
+    const auto read = decodeTextureSet(bytes);
+    ASSERT_EQ(bool(read), c.reads);
+    if (!read) {
+      EXPECT_EQ(read.error().code, kDamagedTextureFile);
+      EXPECT_EQ(read.error().message, "Damaged K.O.R. Texture File.");
+    }
   }
 }
 
