@@ -1,0 +1,86 @@
+#include "core/interop/brd_measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/interop/brd_curve.h"
+#include "core/shapelib/quadrature.h"
+
+namespace kor::interop {
+
+namespace {
+
+// Longest Gauss panel of the volume integral, cm: the curves and sections are
+// smooth between knots, so a few panels per stretch reach the 1e-5 level.
+constexpr double kPanel = 1.0;
+
+double boardThickness(const BrdDocument& document, double from, double to) {
+  const auto thicknessAt = [&](double x) {
+    return brdValueAt(document.deck, x) - brdValueAt(document.bottom, x);
+  };
+  const int steps = std::max(8, static_cast<int>((to - from) / 0.25));
+  double bestX = from, best = thicknessAt(from);
+  for (int i = 1; i <= steps; ++i) {
+    const double x = from + (to - from) * i / steps;
+    const double t = thicknessAt(x);
+    if (t > best) best = t, bestX = x;
+  }
+  // Golden-section refinement around the best sample.
+  const double h = (to - from) / steps;
+  double a = std::max(from, bestX - h), b = std::min(to, bestX + h);
+  constexpr double kGolden = 0.6180339887498949;
+  for (int i = 0; i < 40; ++i) {
+    const double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+    if (thicknessAt(c) > thicknessAt(d)) {
+      b = d;
+    } else {
+      a = c;
+    }
+  }
+  return std::max(best, thicknessAt(0.5 * (a + b)));
+}
+
+}  // namespace
+
+double brdVolume(const BrdDocument& document) {
+  if (document.sections.size() < 3 || document.bottom.size() < 2) return 0.0;
+  const auto interior = brdInteriorSections(document);
+  if (interior.empty()) return 0.0;
+  const double from = brdMinX(document.bottom), to = brdMaxX(document.bottom);
+  std::vector<double> breaks{from, to};
+  for (const BrdCurve* curve : {&document.outline, &document.bottom, &document.deck}) {
+    for (const BrdKnot& knot : *curve) breaks.push_back(knot.end.x);
+  }
+  for (const BrdSection* section : interior) breaks.push_back(section->position);
+  std::sort(breaks.begin(), breaks.end());
+  breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+
+  const auto area = [&](double x) {
+    const BrdCurve section = brdSectionAt(document, interior, x);
+    return 2.0 * std::abs(brdAreaTerm(section));
+  };
+  double cubicCm = 0.0;
+  for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+    const double a = std::max(breaks[i], from), b = std::min(breaks[i + 1], to);
+    if (!(b > a)) continue;
+    const int panels = std::max(1, static_cast<int>(std::ceil((b - a) / kPanel)));
+    cubicCm += shapelib::integrateGauss3(area, a, b, panels);
+  }
+  return cubicCm / 1000.0;
+}
+
+BrdMeasures measureBrd(const BrdDocument& document) {
+  BrdMeasures m;
+  if (document.bottom.size() >= 2) {
+    const double from = brdMinX(document.bottom), to = brdMaxX(document.bottom);
+    m.length = to - from;
+    m.thickness = boardThickness(document, from, to);
+  }
+  m.width = 2.0 * std::max(0.0, brdMaxY(document.outline));
+  m.volume = brdVolume(document);
+  m.interiorSections = static_cast<int>(brdInteriorSections(document).size());
+  return m;
+}
+
+}  // namespace kor::interop
