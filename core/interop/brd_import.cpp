@@ -688,29 +688,64 @@ std::array<double, 8> railFractions(const board::RailShape& rail) {
   return {rail.A[0], rail.A[1], rail.A[2], rail.A[3], rail.B[0], rail.B[1], rail.B[2], rail.B[3]};
 }
 
-double distanceToPolyline(Point2 p, const std::vector<Point2>& line) {
-  double best = std::numeric_limits<double>::max();
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    const Point2 a = line[i], b = line[i + 1];
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t =
-        len2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
-    best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-  }
-  return best;
-}
-
-std::vector<Point2> sectionPolyline(const HalfSection& section, std::size_t n) {
-  std::vector<Point2> points(n);
-  section.outline(points);
+// Points along a half section, the same number on each piece and every
+// joint included (a square rail keeps its corners).
+std::vector<Point2> sectionPolyline(const HalfSection& section, int perPiece) {
+  std::vector<Point2> points;
+  const int n = HalfSection::kPieceCount * perPiece;
+  points.reserve(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) points.push_back(section.pointAt(double(i) / perPiece));
   return points;
 }
 
-double hausdorff(const std::vector<Point2>& a, const std::vector<Point2>& b) {
+// Distance from a point to a curve given by its points over the parameter
+// range [0, pieces]: the nearest of its points at 32 per unit, then refined
+// by golden-section steps.
+template <class PointAt>
+double distanceToCurve(Point2 p, const PointAt& pointAt, int pieces) {
+  constexpr int kPerPiece = 32;
+  const auto distance = [&](double u) {
+    const Point2 q = pointAt(u);
+    return std::hypot(q.x - p.x, q.y - p.y);
+  };
+  int best = 0;
+  double bestDistance = std::numeric_limits<double>::max();
+  for (int i = 0; i <= pieces * kPerPiece; ++i) {
+    const double d = distance(double(i) / kPerPiece);
+    if (d < bestDistance) bestDistance = d, best = i;
+  }
+  double a = std::max(0.0, (best - 1.0) / kPerPiece);
+  double b = std::min(double(pieces), (best + 1.0) / kPerPiece);
+  for (int i = 0; i < 30; ++i) {
+    const double c = b - 0.618034 * (b - a), d = a + 0.618034 * (b - a);
+    if (distance(c) < distance(d)) {
+      b = d;
+    } else {
+      a = c;
+    }
+  }
+  return std::min(bestDistance, distance(0.5 * (a + b)));
+}
+
+double distanceToSection(Point2 p, const HalfSection& section) {
+  return distanceToCurve(
+      p, [&](double u) { return section.pointAt(u); }, HalfSection::kPieceCount);
+}
+
+// The largest distance between a file's section and ours, both ways.
+double sectionDistance(const BrdCurve& wanted, const HalfSection& section) {
+  if (wanted.size() < 2) return 0.0;
+  const int pieces = static_cast<int>(wanted.size()) - 1;
+  const auto onFile = [&](double u) {
+    const int i = std::clamp(static_cast<int>(u), 0, pieces - 1);
+    return brdPiece(wanted, static_cast<std::size_t>(i)).point(u - i);
+  };
   double worst = 0.0;
-  for (const Point2 p : a) worst = std::max(worst, distanceToPolyline(p, b));
-  for (const Point2 p : b) worst = std::max(worst, distanceToPolyline(p, a));
+  for (const Point2 p : brdPolyline(wanted, 8))
+    worst = std::max(worst, distanceToSection(p, section));
+  for (const Point2 p : sectionPolyline(section, 8)) {
+    worst = std::max(worst, distanceToCurve(p, onFile, pieces));
+  }
   return worst;
 }
 
@@ -719,34 +754,18 @@ board::RailShape fitRail(const BrdCurve& wanted, double halfWidth, double thickn
                          double vRadians, const board::RailShape& fallback) {
   const auto read = readRail(wanted);
   const std::array<double, 8> start = read ? *read : railFractions(fallback);
-  const std::vector<Point2> target = brdPolyline(wanted, 12);
-  // Residual points spread along the file's section by length.
-  std::vector<Point2> samples;
-  {
-    double total = 0.0;
-    std::vector<double> cumulative{0.0};
-    for (std::size_t i = 1; i < target.size(); ++i) {
-      total += std::hypot(target[i].x - target[i - 1].x, target[i].y - target[i - 1].y);
-      cumulative.push_back(total);
-    }
-    constexpr int kSamples = 60;
-    std::size_t j = 0;
-    for (int k = 0; k <= kSamples; ++k) {
-      const double at = total * k / kSamples;
-      while (j + 2 < cumulative.size() && cumulative[j + 1] < at) ++j;
-      const double len = cumulative[j + 1] - cumulative[j];
-      const double f = len > 0.0 ? std::clamp((at - cumulative[j]) / len, 0.0, 1.0) : 0.0;
-      samples.push_back({target[j].x + f * (target[j + 1].x - target[j].x),
-                         target[j].y + f * (target[j + 1].y - target[j].y)});
-    }
-  }
+  // Residual points on the file's section, the knots among them.
+  const std::vector<Point2> samples = brdPolyline(wanted, std::max(2, 60 / int(wanted.size())));
   const auto residuals = [&](std::span<const double> p, std::span<double> out) {
     const HalfSection ours(halfWidth, thickness, vRadians, orderedRail(p), 0.0);
-    const std::vector<Point2> line = sectionPolyline(ours, 160);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-      out[i] = distanceToPolyline(samples[i], line);
-    }
+    for (std::size_t i = 0; i < samples.size(); ++i) out[i] = distanceToSection(samples[i], ours);
   };
+  // A section of our own form read straight off its knots needs no search.
+  if (read) {
+    std::vector<double> r(samples.size());
+    residuals(std::vector<double>(read->begin(), read->end()), r);
+    if (*std::max_element(r.begin(), r.end()) < 1e-4) return orderedRail(*read);
+  }
   const std::vector<double> p =
       fitLeastSquares(residuals, std::vector<double>(start.begin(), start.end()), samples.size(),
                       {std::vector<double>(8, 0.0), std::vector<double>(8, 1.0)}, 25);
@@ -895,8 +914,7 @@ Result<BrdImport> importBrd(const BrdDocument& document) {
                 r.SectionRails[static_cast<std::size_t>(k)]);
     const HalfSection fitted(shape.halfWidth(x), shape.thickness(x), v,
                              r.SectionRails[static_cast<std::size_t>(k)], 0.0);
-    report.sections[static_cast<std::size_t>(k)] =
-        hausdorff(brdPolyline(wanted, 16), sectionPolyline(fitted, 200));
+    report.sections[static_cast<std::size_t>(k)] = sectionDistance(wanted, fitted);
   }
 
   board::setText(r.BoardName, document.name);
