@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/board/board_file.h"
+#include "core/interop/brd_export.h"
 #include "core/view3d/sample_board.h"
 #include "core/view3d/vrml_file.h"
 #include "tools/kor/board_commands.h"
@@ -11,17 +12,39 @@
 namespace kor::tool {
 
 namespace {
-constexpr const char* kExportUsage = "usage: kor export FILE --vrml OUT.wrl [--detail 1|3|5]\n";
+constexpr const char* kExportUsage =
+    "usage: kor export FILE --vrml OUT.wrl [--detail 1|3|5]\n"
+    "       kor export FILE --brd OUT.brd\n";
+
+// Writes the .brd file and prints what reading it back gave.
+int exportBrd(const board::BoardRecord& record, const std::string& file, std::ostream& out,
+              std::ostream& err) {
+  const auto check = interop::exportBrdFile(record, file);
+  if (!check) {
+    err << "kor: " << file << ": " << check.error().message << "\n";
+    return kExitFailed;
+  }
+  out << check->line() << "\n";
+  return kExitOk;
 }
+}  // namespace
 
 int runExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App app{"A board as a VRML 2.0 world (the designer's File > Export VRML 2.0).",
-               "kor export"};
-  std::string file, vrmlFile, detailText = "1";
+  CLI::App app{
+      "A board in another program's format: a VRML 2.0 world (the designer's File > Export "
+      "VRML 2.0) or a .brd board file for cutting services and other shaping programs.",
+      "kor export"};
+  std::string file, vrmlFile, brdFile, detailText = "1";
   app.add_option("FILE", file, "the board file")->required();
-  app.add_option("--vrml", vrmlFile, "the VRML file to write")->required();
+  auto* vrml = app.add_option("--vrml", vrmlFile, "the VRML file to write");
+  auto* brd = app.add_option("--brd", brdFile, "the .brd file to write (read back and checked)");
+  vrml->excludes(brd);
   app.add_option("--detail", detailText, "station spacing: 1 (the designer's default), 3 or 5");
   if (const auto exit = parseVerb(app, args, out, err, kExportUsage)) return *exit;
+  if (vrmlFile.empty() && brdFile.empty()) {
+    err << kExportUsage;
+    return kExitUsage;
+  }
   if (detailText != "1" && detailText != "3" && detailText != "5") {
     err << "kor: the detail level is 1, 3 or 5\n" << kExportUsage;
     return kExitUsage;
@@ -31,6 +54,7 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "kor: " << file << ": " << record.error().message << "\n";
     return kExitFailed;
   }
+  if (!brdFile.empty()) return exportBrd(*record, brdFile, out, err);
   const auto tables = view3d::SampleBoard3D(*record, detailText[0] - '0');
   if (!tables) {
     err << "kor: " << file << ": " << tables.error().message << "\n";
