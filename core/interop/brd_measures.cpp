@@ -19,7 +19,7 @@ double boardThickness(const BrdDocument& document, double from, double to) {
   const auto thicknessAt = [&](double x) {
     return brdValueAt(document.deck, x) - brdValueAt(document.bottom, x);
   };
-  const int steps = std::max(8, static_cast<int>((to - from) / 0.25));
+  const int steps = static_cast<int>(std::clamp((to - from) / 0.25, 8.0, 40000.0));
   double bestX = from, best = thicknessAt(from);
   for (int i = 1; i <= steps; ++i) {
     const double x = from + (to - from) * i / steps;
@@ -64,7 +64,7 @@ double brdVolume(const BrdDocument& document) {
   for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
     const double a = std::max(breaks[i], from), b = std::min(breaks[i + 1], to);
     if (!(b > a)) continue;
-    const int panels = std::max(1, static_cast<int>(std::ceil((b - a) / kPanel)));
+    const int panels = static_cast<int>(std::clamp(std::ceil((b - a) / kPanel), 1.0, 4096.0));
     cubicCm += shapelib::integrateGauss3(area, a, b, panels);
   }
   return cubicCm / 1000.0;

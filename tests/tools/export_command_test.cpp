@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/board/board_file.h"
+#include "core/interop/brd_measures.h"
+#include "core/interop/brd_reader.h"
 #include "core/view3d/sample_board.h"
 #include "core/view3d/vrml_file.h"
 #include "tests/support/temp_folder.h"
@@ -14,6 +16,12 @@
 
 namespace kor::tool {
 namespace {
+
+std::string fixed(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", v);
+  return buffer;
+}
 
 TEST(ExportCommand, WritesTheDesignersVrmlWorld) {
   testing::TempFolder folder;
@@ -58,6 +66,26 @@ TEST(ExportCommand, BadArgumentsAndFilesWriteNothing) {
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
   }
   EXPECT_EQ(folder.names(), std::set<std::string>{"board.KV5"});
+}
+
+TEST(ExportCommand, WritesABrdFileAndSaysWhatReadsBack) {
+  testing::TempFolder folder;
+  const std::string board = (folder / "board.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(board, testing::shortboard()).ok());
+  const std::string brd = (folder / "board.brd").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(runExportCommand({board, "--brd", brd}, out, err), kExitOk) << err.str();
+  const auto bytes = testing::readAll(brd);
+  const auto read = interop::readBrd(std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(out.str(), "BRD written: " + std::to_string(read->knotCount()) + " knots, " +
+                           std::to_string(read->sections.size()) + " sections, volume " +
+                           fixed(interop::measureBrd(*read).volume) + " L as read back\n");
+
+  std::ostringstream both, bothErr;
+  EXPECT_EQ(
+      runExportCommand({board, "--brd", brd, "--vrml", (folder / "a.wrl").string()}, both, bothErr),
+      kExitUsage);
 }
 
 }  // namespace
