@@ -207,9 +207,7 @@ Shown DesignSession::open(OpenSource source, const std::string& givenPath) {
 
   const std::string absolute = absolutePath(path);
   if (!m_boards.add(*record, boardPath)) return {};
-  if (!fitReport.empty()) {
-    say(texts::kBrdImportTitle, fitReport, buttons(Button::Ok), MessageIcon::Information);
-  }
+  m_importReport = fitReport;
   m_undoRedo = m_boards.current()->history.ButtonState();
   showBoardInPanels();
   unsigned refresh = kRefreshPanels | kRefreshCaption | kRefreshBoardsMenu | kRefreshCommands |

@@ -966,8 +966,9 @@ std::string BrdFitReport::text() const {
   char volumes[96];
   std::snprintf(volumes, sizeof volumes, "Volume: %.2f L in the file, %.2f L imported", fileVolume,
                 boardVolume);
-  std::string out = "Board imported from the .brd file. Largest distance from the file's curves:\n";
-  out += "Outline " + mm(outline) + ", rocker " + mm(rocker) + ", deck " + mm(deck) + "\n";
+  std::string out = "Board imported from the .brd file.\n";
+  out += "Largest distance from the file's curves: outline " + mm(outline) + ", rocker " +
+         mm(rocker) + ", deck " + mm(deck) + "\n";
   out += "Sections (stern, tail, mid, nose, bow): ";
   for (std::size_t k = 0; k < sections.size(); ++k) out += (k ? ", " : "") + mm(sections[k]);
   out += "\n";

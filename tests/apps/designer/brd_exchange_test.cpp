@@ -73,6 +73,8 @@ class BrdExchangeTest : public QObject {
     designer.prompter.fileAnswers = {kor::qt::FileDialogAnswer{brd, false}};
     mf.action("Open")->trigger();
     QCOMPARE(mf.boards().LastIndex(), 1);
+    // The fit is shown once the board is drawn.
+    QTRY_COMPARE(designer.prompter.asked.back().kind, QString("message"));
     const auto& shown = designer.prompter.asked.back();
     QCOMPARE(shown.title, QString("BRD Import"));
     QVERIFY(shown.text.contains("Largest distance from the file's curves"));
