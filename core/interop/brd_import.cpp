@@ -16,6 +16,7 @@
 #include "core/interop/brd_curve.h"
 #include "core/interop/brd_measures.h"
 #include "core/interop/brd_reader.h"
+#include "core/interop/golden_section.h"
 #include "core/interop/least_squares.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/curve_segment.h"
@@ -158,25 +159,9 @@ class Target {
   }
   // The position of the largest (or smallest) value of a line within [from, to].
   double extremeAt(Line line, double from, double to, bool largest) const {
-    const int steps = std::max(16, static_cast<int>((to - from) / 0.1));
-    double bestX = from, best = value(line, from);
-    for (int i = 1; i <= steps; ++i) {
-      const double x = from + (to - from) * i / steps;
-      const double v = value(line, x);
-      if (largest ? v > best : v < best) best = v, bestX = x;
-    }
-    const double h = (to - from) / steps;
-    double a = std::max(from, bestX - h), b = std::min(to, bestX + h);
-    for (int i = 0; i < 50; ++i) {
-      const double c = b - 0.618034 * (b - a), d = a + 0.618034 * (b - a);
-      const double vc = value(line, c), vd = value(line, d);
-      if (largest ? vc > vd : vc < vd) {
-        b = d;
-      } else {
-        a = c;
-      }
-    }
-    return 0.5 * (a + b);
+    const int samples = std::max(16, static_cast<int>((to - from) / 0.1));
+    return sampledMinimum([&](double x) { return largest ? -value(line, x) : value(line, x); },
+                          from, to, samples);
   }
   // Knot positions of a curve strictly inside (from, to), in the line's
   // positions: where a writer put its stations.
@@ -350,16 +335,7 @@ RoundnessFit roundnessFit(const Target& target, double tail) {
     }
     return worst;
   };
-  double a = std::log(0.5), b = std::log(20.0);
-  for (int i = 0; i < 60; ++i) {
-    const double c = b - 0.618034 * (b - a), d = a + 0.618034 * (b - a);
-    if (error(c) < error(d)) {
-      b = d;
-    } else {
-      a = c;
-    }
-  }
-  const double logR = 0.5 * (a + b);
+  const double logR = goldenMinimum(error, std::log(0.5), std::log(20.0), 60);
   return {std::exp(logR), error(logR)};
 }
 
@@ -703,28 +679,11 @@ std::vector<Point2> sectionPolyline(const HalfSection& section, int perPiece) {
 // by golden-section steps.
 template <class PointAt>
 double distanceToCurve(Point2 p, const PointAt& pointAt, int pieces) {
-  constexpr int kPerPiece = 32;
   const auto distance = [&](double u) {
     const Point2 q = pointAt(u);
     return std::hypot(q.x - p.x, q.y - p.y);
   };
-  int best = 0;
-  double bestDistance = std::numeric_limits<double>::max();
-  for (int i = 0; i <= pieces * kPerPiece; ++i) {
-    const double d = distance(double(i) / kPerPiece);
-    if (d < bestDistance) bestDistance = d, best = i;
-  }
-  double a = std::max(0.0, (best - 1.0) / kPerPiece);
-  double b = std::min(double(pieces), (best + 1.0) / kPerPiece);
-  for (int i = 0; i < 30; ++i) {
-    const double c = b - 0.618034 * (b - a), d = a + 0.618034 * (b - a);
-    if (distance(c) < distance(d)) {
-      b = d;
-    } else {
-      a = c;
-    }
-  }
-  return std::min(bestDistance, distance(0.5 * (a + b)));
+  return distance(sampledMinimum(distance, 0.0, double(pieces), pieces * 32, 30));
 }
 
 double distanceToSection(Point2 p, const HalfSection& section) {

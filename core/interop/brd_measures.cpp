@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/interop/brd_curve.h"
+#include "core/interop/golden_section.h"
 #include "core/shapelib/quadrature.h"
 
 namespace kor::interop {
@@ -19,26 +20,9 @@ double boardThickness(const BrdDocument& document, double from, double to) {
   const auto thicknessAt = [&](double x) {
     return brdValueAt(document.deck, x) - brdValueAt(document.bottom, x);
   };
-  const int steps = static_cast<int>(std::clamp((to - from) / 0.25, 8.0, 40000.0));
-  double bestX = from, best = thicknessAt(from);
-  for (int i = 1; i <= steps; ++i) {
-    const double x = from + (to - from) * i / steps;
-    const double t = thicknessAt(x);
-    if (t > best) best = t, bestX = x;
-  }
-  // Golden-section refinement around the best sample.
-  const double h = (to - from) / steps;
-  double a = std::max(from, bestX - h), b = std::min(to, bestX + h);
-  constexpr double kGolden = 0.6180339887498949;
-  for (int i = 0; i < 40; ++i) {
-    const double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
-    if (thicknessAt(c) > thicknessAt(d)) {
-      b = d;
-    } else {
-      a = c;
-    }
-  }
-  return std::max(best, thicknessAt(0.5 * (a + b)));
+  const int samples = static_cast<int>(std::clamp((to - from) / 0.25, 8.0, 40000.0));
+  return thicknessAt(
+      sampledMinimum([&](double x) { return -thicknessAt(x); }, from, to, samples, 40));
 }
 
 }  // namespace
