@@ -12,6 +12,7 @@
 #include "core/board/board_file.h"
 #include "core/interop/brd_export.h"
 #include "core/interop/brd_import.h"
+#include "core/interop/brd_measures.h"
 #include "core/interop/brd_reader.h"
 #include "core/interop/brd_writer.h"
 #include "core/shapelib/board_shape.h"
@@ -95,6 +96,41 @@ TEST(BrdImport, FollowsFlexiCurvesAndTypedAngles) {
   ASSERT_TRUE(imported.ok());
   EXPECT_FALSE(imported->report.flexiSegments.empty());
   EXPECT_NE(imported->report.text().find("Flexi curves: "), std::string::npos);
+}
+
+BrdKnot knot(double x, double y, double px, double py, double nx, double ny) {
+  return {{x, y}, {px, py}, {nx, ny}, true};
+}
+
+// A file of another writer: few knots, no knot at our stations, sections of
+// three knots that are not of our five-piece form. The rails are found by the
+// least-squares search, and the report says how close the board came.
+TEST(BrdImport, FitsAFileOfAnotherWriter) {
+  BrdDocument d;
+  d.outline = {knot(0, 0, 0, 0, 0, 5), knot(0, 16, 0, 11, 25, 21), knot(95, 27, 55, 27, 135, 27),
+               knot(190, 0, 175, 14, 190, 0)};
+  d.bottom = {knot(0, 4, 0, 4, 30, 1), knot(80, 0, 50, 0, 120, 0), knot(190, 11, 165, 3, 190, 11)};
+  d.deck = {knot(0, 4, 0, 4, 0, 5), knot(0, 6, 0, 6, 30, 9.5), knot(85, 10.5, 50, 10.5, 130, 10.5),
+            knot(190, 12, 170, 12.5, 190, 12)};
+  d.sections.push_back({0, {knot(0, 0, 0, 0, 0, 0)}});
+  for (double x = 5; x < 190; x += 20) {
+    d.sections.push_back(
+        {x, {knot(0, 0, 0, 0, 15, 0), knot(25, 2.5, 25, 0.8, 25, 4.5), knot(0, 6, 14, 6, 0, 6)}});
+  }
+  d.sections.push_back({190, {knot(0, 0, 0, 0, 0, 0)}});
+  const auto read = readBrd(writeBrd(d));
+  ASSERT_TRUE(read.ok());
+  const auto imported = importBrd(*read);
+  ASSERT_TRUE(imported.ok()) << imported.error().message;
+  const BrdFitReport& report = imported->report;
+  EXPECT_TRUE(BoardShape(imported->record).status().ok());
+  for (const double distance : {report.outline, report.rocker, report.deck}) {
+    EXPECT_LT(distance, 0.05);
+  }
+  for (const double distance : report.sections) EXPECT_LT(distance, 0.05);
+  EXPECT_NEAR(report.boardVolume, report.fileVolume, report.fileVolume * 0.005);
+  EXPECT_NEAR(report.fileVolume, brdVolume(*read), 1e-9);
+  EXPECT_EQ(imported->record.VMaxAngle, 0.0f);
 }
 
 TEST(BrdImport, CarriesTheNamesCommentsAndFins) {
