@@ -93,7 +93,7 @@ class Reader {
   void line(std::string_view raw) {
     const std::string_view text = trim(raw);
     if (text.empty()) return;
-    if (text == ")" || (text.front() == ')' && trim(text.substr(1)).empty())) {
+    if (text == ")") {
       close();
       return;
     }
