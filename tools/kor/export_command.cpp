@@ -8,6 +8,7 @@
 #include "core/view3d/vrml_file.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
+#include "tools/kor/shape_warnings.h"
 
 namespace kor::tool {
 
@@ -54,7 +55,10 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "kor: " << file << ": " << record.error().message << "\n";
     return kExitFailed;
   }
-  if (!brdFile.empty()) return exportBrd(*record, brdFile, out, err);
+  if (!brdFile.empty()) {
+    reportShapeWarnings(err, file, shapelib::BoardShape(*record));
+    return exportBrd(*record, brdFile, out, err);
+  }
   const auto tables = view3d::SampleBoard3D(*record, detailText[0] - '0');
   if (!tables) {
     err << "kor: " << file << ": " << tables.error().message << "\n";
