@@ -41,7 +41,8 @@ constexpr double kStandardTolerance = 0.02;
 constexpr int kSegmentSamples = 32;
 // The largest .brd file read: far more than any board needs.
 constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
-constexpr double kMaxAngle = 89.0 * 0.0174532925199433;
+// Steeper typed angles than this the engine caps (and warns of).
+constexpr double kMaxAngle = 88.9 * 0.0174532925199433;
 
 Error cannotImport(const std::string& why) {
   return Error{"This .brd board cannot be made into a board: " + why, "File Error"};
@@ -359,11 +360,15 @@ FlexiFit fitFlexiPiece(const Target& target, Line line, Point2 a, double s0, Poi
                        bool freeStart) {
   const double span = b.x - a.x;
   if (!(span > 0.0)) return {CubicBezier::line(a, b), 0.0};
+  // A handle on a tangent lies an arm's length along it, the arm a fraction
+  // of the chord: a steep end (a round nose) gets a short handle.
+  const double chord = std::hypot(b.x - a.x, b.y - a.y);
+  const double c0 = chord / std::sqrt(1.0 + s0 * s0), c1 = chord / std::sqrt(1.0 + s1 * s1);
   const auto bezierOf = [&](std::span<const double> p) {
-    const Point2 h0 = freeStart ? Point2{a.x + p[1] * span, p[2]}
-                                : Point2{a.x + p[0] * span, a.y + s0 * p[0] * span};
+    const Point2 h0 =
+        freeStart ? Point2{a.x + p[1] * span, p[2]} : Point2{a.x + p[0] * c0, a.y + s0 * p[0] * c0};
     const double arm = freeStart ? p[0] : p[1];
-    const Point2 h1{b.x - arm * span, b.y - s1 * arm * span};
+    const Point2 h1{b.x - arm * c1, b.y - s1 * arm * c1};
     return CubicBezier{a, h0, h1, b};
   };
   constexpr int kSamples = 48;

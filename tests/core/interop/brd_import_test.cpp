@@ -133,6 +133,31 @@ TEST(BrdImport, FitsAFileOfAnotherWriter) {
   EXPECT_EQ(imported->record.VMaxAngle, 0.0f);
 }
 
+// Two-knot curves whose outline leaves the tail and meets the nose square
+// to the stringer, and no sections: the flexi ends follow the round tips
+// (short handles on steep tangents), no angle is so steep the engine must
+// cap it, and the rails are the standard ones.
+TEST(BrdImport, FollowsRoundTipsFromAMinimalFile) {
+  const auto read = readBrd(
+      "p32 : (\n(cp [0,0,0,0,0,30] false false)\n(cp [200,0,200,30,200,0] false false)\n)\n"
+      "p33 : (\n(cp [0,2,0,2,60,0] false false)\n(cp [200,6,150,0,200,6] false false)\n)\n"
+      "p34 : (\n(cp [0,2,0,2,0,4] false false)\n(cp [0,4,0,4,60,8] false false)\n"
+      "(cp [200,8,150,8,200,8] false false)\n(cp [200,6,200,6,200,6] false false)\n)\n");
+  ASSERT_TRUE(read.ok());
+  const auto imported = importBrd(*read);
+  ASSERT_TRUE(imported.ok()) << imported.error().message;
+  const BoardShape shape(imported->record);
+  EXPECT_TRUE(shape.status().ok());
+  EXPECT_EQ(shape.warnings(), 0);
+  EXPECT_LT(imported->report.outline, 0.05);
+  EXPECT_LT(imported->report.rocker, 0.05);
+  EXPECT_LT(imported->report.deck, 0.05);
+  EXPECT_EQ(imported->report.fileVolume, 0.0);
+  EXPECT_GT(imported->report.boardVolume, 30.0);
+  ASSERT_FALSE(imported->report.notes.empty());
+  EXPECT_NE(imported->report.notes.back().find("no cross-sections"), std::string::npos);
+}
+
 TEST(BrdImport, CarriesTheNamesCommentsAndFins) {
   board::BoardRecord original = testing::shortboard();
   board::setText(original.BoardName, "Step-up 6'4");
