@@ -4,8 +4,10 @@
 // a failing writer in its place.
 
 #include <filesystem>
+#include <functional>
 
 #include "core/board/board_record.h"
+#include "core/interop/brd_import.h"
 #include "core/result.h"
 
 namespace kor::designer {
@@ -20,6 +22,8 @@ class BoardFiles {
   // An existing file that must not be written.
   virtual bool isReadOnly(const std::filesystem::path& path) = 0;
   virtual Status setReadOnly(const std::filesystem::path& path, bool readOnly) = 0;
+  // A .brd board exchange file, fitted as a board of ours.
+  virtual Result<interop::BrdImport> importBrd(const std::filesystem::path& path) = 0;
 };
 
 class DiskBoardFiles : public BoardFiles {
@@ -29,6 +33,18 @@ class DiskBoardFiles : public BoardFiles {
   bool exists(const std::filesystem::path& path) override;
   bool isReadOnly(const std::filesystem::path& path) override;
   Status setReadOnly(const std::filesystem::path& path, bool readOnly) override;
+  Result<interop::BrdImport> importBrd(const std::filesystem::path& path) override;
 };
+
+// A .brd board exchange file (by its extension, in any case), which Open
+// imports instead of loading.
+bool isBrdFile(const std::filesystem::path& path);
+
+// The board file an imported board is saved to: the .brd file's name with
+// the board extension beside it, numbered " (2)", " (3)", ... while that name
+// is taken, so a Save never overwrites another board or the .brd file.
+std::filesystem::path importedBoardPath(
+    const std::filesystem::path& brd,
+    const std::function<bool(const std::filesystem::path&)>& exists);
 
 }  // namespace kor::designer

@@ -181,6 +181,23 @@ Shown DesignSession::open(OpenSource source, const std::string& givenPath) {
   // A failed read never places a board: Retry reads again, Ignore and Abort
   // end the command with the list as it was.
   std::optional<board::BoardRecord> record;
+  std::string boardPath = absolutePath(path);
+  std::string fitReport;
+  if (isBrdFile(path)) {
+    // Another program's board: fitted as ours and saved, when the user saves
+    // it, as a board file of its own beside the .brd file.
+    auto imported = m_setup.files->importBrd(path);
+    if (!imported) {
+      say(imported.error().title, imported.error().message, buttons(Button::Ok),
+          MessageIcon::Exclamation);
+      return {};
+    }
+    record = imported->record;
+    fitReport = imported->report.text();
+    boardPath = importedBoardPath(boardPath, [this](const fs::path& p) {
+                  return m_setup.files->exists(p);
+                }).string();
+  }
   while (!record) {
     auto read = m_setup.files->load(path);
     if (read) {
@@ -191,7 +208,8 @@ Shown DesignSession::open(OpenSource source, const std::string& givenPath) {
   }
 
   const std::string absolute = absolutePath(path);
-  if (!m_boards.add(*record, absolute)) return {};
+  if (!m_boards.add(*record, boardPath)) return {};
+  m_importReport = fitReport;
   m_undoRedo = m_boards.current()->history.ButtonState();
   showBoardInPanels();
   unsigned refresh = kRefreshPanels | kRefreshCaption | kRefreshBoardsMenu | kRefreshCommands |

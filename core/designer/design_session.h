@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
@@ -150,6 +151,9 @@ class DesignSession {
 
   // Files.
   Shown open(OpenSource source, const std::string& path = {});
+  // After opening a .brd file: the fit report, to show once the imported
+  // board is drawn (taken once; empty otherwise).
+  std::string takeImportReport() { return std::exchange(m_importReport, {}); }
   Shown openRecent(int n);  // File menu entry n, 1 to 4
   Shown selectBoard(int k);
   Shown close();
@@ -284,6 +288,7 @@ class DesignSession {
   DisplayOptions m_display;
   int m_selectedSegment = -1;
   board::UndoRedoState m_undoRedo;
+  std::string m_importReport;
   PanelValues m_values;
   ViewScale m_scale;
   FlexiDrag m_flexi;

@@ -15,7 +15,9 @@ inline constexpr std::string_view kWarningTitle = "Warning";
 inline constexpr std::string_view kLoadBoardTitle = "Load Board";
 inline constexpr std::string_view kLoadBoardFilter =
     "K.O.R. Ver.5. Files(*.KV5)|*.KV5|K.O.R. Ver.4. Files(*.KV4)|*.KV4|K.O.R. "
-    "Blanks(*.KVB)|*.KVB|All Files(*.*)|*.*|";
+    "Blanks(*.KVB)|*.KVB|BRD Board Files(*.BRD)|*.BRD|All Files(*.*)|*.*|";
+// The fit report shown after a .brd file is opened.
+inline constexpr std::string_view kBrdImportTitle = "BRD Import";
 inline constexpr std::string_view kSaveBoardAsTitle = "Save Board As";
 inline constexpr std::string_view kSaveBoardAsFilter =
     "K.O.R. Ver4 Files(*.KV5)|*.KV5|K.O.R. Blanks(*.KVB)|*.KVB|All Files(*.*)|*.*|";

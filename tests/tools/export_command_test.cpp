@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/board/board_file.h"
+#include "core/interop/brd_measures.h"
+#include "core/interop/brd_reader.h"
 #include "core/view3d/sample_board.h"
 #include "core/view3d/vrml_file.h"
 #include "tests/support/temp_folder.h"
@@ -16,6 +18,12 @@
 
 namespace kor::tool {
 namespace {
+
+std::string fixed(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", v);
+  return buffer;
+}
 
 TEST(ExportCommand, WritesTheDesignersVrmlWorld) {
   testing::TempFolder folder;
@@ -115,6 +123,22 @@ TEST(ExportCommand, WritesEveryFormatAndChecksWhatItCan) {
   EXPECT_NEAR(doc["files"][0]["extents"]["OUTLINE"]["maxX"].get<double>(), 2000.0, 1e-6);
   EXPECT_EQ(doc["files"][1]["closed"], true);
   EXPECT_NEAR(doc["files"][1]["volume"].get<double>(), 60.0, 0.01);
+}
+
+TEST(ExportCommand, WritesABrdFileAndSaysWhatReadsBack) {
+  testing::TempFolder folder;
+  const std::string board = (folder / "board.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(board, testing::shortboard()).ok());
+  const std::string brd = (folder / "board.brd").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(runExportCommand({board, "--brd", brd}, out, err), kExitOk) << err.str();
+  const auto bytes = testing::readAll(brd);
+  const auto read = interop::readBrd(std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(out.str(), "Wrote " + brd + "\nBRD written: " + std::to_string(read->knotCount()) +
+                           " knots, " + std::to_string(read->sections.size()) +
+                           " sections, volume " + fixed(interop::measureBrd(*read).volume) +
+                           " L as read back\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/board/board_file.h"
 #include "core/files/safe_file_writer.h"
+#include "core/interop/brd_export.h"
 #include "core/interop/dxf_board_drawing.h"
 #include "core/interop/dxf_file.h"
 #include "core/interop/obj_file.h"
@@ -23,9 +24,9 @@ namespace kor::tool {
 namespace {
 
 constexpr const char* kExportUsage =
-    "usage: kor export FILE [--vrml OUT.wrl] [--dxf OUT.dxf] [--template-dxf OUT.dxf]\n"
-    "                       [--template-svg OUT.svg] [--step OUT.step] [--obj OUT.obj]\n"
-    "                       [--stl OUT.stl] [--detail 1|3|5] [--json]\n";
+    "usage: kor export FILE [--vrml OUT.wrl] [--brd OUT.brd] [--dxf OUT.dxf]\n"
+    "                       [--template-dxf OUT.dxf] [--template-svg OUT.svg] [--step OUT.step]\n"
+    "                       [--obj OUT.obj] [--stl OUT.stl] [--detail 1|3|5] [--json]\n";
 
 using nlohmann::ordered_json;
 
@@ -58,14 +59,16 @@ struct Written {
 int runExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "A board written for another program: a VRML world (the designer's File > Export "
-      "VRML 2.0), DXF drawings and templates, an SVG template, a STEP solid, OBJ and "
-      "STL meshes.",
+      "VRML 2.0), a .brd board file for cutting services and other shaping programs, DXF "
+      "drawings and templates, an SVG template, a STEP solid, OBJ and STL meshes.",
       "kor export"};
-  std::string file, vrmlFile, dxfFile, templateDxf, templateSvg, stepFile, objFile, stlFile;
+  std::string file, vrmlFile, brdFile, dxfFile, templateDxf, templateSvg, stepFile, objFile,
+      stlFile;
   std::string detailText;
   bool asJson = false;
   app.add_option("FILE", file, "the board file")->required();
   app.add_option("--vrml", vrmlFile, "a VRML 2.0 world");
+  app.add_option("--brd", brdFile, "a .brd board file (read back and checked)");
   app.add_option("--dxf", dxfFile,
                  "a DXF (R12, mm) for a cutting shop: outline, profile, five sections, fins, each "
                  "on its own layer");
@@ -85,7 +88,7 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "kor: the detail level is 1, 3 or 5\n" << kExportUsage;
     return kExitUsage;
   }
-  if (vrmlFile.empty() && dxfFile.empty() && templateDxf.empty() && templateSvg.empty() &&
+  if (vrmlFile.empty() && brdFile.empty() && dxfFile.empty() && templateDxf.empty() && templateSvg.empty() &&
       stepFile.empty() && objFile.empty() && stlFile.empty()) {
     err << "kor: name at least one file to write\n" << kExportUsage;
     return kExitUsage;
@@ -114,6 +117,20 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
                     vrmlFile,
                     std::to_string(tables->xs.size()) + " stations, 9 shapes",
                     {{"stations", tables->xs.size()}, {"shapes", 9}}});
+  }
+  if (!brdFile.empty()) {
+    const auto check = interop::exportBrdFile(*record, brdFile);
+    if (!check) return fail(brdFile, check.error());
+    done.push_back({"brd",
+                    brdFile,
+                    check->line(),
+                    {{"knots", check->knots},
+                     {"sections", check->sections},
+                     {"length", check->measures.length},
+                     {"width", check->measures.width},
+                     {"thickness", check->measures.thickness},
+                     {"volume", check->measures.volume}},
+                    true});
   }
   const auto exportDxf = [&](const std::string& path, const interop::DxfDrawing& drawing,
                              const char* format) -> std::optional<Error> {

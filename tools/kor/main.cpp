@@ -15,6 +15,7 @@
 #include "tools/kor/export_command.h"
 #include "tools/kor/fair_command.h"
 #include "tools/kor/geometry_commands.h"
+#include "tools/kor/import_command.h"
 #include "tools/kor/order_command.h"
 #include "tools/kor/rails_command.h"
 #include "tools/kor/resize_command.h"
@@ -40,6 +41,8 @@ constexpr std::string_view kUsage =
     "                  --length TEXT | --width TEXT | --thickness TEXT | --rocker PERCENT)\n"
     "                           scale a board, or fit it to a volume, into OUT\n"
     "  kor export FILE --vrml OUT.wrl [--detail 1|3|5]   the board as a VRML 2.0 world\n"
+    "  kor export FILE --brd OUT.brd   the board as a .brd file for cutting services, read back\n"
+    "  kor import IN.brd OUT.KV5 [--json]   fit a board to a .brd file; prints the fit\n"
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
     "  kor units format --units metric|imperial --kind K VALUE [--plan-length L]\n"
@@ -72,6 +75,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"fair", kor::tool::runFairCommand},     {"export", kor::tool::runExportCommand},
     {"resize", kor::tool::runResizeCommand}, {"specs", kor::tool::runSpecsCommand},
     {"diff", kor::tool::runDiffCommand},
+    {"import", kor::tool::runImportCommand},
 };
 
 int run(const std::vector<std::string>& words) {

@@ -29,6 +29,7 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
 #include "apps/designer/editing/view_mouse.h"
+#include "apps/designer/exchange/brd_export_command.h"
 #include "apps/designer/exports/export_commands.h"
 #include "apps/designer/fittings/man_info.h"
 #include "apps/designer/options/curve_option_commands.h"
@@ -127,6 +128,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   installWatchWindow(*this);
   installFittingsCommand(*this);
   installDatumCommand(*this);
+  installBrdExport(*this);
 }
 
 Mf::~Mf() {
@@ -267,9 +269,11 @@ void Mf::buildMenus() {
           RedrawDesign(true);
         }
       }));
-  file->addAction(addCommand("ExportVRML", "Export VRML 2.0 file"));
+  // File > Export: the board in other programs' formats.
   QMenu* exports = file->addMenu("&Export");
   exports->setObjectName("ExportMenu");
+  exports->addAction(addCommand("ExportVRML", "Export VRML 2.0 file"));
+  exports->addAction(addCommand("ExportBRD", "BRD file for cutting services"));
   for (const ExportEntry& entry : kExportEntries) {
     exports->addAction(addCommand(entry.key, entry.caption));
   }

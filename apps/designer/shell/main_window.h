@@ -69,6 +69,8 @@ class Mf : public QMainWindow, public DesignShell {
   // Boards and files. The commands return whether they did what was asked.
   bool OpenBoard(OpenSource source, const QString& path = {});
   bool openRecentFile(int n);  // File menu entry n, 1 to 4
+  // The fit report of a .brd file just opened, once its board is drawn.
+  void showImportReport();
   bool CloseBoard();
   void SelectBoard(int k);
   bool SaveBoard();

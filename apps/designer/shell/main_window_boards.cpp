@@ -9,7 +9,10 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
+
+#include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/status_panels.h"
+#include "core/designer/session_texts.h"
 #include "core/designer/shell_rules.h"
 
 namespace kor::designer {
@@ -75,7 +78,19 @@ bool Mf::OpenBoard(OpenSource source, const QString& path) {
   m_view->setEnabled(false);
   const bool opened = refresh(m_session->open(source, path.toStdString()));
   if (opened) emit currentBoardChanged();
+  showImportReport();
   return opened;
+}
+
+void Mf::showImportReport() {
+  const std::string report = m_session->takeImportReport();
+  if (report.empty()) return;
+  // Once the events queued now have run: the board is drawn and a start-up
+  // window opened from the command line is gone.
+  QTimer::singleShot(0, this, [this, text = QString::fromStdString(report)] {
+    m_prompter->message(texts::qtText(texts::kBrdImportTitle), text, QMessageBox::Ok,
+                        kor::qt::Icon::Information);
+  });
 }
 
 bool Mf::openRecentFile(int n) {
@@ -83,6 +98,7 @@ bool Mf::openRecentFile(int n) {
   if (!shown.done) return false;
   refresh(shown);
   emit currentBoardChanged();
+  showImportReport();
   return true;
 }
 

@@ -239,7 +239,7 @@ void Mf::applyCommandStates() {
   const CommandStates states = m_session->commandStates();
   setRule("Open", states.file.open);
   setRule("Close", states.file.close);
-  for (const char* key : {"Save", "SaveAs", "SavePicture", "ExportVRML"}) {
+  for (const char* key : {"Save", "SaveAs", "SavePicture", "ExportVRML", "ExportBRD"}) {
     setRule(key, states.file.save);
   }
   for (const ExportEntry& entry : kExportEntries) setRule(entry.key, states.file.save);

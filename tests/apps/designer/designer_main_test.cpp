@@ -15,7 +15,7 @@ class DesignerMainTest : public QObject {
   void fileFiltersBecomeQtFilters() {
     QCOMPARE(texts::qtFileFilter(texts::qtText(texts::kLoadBoardFilter)),
              QString("K.O.R. Ver.5. Files (*.KV5 *.kv5);;K.O.R. Ver.4. Files (*.KV4 *.kv4);;"
-                     "K.O.R. Blanks (*.KVB *.kvb);;All Files (*)"));
+                     "K.O.R. Blanks (*.KVB *.kvb);;BRD Board Files (*.BRD *.brd);;All Files (*)"));
     QCOMPARE(
         texts::qtFileFilter(texts::qtText(texts::kSaveBoardAsFilter)),
         QString("K.O.R. Ver4 Files (*.KV5 *.kv5);;K.O.R. Blanks (*.KVB *.kvb);;All Files (*)"));
