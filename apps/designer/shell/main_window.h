@@ -224,6 +224,9 @@ class Mf : public QMainWindow, public DesignShell {
   settings::DesignerPreferences m_prefs;
 
   int m_standardViewHeight = 0;  // twips
+  // The drawing mode the 3D viewer or the analysis was entered from, which
+  // their Return gives back.
+  int m_modeBeforeWindow = 0;
   double m_pixelAspect = 1.0;
   std::optional<double> m_firstTick;
   bool m_busy = false;

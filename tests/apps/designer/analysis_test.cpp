@@ -2,7 +2,7 @@
 // in the design view's place, the chart follows the current board and a
 // designer window that changed it, the chart kinds and the all-boards
 // comparison draw, the chart is saved and printed, and Return goes back to
-// the plan view.
+// the view and tool bars that were left.
 
 #include <QAction>
 #include <QChart>
@@ -42,6 +42,7 @@ class AnalysisTest : public QObject {
   Q_OBJECT
  private slots:
   void chartsFollowTheBoardAndReturn();
+  void returnGivesBackTheModeAndToolBarsLeft();
   void manyPiesShareTheRoomAndDrawAtOnce();
   void legendLabelsKeepTheirAmounts();
 };
@@ -126,6 +127,37 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QVERIFY(!bar->isVisible());
   QVERIFY(window.action("Plan")->isChecked());
   QVERIFY(!window.action("Shape")->isChecked());
+  // The board picked in the analysis is shown, and the view answers again.
+  QVERIFY(window.view()->isEnabled());
+  QVERIFY(window.toolbar("ToolbarBez")->isVisible());
+  QVERIFY(window.action("BezTool")->isChecked());
+}
+
+// Return gives back the drawing mode and the tool bars that were left: the
+// foil view, and the flexi tool bar only when its toggle is on.
+void AnalysisTest::returnGivesBackTheModeAndToolBarsLeft() {
+  for (const bool flexiBar : {true, false}) {
+    testing::Designer designer;
+    Mf& window = designer.start(named(kor::testing::shortboard(), "Short"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.action("Foil")->trigger();
+    QCOMPARE(window.designMode(), 1);
+    if (window.action("BezTool")->isChecked() != flexiBar) window.action("BezTool")->trigger();
+    QCOMPARE(window.toolbar("ToolbarBez")->isVisible(), flexiBar);
+
+    window.action("Shape")->trigger();
+    QCOMPARE(window.designMode(), 3);
+    QVERIFY(!window.toolbar("ToolbarBez")->isVisible());
+    window.toolbar("ToolbarShape")->keyedAction("Return")->trigger();
+
+    QCOMPARE(window.designMode(), 1);
+    QVERIFY(window.action("Foil")->isChecked());
+    QVERIFY(!window.action("Plan")->isChecked());
+    QVERIFY(window.view()->isVisible() && window.view()->isEnabled());
+    QVERIFY(window.toolbar("ToolbarMain")->isVisible());
+    QCOMPARE(window.toolbar("ToolbarBez")->isVisible(), flexiBar);
+  }
 }
 
 // Ten boards' weights: the pies share the width equally, each has its title
