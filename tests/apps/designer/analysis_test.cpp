@@ -43,6 +43,7 @@ class AnalysisTest : public QObject {
  private slots:
   void chartsFollowTheBoardAndReturn();
   void returnGivesBackTheModeAndToolBarsLeft();
+  void tenComparedBoardsHaveTenColours();
   void manyPiesShareTheRoomAndDrawAtOnce();
   void legendLabelsKeepTheirAmounts();
 };
@@ -158,6 +159,40 @@ void AnalysisTest::returnGivesBackTheModeAndToolBarsLeft() {
     QVERIFY(window.toolbar("ToolbarMain")->isVisible());
     QCOMPARE(window.toolbar("ToolbarBez")->isVisible(), flexiBar);
   }
+}
+
+// The area comparison of ten boards: each board's three lines share its own
+// colour, told apart by their dashes, and no two boards share one.
+void AnalysisTest::tenComparedBoardsHaveTenColours() {
+  testing::Designer designer;
+  Mf& window = designer.start(named(kor::testing::shortboard(), "B0"));
+  QTemporaryDir dir;
+  for (int k = 1; k < 10; ++k) {
+    const QString path = dir.filePath(QString("B%1.KV5").arg(k));
+    QVERIFY(kor::board::WriteBoardFile(path.toStdString(), named(kor::testing::shortboard(), "B")));
+    QVERIFY(window.OpenBoard(OpenSource::CommandLine, path));
+  }
+  window.action("Shape")->trigger();
+  KeyedToolBar* bar = window.toolbar("ToolbarShape");
+  bar->keyedAction("All")->trigger();
+  bar->keyedAction("Area")->trigger();
+  auto* form = window.findChild<Frm_Chart*>("Frm_Chart");
+  QVERIFY(form);
+  const auto series = form->chartViews()[0]->chart()->series();
+  QCOMPARE(series.size(), 30);
+  QSet<QRgb> boardColours;
+  for (qsizetype board = 0; board < 10; ++board) {
+    QSet<int> styles;
+    const QColor colour = qobject_cast<QLineSeries*>(series[board * 3])->pen().color();
+    for (qsizetype part = 0; part < 3; ++part) {
+      const QPen pen = qobject_cast<QLineSeries*>(series[board * 3 + part])->pen();
+      QCOMPARE(pen.color(), colour);
+      styles.insert(static_cast<int>(pen.style()));
+    }
+    QCOMPARE(styles.size(), 3);
+    boardColours.insert(colour.rgb());
+  }
+  QCOMPARE(boardColours.size(), 10);
 }
 
 // Ten boards' weights: the pies share the width equally, each has its title
