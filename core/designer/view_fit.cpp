@@ -62,13 +62,6 @@ bool fitAcross(ViewScale& s, const ViewFrame& frame, double extent, double room)
 
 }  // namespace
 
-Error fitWarning() {
-  return Error{
-      "This board it to wide and short to display fully on autoscale, try setting the scale to a "
-      "fixed value greater than the length of the board",
-      "Warning"};
-}
-
 std::string fitByWidthNote() {
   return "This board is too wide and short to fill the view's length on autoscale: it is shown "
          "whole at a smaller scale";
@@ -101,7 +94,7 @@ Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
   s.xScale = *x;
   s.yScale = static_cast<float>(s.xScale * frame.pixelAspect);
   // The markers and handles at the widest stations stay inside the view.
-  fit.fitWarning = fitAcross(s, frame, widestPlanWidth(board), fit.viewHeight - 2 * kAcrossMargin);
+  fit.fitByWidth = fitAcross(s, frame, widestPlanWidth(board), fit.viewHeight - 2 * kAcrossMargin);
   return fit;
 }
 

@@ -26,7 +26,7 @@ struct ViewFit {
   double viewHeight = 0;  // the view's height after the fit
   // Auto scale only: the board's width across the view, not its length, set
   // the scale (the board is drawn whole but shorter than the view's width).
-  bool fitWarning = false;
+  bool fitByWidth = false;
 };
 
 // Plan modes: the plan length (or the user scale length) fills the view's
@@ -43,12 +43,10 @@ Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
 // 19/20 in the Expanded Foil View, where the vertical scale also stretches the
 // bow's deck height to 10 pixels below the top (the normal vertical scale
 // when that height is 0 or less). On auto scale outside the Expanded Foil
-// View the highest deck stays 8 pixels below the top. Never a fit warning.
+// View the highest deck stays 8 pixels below the top. fitByWidth stays false.
 Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
                               const board::BoardRecord& board, bool expanded);
 
-// "This board it to wide and short ...", titled "Warning".
-Error fitWarning();
 // The status line's note when the width set the plan's scale.
 std::string fitByWidthNote();
 

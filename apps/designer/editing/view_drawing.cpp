@@ -105,7 +105,7 @@ bool ViewDrawing::FitPlanView() {
   DrawPlanView();
   // A board shown at its width's scale says so on the status line, once, not
   // in a box at every redraw.
-  if (!fit->fitWarning) {
+  if (!fit->fitByWidth) {
     m_widthNotedFor.clear();
   } else if (m_widthNotedFor != slot->path) {
     m_widthNotedFor = slot->path;

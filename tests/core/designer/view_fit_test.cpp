@@ -20,7 +20,7 @@ TEST(FitPlanTest, LengthFillsTheWidthAndTheCentreLineRunsThroughTheMiddle) {
   EXPECT_EQ(fit->scale.marginX, 5);
   EXPECT_EQ(fit->scale.originY, -300);
   EXPECT_NEAR(pixelX(board.PlanPosition[4], fit->scale), 1595, 1e-3);
-  EXPECT_FALSE(fit->fitWarning);
+  EXPECT_FALSE(fit->fitByWidth);
 }
 
 TEST(FitPlanTest, UserScaleIgnoresTheBoardLength) {
@@ -44,7 +44,7 @@ TEST(FitPlanTest, WideShortBoardIsShownWholeAtASmallerScale) {
   ASSERT_TRUE(fit.ok());
   EXPECT_EQ(fit->viewHeight, 300);
   EXPECT_EQ(fit->scale.originY, -150);
-  EXPECT_TRUE(fit->fitWarning);
+  EXPECT_TRUE(fit->fitByWidth);
   const double halfWidth = board.PlanWidth[2] / 2;
   EXPECT_NEAR(pixelY(halfWidth, fit->scale), 8, 1e-3);
   EXPECT_NEAR(pixelY(-halfWidth, fit->scale), 292, 1e-3);
@@ -61,14 +61,14 @@ TEST(FitPlanTest, UserScaleIsKeptForAWideBoard) {
   frame.userScaleLength = 8 * 30.48f;
   const auto fit = fitPlanScales({}, frame, waveBoard());
   EXPECT_FLOAT_EQ(fit->scale.xScale, 1590 / 243.84f);
-  EXPECT_FALSE(fit->fitWarning);
+  EXPECT_FALSE(fit->fitByWidth);
 }
 
 TEST(FitPlanTest, LockedScaleStays) {
   ViewScale locked{3, 4, -100, -700, true};
   const auto fit = fitPlanScales(locked, kFrame, waveBoard());
   EXPECT_EQ(fit->scale, locked);
-  EXPECT_FALSE(fit->fitWarning);
+  EXPECT_FALSE(fit->fitByWidth);
 }
 
 TEST(FitPlanTest, BoardOfNoLengthIsAFittingError) {
