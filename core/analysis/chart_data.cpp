@@ -22,22 +22,38 @@ std::string trimmedName(const board::BoardRecord& record) {
 
 std::string amount(double value, const char* picture) { return text::formatNumber(value, picture); }
 
-// Positions along the x axis: metres in the metric system, feet in the
-// imperial one.
+// The unit system of a distribution chart: positions along the x axis in
+// metres or feet, and the amounts per cm or per inch, so no chart mixes them.
 struct LengthAxis {
   double cmPerUnit;
   const char* title;
+  double volumePerCm;  // the y unit per cm³ per cm
+  double areaPerCm;    // the y unit per cm² per cm
+  const char* volumeTitle;
+  const char* areaUnit;  // ahead of the superscript two
+  const char* perLength;
 };
+constexpr double kCmPerInch = 2.54;
 LengthAxis lengthAxis(units::DisplayUnits units) {
-  return units == units::DisplayUnits::Imperial ? LengthAxis{30.48, "Length (ft)"}
-                                                : LengthAxis{100.0, "Length (m)"};
+  if (units == units::DisplayUnits::Imperial) {
+    // cm³/cm x 2.54 cm/in / 16.387064 cm³/in³; cm²/cm x 2.54 / 6.4516.
+    return LengthAxis{30.48,
+                      "Length (ft)",
+                      kCmPerInch / (kCmPerInch * kCmPerInch * kCmPerInch),
+                      1.0 / kCmPerInch,
+                      "Volume/in (cu in)",
+                      "Area(in",
+                      "/in)"};
+  }
+  return LengthAxis{100.0,     "Length (m)", kLitresPerCubicCm, 1.0, "Volume/cm (litres)",
+                    "Area(cm", "/cm)"};
 }
 
 // One board's figures for a chart, each computed only when the chart needs it.
 struct Distribution {
   std::vector<double> xs;
-  std::vector<double> volume;                // litres per cm
-  std::array<std::vector<double>, 3> areas;  // total, deck, planing: cm² per cm
+  std::vector<double> volume;                // per the axis's length unit
+  std::array<std::vector<double>, 3> areas;  // total, deck, planing, likewise
   double totalVolume = 0;
   shapelib::SurfaceAreas totalAreas;
 };
@@ -51,7 +67,7 @@ Distribution volumeDistribution(const shapelib::BoardShape& shape, int samples, 
   d.volume.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     d.xs[i] = xs[i] / axis.cmPerUnit;
-    d.volume[i] = perCm[i] * kLitresPerCubicCm;
+    d.volume[i] = perCm[i] * axis.volumePerCm;
   }
   return d;
 }
@@ -64,9 +80,11 @@ Distribution areaDistribution(const shapelib::BoardShape& shape, int samples, Le
                                             deck, planing, static_cast<int>(n));
   d.xs.resize(n);
   for (std::size_t i = 0; i < n; ++i) d.xs[i] = xs[i] / axis.cmPerUnit;
-  d.areas[0].assign(total.begin(), total.end());
-  d.areas[1].assign(deck.begin(), deck.end());
-  d.areas[2].assign(planing.begin(), planing.end());
+  for (auto [table, from] : {std::pair{&d.areas[0], &total}, std::pair{&d.areas[1], &deck},
+                             std::pair{&d.areas[2], &planing}}) {
+    table->resize(n);
+    for (std::size_t i = 0; i < n; ++i) (*table)[i] = (*from)[i] * axis.areaPerCm;
+  }
   return d;
 }
 
@@ -109,7 +127,7 @@ Result<Pie> weightPie(const shapelib::BoardShape& shape, const board::BoardRecor
 
 // Adds one board's part of a chart of the given kind: its series or its pie.
 Status addBoard(ChartData& chart, ChartKind kind, const board::BoardRecord& record, int samples,
-                LengthAxis axis, bool comparing) {
+                LengthAxis axis, bool comparing, std::size_t index) {
   const shapelib::BoardShape shape(record);
   const std::string name = trimmedName(record);
   switch (kind) {
@@ -117,7 +135,7 @@ Status addBoard(ChartData& chart, ChartKind kind, const board::BoardRecord& reco
       Distribution d = volumeDistribution(shape, samples, axis);
       const std::string litres = amount(d.totalVolume, "####0.000") + " litres";
       chart.lines.push_back({comparing ? name + " (" + litres + ")" : "Total Volume = " + litres,
-                             std::move(d.xs), std::move(d.volume)});
+                             std::move(d.xs), std::move(d.volume), index, 0});
       break;
     }
     case ChartKind::Area: {
@@ -125,7 +143,7 @@ Status addBoard(ChartData& chart, ChartKind kind, const board::BoardRecord& reco
       for (int k = 0; k < 3; ++k) {
         const std::string text = areaText(k, areaOf(d.totalAreas, k));
         chart.lines.push_back({comparing ? name + " (" + text + ")" : text, d.xs,
-                               std::move(d.areas[static_cast<std::size_t>(k)])});
+                               std::move(d.areas[static_cast<std::size_t>(k)]), index, k});
       }
       break;
     }
@@ -150,8 +168,9 @@ ChartData emptyChart(ChartKind kind, LengthAxis axis) {
   ChartData chart;
   if (kind == ChartKind::Volume || kind == ChartKind::Area) {
     chart.xAxisTitle = axis.title;
-    chart.yAxisTitle =
-        kind == ChartKind::Volume ? "Volume/cm (litres)" : "Area(cm" + kSquared + "/cm)";
+    chart.yAxisTitle = kind == ChartKind::Volume
+                           ? std::string(axis.volumeTitle)
+                           : std::string(axis.areaUnit) + kSquared + axis.perLength;
   }
   return chart;
 }
@@ -181,7 +200,7 @@ Result<ChartData> boardChart(ChartKind kind, const board::BoardRecord& record, i
       chart.title = "Volume Proportion Analysis";
       break;
   }
-  if (const Status added = addBoard(chart, kind, record, samples, axis, false); !added) {
+  if (const Status added = addBoard(chart, kind, record, samples, axis, false, 0); !added) {
     return chartError("There has been an error calculating the board shape details.",
                       added.error());
   }
@@ -196,8 +215,10 @@ Result<ChartData> comparisonChart(ChartKind kind, std::span<const board::BoardRe
                                      "Area Distribution Comparison", "Weight Comparison",
                                      "Volume Proportion Comparison"};
   chart.title = kTitles[static_cast<int>(kind)];
-  for (const board::BoardRecord& record : records) {
-    if (const Status added = addBoard(chart, kind, record, samples, axis, true); !added) {
+  chart.comparison = true;
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    const board::BoardRecord& record = records[index];
+    if (const Status added = addBoard(chart, kind, record, samples, axis, true, index); !added) {
       return chartError(
           "There has been an error in drawing one of the boards.(" + trimmedName(record) + ").",
           added.error());

@@ -5,8 +5,10 @@
 // uses. One board's chart, or a comparison of all loaded boards.
 //
 // Charts of distributions (volume, area) are line series over the board's
-// length, in metres or feet; weight and volume proportions are pies, one per
-// board, each with its own slice labels.
+// length, each chart in one unit system: metres along the board with litres
+// or cm² per cm, or feet with cubic or square inches per inch. The totals in
+// the series' names are litres and m² in both. Weight and volume proportions
+// are pies, one per board, each with its own slice labels.
 
 #include <span>
 #include <string>
@@ -24,7 +26,9 @@ enum class ChartKind { Volume, Area, Weight, VolumeProportions };
 struct LineSeries {
   std::string name;
   std::vector<double> xs;  // along the board, in the axis unit
-  std::vector<double> ys;
+  std::vector<double> ys;  // per the x axis's unit system: per cm or per inch
+  std::size_t board = 0;   // which of the compared boards, in the order given
+  int part = 0;            // 0 the whole (volume, total area), 1 deck, 2 planing
 };
 
 struct PieSlice {
@@ -44,6 +48,7 @@ struct ChartData {
   std::vector<LineSeries> lines;  // a line chart ...
   std::vector<Pie> pies;          // ... or pies, one per board
   bool legend = true;
+  bool comparison = false;  // the boards' lines, each board's own colour
 };
 
 // The chart of one board. samples: the points of each distribution, the

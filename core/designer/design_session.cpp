@@ -436,23 +436,16 @@ bool DesignSession::beginRecalculation() {
   board::BoardRecord& record = slot->record;
   record.CalcMarker = 3;
   board::setDesignerName(record, m_setup.userName);
-  showDrawnAngles(record);
+  showCalculatedBoard(record);
   return true;
 }
 
-void DesignSession::showDrawnAngles(board::BoardRecord& record) {
+void DesignSession::showCalculatedBoard(board::BoardRecord& record) {
   // The engine writes the curves' own angles at the untyped stations into the
-  // board; the greyed angle boxes show them, so they read what is drawn.
+  // board; every box then shows the board as calculated, in the session's
+  // units, so no typed text or length the recalculation moved stays behind.
   (void)shapelib::compiledShape(record);
-  const PanelValues shown = ShowBoardInPanels(record, panelOptions());
-  const auto refresh = [](auto& boxes, const auto& from) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      if (!boxes[i].enabled && !from[i].text.empty()) boxes[i].fill(from[i].text);
-    }
-  };
-  refresh(m_values.PlanAngles.angle, shown.PlanAngles.angle);
-  refresh(m_values.DeckAngles.angle, shown.DeckAngles.angle);
-  refresh(m_values.KickAngles.angle, shown.KickAngles.angle);
+  m_values = ShowBoardInPanels(record, panelOptions());
 }
 
 void DesignSession::endRecalculation(bool updateButtons) {
@@ -571,9 +564,10 @@ void DesignSession::recalculatePlanLength() {
   board::BoardRecord& record = m_boards.current()->record;
   status(texts::kStatusRockerLength);
   if (const auto length = rockerLineLength(record)) {
-    record.PlanPosition[board::kPlanBow] = static_cast<board::Single>(*length);
+    setPlanLength(record, static_cast<board::Single>(*length), panelOptions().midDisplay);
   }
   status({});
+  showBoardInPanels();
 }
 
 Shown DesignSession::toggleScaleMode() {
@@ -585,7 +579,7 @@ Shown DesignSession::toggleScaleMode() {
     recalculatePlanLength();
   } else {
     record.ScaleMode3D = board::kTrue;
-    record.PlanPosition[board::kPlanBow] = record.FoilPosition[board::kFoilBow];
+    setPlanLength(record, record.FoilPosition[board::kFoilBow], panelOptions().midDisplay);
   }
   showBoardInPanels();
   return {true, kRefreshPanels | kRefreshFigures};

@@ -270,7 +270,7 @@ class DesignSession {
   bool visitChangedBoards(const std::function<bool(board::BoardList::Slot&)>& visit);
   void showErrors(const std::vector<Error>& errors, MessageIcon icon);
   void recalculatePlanLength();
-  void showDrawnAngles(board::BoardRecord& record);
+  void showCalculatedBoard(board::BoardRecord& record);
   void status(std::string_view text);
   std::string boardDescription(const board::BoardRecord& record) const;
   Shown curveOptionsApplied(const board::BoardRecord& record);

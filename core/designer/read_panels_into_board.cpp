@@ -53,6 +53,23 @@ std::optional<float> readMidBox(const PanelBox& box, units::MidStation station,
 
 }  // namespace
 
+void setPlanLength(BoardRecord& board, float length, units::MidPointDisplay midDisplay) {
+  const float oldLength = board.PlanPosition[board::kPlanBow];
+  if (length == oldLength) return;
+  std::vector<Error> errors;
+  PanelBox untouched;
+  untouched.edited = false;
+  if (const auto nose = readFromBowBox(untouched, board.PlanPosition[board::kPlanNose], oldLength,
+                                       length, errors)) {
+    board.PlanPosition[board::kPlanNose] = *nose;
+  }
+  if (const auto mid = readMidBox(untouched, units::MidStation::Plan, midDisplay,
+                                  board.PlanPosition[board::kPlanMid], oldLength, length, errors)) {
+    board.PlanPosition[board::kPlanMid] = *mid;
+  }
+  board.PlanPosition[board::kPlanBow] = length;
+}
+
 ReadPanelsResult ReadPanelsIntoBoard(PanelValues& values, const BoardRecord& current,
                                      const PanelOptions& options, const KnotRebuild& rebuild) {
   ReadPanelsResult result{current, {}, std::nullopt, std::nullopt};

@@ -40,6 +40,12 @@ struct ReadPanelsResult {
 ReadPanelsResult ReadPanelsIntoBoard(PanelValues& values, const board::BoardRecord& current,
                                      const PanelOptions& options, const KnotRebuild& rebuild = {});
 
+// A plan length set by a rule (the rocker line's length, the foil length)
+// rather than typed: the nose and mid stations move the way their untouched
+// boxes would, the nose keeping its distance from the bow and the mid what its
+// box shows.
+void setPlanLength(board::BoardRecord& board, float length, units::MidPointDisplay midDisplay);
+
 // After a failed check: the board returns to the state one step older than the
 // one its history shows (UnDo, then SetCurrent). The caller then refills the
 // panels (ShowBoardInPanels) and shows the returned Undo and Redo states.

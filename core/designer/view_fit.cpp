@@ -12,6 +12,8 @@ namespace kor::designer {
 namespace {
 
 constexpr double kMargin = 5;
+// Room kept across the view beyond the outline, for the markers and handles.
+constexpr double kAcrossMargin = 8;
 
 std::string errorText(std::string_view what, std::string_view description) {
   return "The has been an error in trying to " + std::string(what) +
@@ -22,21 +24,47 @@ std::string errorText(std::string_view what, std::string_view description) {
 
 // The horizontal scale: the length fills the width less both margins;
 // nullopt for a length of 0.
-std::optional<float> lengthScale(const ViewFrame& frame, const board::BoardRecord& board) {
-  const double length =
-      frame.userScaleOn ? frame.userScaleLength : board.PlanPosition[board::kPlanBow];
+std::optional<float> lengthScale(const ViewFrame& frame, double boardLength) {
+  const double length = frame.userScaleOn ? frame.userScaleLength : boardLength;
   const double scale = (frame.width - 2 * kMargin) / length;
   if (length == 0 || !std::isfinite(scale)) return std::nullopt;
   return static_cast<float>(scale);
 }
 
+// The outline's full width: the widest of its stations.
+double widestPlanWidth(const board::BoardRecord& board) {
+  double widest = 0;
+  for (int i = board::kPlanStern; i <= board::kPlanBow; ++i) {
+    widest = std::max(widest, static_cast<double>(board.PlanWidth[i]));
+  }
+  return widest;
+}
+
+// The highest point of the foil above the zero line: the deck at its highest
+// station.
+double highestDeck(const board::BoardRecord& board) {
+  double highest = 0;
+  for (int i = board::kFoilStern; i <= board::kFoilBow; ++i) {
+    highest = std::max(highest, static_cast<double>(board.FoilLift[i]) + board.FoilThickness[i]);
+  }
+  return highest;
+}
+
+// Auto scale shows the whole board: when its height across the view at the
+// length's scale is more than room pixels, both scales shrink (the pixel
+// aspect kept) until it fits. True when they did.
+bool fitAcross(ViewScale& s, const ViewFrame& frame, double extent, double room) {
+  if (frame.userScaleOn || extent <= 0 || room <= 0 || extent * s.yScale <= room) return false;
+  s.yScale = static_cast<float>(room / extent);
+  s.xScale = static_cast<float>(s.yScale / frame.pixelAspect);
+  return true;
+}
+
 }  // namespace
 
-Error fitWarning() {
-  return Error{
-      "This board it to wide and short to display fully on autoscale, try setting the scale to a "
-      "fixed value greater than the length of the board",
-      "Warning"};
+std::string fitByWidthNote() {
+  return "This board is too wide and short to fill the view's length on autoscale: it is shown "
+         "whole at a smaller scale";
 }
 
 Error planFitError(std::string_view description) {
@@ -58,14 +86,15 @@ Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
   ViewFit fit{current, frame.height, false};
   if (current.scaleLocked) return fit;
   fit.viewHeight = std::min(frame.height, frame.maxHeight);
-  const auto x = lengthScale(frame, board);
+  const auto x = lengthScale(frame, board.PlanPosition[board::kPlanBow]);
   if (!x) return planFitError("Division by zero");
   ViewScale& s = fit.scale;
   s.marginX = static_cast<float>(kMargin);
   s.originY = static_cast<float>(-(fit.viewHeight / 2));
   s.xScale = *x;
   s.yScale = static_cast<float>(s.xScale * frame.pixelAspect);
-  fit.fitWarning = board.PlanWidth[board::kPlanMid] * s.yScale > fit.viewHeight;
+  // The markers and handles at the widest stations stay inside the view.
+  fit.fitByWidth = fitAcross(s, frame, widestPlanWidth(board), fit.viewHeight - 2 * kAcrossMargin);
   return fit;
 }
 
@@ -74,7 +103,10 @@ Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
   ViewFit fit{current, frame.height, false};
   if (current.scaleLocked) return fit;
   fit.viewHeight = std::min(frame.height, frame.maxHeight);
-  const auto x = lengthScale(frame, board);
+  // The foil being edited may already be longer than the plan it will set.
+  const double length =
+      std::max(board.PlanPosition[board::kPlanBow], board.FoilPosition[board::kFoilBow]);
+  const auto x = lengthScale(frame, length);
   if (!x) return foilFitError("Division by zero");
   ViewScale& s = fit.scale;
   s.marginX = static_cast<float>(kMargin);
@@ -86,7 +118,11 @@ Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
   s.yScale = static_cast<float>(s.xScale * frame.pixelAspect);
   const double bowDeck =
       static_cast<double>(board.FoilLift[board::kFoilBow]) + board.FoilThickness[board::kFoilBow];
-  if (expanded && bowDeck > 0) s.yScale = static_cast<float>((-s.originY - 10) / bowDeck);
+  if (expanded && bowDeck > 0) {
+    s.yScale = static_cast<float>((-s.originY - 10) / bowDeck);
+  } else if (!expanded) {
+    fitAcross(s, frame, highestDeck(board), -s.originY - kAcrossMargin);
+  }
   return fit;
 }
 

@@ -2,6 +2,7 @@
 // Fitting the design view's scales to the board, and zooming to a rectangle.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/board/board_record.h"
@@ -22,26 +23,32 @@ struct ViewFrame {
 
 struct ViewFit {
   ViewScale scale;
-  double viewHeight = 0;    // the view's height after the fit
-  bool fitWarning = false;  // the mid width does not fit the view height
+  double viewHeight = 0;  // the view's height after the fit
+  // Auto scale only: the board's width across the view, not its length, set
+  // the scale (the board is drawn whole but shorter than the view's width).
+  bool fitByWidth = false;
 };
 
 // Plan modes: the plan length (or the user scale length) fills the view's
 // width less 10 pixels, 5 pixels of margin at the tail; the centre line runs
-// through the middle. A locked scale is kept as it is. The error is the
-// fitting error message (a board of length 0).
+// through the middle. On auto scale a board too wide for that scale is shown
+// whole: its widest station, with 8 pixels to spare at either side, fills
+// the view's height instead. A locked scale is kept as it is. The error is
+// the fitting error message (a board of length 0).
 Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
                               const board::BoardRecord& board);
 
-// Foil modes: as the plan along the board; the zero line at 6/7 of the view
-// height, or at 19/20 in the Expanded Foil View, where the vertical scale also
-// stretches the bow's deck height to 10 pixels below the top (the normal
-// vertical scale when that height is 0 or less). Never a fit warning.
+// Foil modes: as the plan along the board, the longer of the plan and the
+// foil filling the width; the zero line at 6/7 of the view height, or at
+// 19/20 in the Expanded Foil View, where the vertical scale also stretches the
+// bow's deck height to 10 pixels below the top (the normal vertical scale
+// when that height is 0 or less). On auto scale outside the Expanded Foil
+// View the highest deck stays 8 pixels below the top. fitByWidth stays false.
 Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
                               const board::BoardRecord& board, bool expanded);
 
-// "This board it to wide and short ...", titled "Warning".
-Error fitWarning();
+// The status line's note when the width set the plan's scale.
+std::string fitByWidthNote();
 
 // Error boxes of the fitting and drawing steps; description is the failure's.
 Error planFitError(std::string_view description);

@@ -1,5 +1,7 @@
 #include "core/printing/printer_setup.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <charconv>
 
@@ -103,6 +105,18 @@ const PaperSize* findPaperSize(int code) {
     if (size.code == code && size.widthMm > 0) return &size;
   }
   return nullptr;
+}
+
+int paperSizeCode(double widthMm, double heightMm) {
+  const auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+  for (const PaperSize& size : kPaperSizes) {
+    if (size.widthMm <= 0) continue;
+    if ((near(size.widthMm, widthMm) && near(size.heightMm, heightMm)) ||
+        (near(size.widthMm, heightMm) && near(size.heightMm, widthMm))) {
+      return size.code;
+    }
+  }
+  return 0;
 }
 
 bool readsShowDialog(std::string_view section) {

@@ -68,6 +68,9 @@ std::span<const PaperSize> paperSizes();
 std::span<const PaperSource> paperSources();
 // The size with that code, or nullptr (user-defined sizes have no dimensions).
 const PaperSize* findPaperSize(int code);
+// The code of the paper size of these measures as the sheet is fed, either
+// way round, within a millimetre; 0 when no listed size has them.
+int paperSizeCode(double widthMm, double heightMm);
 inline constexpr int kUserDefinedPaper = 256;
 
 }  // namespace kor::printing

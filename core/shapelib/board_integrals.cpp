@@ -163,6 +163,9 @@ SurfaceAreas surfaceAreas(const BoardShape& shape, double from, double to, int s
   return areas;
 }
 
+// Gauss panels over one strip of the area distribution.
+constexpr int kStripSamples = 6;
+
 SurfaceAreas areaDistribution(const BoardShape& shape, double from, double to, std::span<float> xs,
                               std::span<float> total, std::span<float> deck,
                               std::span<float> planing, int samples) {
@@ -171,9 +174,23 @@ SurfaceAreas areaDistribution(const BoardShape& shape, double from, double to, s
   double b = std::isfinite(to) ? std::clamp(to, shape.stern(), shape.foilLength()) : 0.0;
   if (b < a) std::swap(a, b);
   const std::size_t n = tableSize(samples, {xs.size(), total.size(), deck.size(), planing.size()});
+  // Each table entry is the area of the strip around its position (a
+  // sample's spacing wide, cut at the ends) per cm of that strip. A section's
+  // own surface rate is no use at a rounded stern, where the outline rises
+  // vertically and the rate grows without bound.
+  const double spacing = n > 1 ? (b - a) / static_cast<double>(n - 1) : 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     const double x = positionAt(a, b, i, n);
-    const SectionSurface s = sectionSurface(shape, x);
+    const double lo = std::max(a, x - spacing / 2);
+    const double hi = std::min(b, x + spacing / 2);
+    SectionSurface s{};
+    if (hi > lo) {
+      const SurfaceAreas strip = surfaceAreas(shape, lo, hi, kStripSamples);
+      s = {strip.deck / kSquareMetresPerSquareCm / (hi - lo),
+           strip.planing / kSquareMetresPerSquareCm / (hi - lo)};
+    } else {
+      s = sectionSurface(shape, x);
+    }
     xs[i] = static_cast<float>(x);
     deck[i] = static_cast<float>(s.deck);
     planing[i] = static_cast<float>(s.planing);

@@ -46,7 +46,9 @@ double quickVolume(const BoardShape& shape, int samples = kDefaultSamples);
 double volumeDistribution(const BoardShape& shape, std::span<float> xs, std::span<float> perCm,
                           int samples);
 // Areas over from..to (clamped to the board); fills xs and the three tables
-// (cm² per cm) at evenly spaced positions over the stretch.
+// (cm² per cm) at evenly spaced positions over the stretch, each entry the
+// area of the strip around its position (the positions' spacing wide, cut at
+// the ends) per cm.
 SurfaceAreas areaDistribution(const BoardShape& shape, double from, double to, std::span<float> xs,
                               std::span<float> total, std::span<float> deck,
                               std::span<float> planing, int samples);

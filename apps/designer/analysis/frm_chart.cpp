@@ -51,6 +51,27 @@ void setChart(QChartView* view, QChart* chart) {
   if (placeholder != chart) delete placeholder;
 }
 
+// Colours far enough apart that each slice is found in the legend at once;
+// slice k has the same colour in every pie.
+constexpr QRgb kSliceColours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b,
+                                  0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf, 0x393b79, 0x637939};
+
+QColor sliceColour(std::size_t k) { return QColor(kSliceColours[k % std::size(kSliceColours)]); }
+
+// A line's pen: in a comparison each board has its own colour (the ten
+// boards a session holds all differ) and the parts of a board (total, deck,
+// planing) their own dash; a single board's parts have their own colours.
+QPen linePen(const analysis::ChartData& data, const analysis::LineSeries& line) {
+  const std::size_t colour = data.comparison ? line.board : static_cast<std::size_t>(line.part);
+  QPen pen(sliceColour(colour));
+  pen.setWidthF(2);
+  if (data.comparison) {
+    static constexpr Qt::PenStyle kPartStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+    pen.setStyle(kPartStyles[static_cast<std::size_t>(line.part) % std::size(kPartStyles)]);
+  }
+  return pen;
+}
+
 QChart* lineChart(const analysis::ChartData& data) {
   auto* chart = new QChart;
   chart->setTitle(fromUtf8(data.title));
@@ -73,6 +94,7 @@ QChart* lineChart(const analysis::ChartData& data) {
     }
     series->replace(points);
     chart->addSeries(series);
+    series->setPen(linePen(data, line));
     series->attachAxis(xAxis);
     series->attachAxis(yAxis);
   }
@@ -83,13 +105,6 @@ QChart* lineChart(const analysis::ChartData& data) {
   chart->legend()->setVisible(data.legend);
   return chart;
 }
-
-// Colours far enough apart that each slice is found in the legend at once;
-// slice k has the same colour in every pie.
-constexpr QRgb kSliceColours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b,
-                                  0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf, 0x393b79, 0x637939};
-
-QColor sliceColour(std::size_t k) { return QColor(kSliceColours[k % std::size(kSliceColours)]); }
 
 QChart* pieChart(const analysis::Pie& pie, bool small) {
   auto* chart = new QChart;

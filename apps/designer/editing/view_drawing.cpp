@@ -101,14 +101,16 @@ bool ViewDrawing::FitPlanView() {
   const designer::ViewFrame frame = viewFrame();
   const auto fit = designer::fitPlanScales(m_scale, frame, slot->record);
   if (!takeFit(fit, frame)) return false;
-  if (fit->fitWarning) {
-    const Error warning = designer::fitWarning();
-    m_window.prompter().message(QString::fromStdString(warning.title),
-                                QString::fromStdString(warning.message), QMessageBox::Ok,
-                                kor::qt::Icon::Exclamation);
-  }
   setWindowOrigin();
   DrawPlanView();
+  // A board shown at its width's scale says so on the status line, once, not
+  // in a box at every redraw.
+  if (!fit->fitByWidth) {
+    m_widthNotedFor.clear();
+  } else if (m_widthNotedFor != slot->path) {
+    m_widthNotedFor = slot->path;
+    m_window.showStatusNote(QString::fromStdString(designer::fitByWidthNote()));
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 // of a curve stay visible (in other pen styles when patterned lines are on).
 
 #include <optional>
+#include <string>
 
 #include "core/designer/board_picture.h"
 #include "core/designer/marker_memory.h"
@@ -84,6 +85,8 @@ class ViewDrawing {
   designer::PenCounters m_pens;
   designer::MarkerMemory m_markers;
   bool m_antialiasSuspended = false;
+  // The board whose width last set the plan's scale: its note is shown once.
+  std::string m_widthNotedFor;
 };
 
 }  // namespace kor::designer

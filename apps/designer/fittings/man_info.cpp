@@ -21,6 +21,8 @@
 #include "core/designer/fittings_diagram.h"
 #include "core/text/number_format.h"
 #include "core/text/val.h"
+#include "core/units/length_format.h"
+#include "core/units/length_parse.h"
 
 namespace kor::designer {
 namespace {
@@ -283,6 +285,16 @@ void ManInfo::accept() {
   QDialog::accept();
 }
 
+void ManInfo::reject() {
+  // Tabs left earlier were stored when they were left; the tab in view is
+  // kept the same way, so Esc and the close box never drop only its edits.
+  if (!storeTab()) {
+    showTab(m_tab);
+    return;
+  }
+  QDialog::reject();
+}
+
 bool ManInfo::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     for (std::size_t i = 0; i < m_fittingBoxes.size(); ++i) {
@@ -309,13 +321,24 @@ void ManInfo::askToeIn() {
   const board::BoardRecord* board = m_shell.session().targetBoard(m_target);
   if (!board || m_tab != FittingsTab::Thrusters) return;
   QLineEdit* angleBox = m_fittingBoxes[5];
+  // The distance is a length like every other: shown and read in the
+  // session's units.
+  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
   const double proposed = toeInDistance(*board, text::val(angleBox->text().toStdString()));
   const auto answer = m_shell.prompter().input(
       "Thruster Angle",
       "Please enter the distance between the nose and where you want the thruster to point!",
-      QString::fromStdString(text::formatNumber(proposed, "0.00")));
+      QString::fromStdString(units::FormatLength(units, units::LengthKind::Short, proposed)));
   if (!answer || answer->trimmed().isEmpty()) return;
-  const auto angle = toeInAngle(*board, text::val(answer->toStdString()));
+  const Result<float> distance =
+      units::ParseLength(answer->toStdString(), units::ParseContext::Short);
+  if (!distance) {
+    m_shell.prompter().message(QString::fromStdString(distance.error().title),
+                               QString::fromStdString(distance.error().message), QMessageBox::Ok,
+                               kor::qt::Icon::Exclamation);
+    return;
+  }
+  const auto angle = toeInAngle(*board, *distance);
   if (!angle) return;
   angleBox->setText(QString::fromStdString(text::formatNumber(*angle, "##0.000")) +
                     QString::fromUtf8("\xC2\xB0"));

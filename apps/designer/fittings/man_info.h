@@ -2,7 +2,7 @@
 // ManInfo, "Board Fixings": the fittings (back and front footstraps, fin
 // box, thrusters, deck box), the laminate and patches, and the foam of the
 // board that was current when the window opened, on seven tabs. A tab is
-// stored when it is left and when OK closes the window; only boxes the user
+// stored when it is left and when the window closes (OK, Esc, close box); only boxes the user
 // edited are read back, so visiting tabs changes nothing. Every store that
 // changes the board is one step of its Undo history.
 
@@ -45,6 +45,9 @@ class ManInfo : public QDialog {
   // Stores the tab in view; the window closes only when every box could be
   // read.
   void accept() override;
+  // Esc and the close box: the tab in view is stored as when it is left;
+  // the window stays open while a box cannot be read.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

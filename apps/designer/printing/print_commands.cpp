@@ -165,6 +165,43 @@ void applyPrinterSetup(QPrinter& printer, const printing::PrinterSetup& setup) {
   printer.setResolution(printing::qualityDpi(setup.quality));
 }
 
+void takePageSetup(const QPrinter& printer, printing::PrinterSetup& setup) {
+  const QPageLayout layout = printer.pageLayout();
+  setup.orientation =
+      layout.orientation() == QPageLayout::Landscape ? printing::kLandscape : printing::kPortrait;
+  const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+  if (const int code = printing::paperSizeCode(mm.width(), mm.height()); code != 0) {
+    setup.paperSize = code;
+  }
+  // A file printer has no name; the kind's own printer is kept then.
+  if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+    setup.deviceName = printer.printerName().toStdString();
+  }
+}
+
+void setUpTemplatePrinter(DesignShell& shell, settings::SettingsStore& store) {
+  // The Templates menu's printer is the templates' printout kind: the setup
+  // starts from its settings and what is chosen is kept for its printouts.
+  printing::PrinterSetup setup = printing::loadPrinterSetup(store, printing::kThirdTemplate);
+  QPrinter printer(QPrinter::HighResolution);
+  applyPrinterSetup(printer, setup);
+  QPageSetupDialog dialog(&printer, shell.widget());
+  dialog.setWindowTitle("Printer Setup - " + QString::fromUtf8(printing::kThirdTemplate.data(),
+                                                               printing::kThirdTemplate.size()));
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The dialog falls back to its own default for a paper it does not list;
+  // the orientation chosen stands.
+  const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+  (void)keepKindPaperForPdf(printer, setup);
+  printer.setPageOrientation(chosen);
+  takePageSetup(printer, setup);
+  if (const Status saved = printing::savePrinterSetup(store, setup); !saved) {
+    shell.prompter().message(QString::fromStdString(saved.error().title),
+                             QString::fromStdString(saved.error().message), QMessageBox::Ok,
+                             qt::Icon::Exclamation);
+  }
+}
+
 void installPrintCommands(DesignShell& shell, settings::SettingsStore& store) {
   // Each printout takes a fresh printer.
   const auto print = [&shell, &store](PrintoutKind kind) {
@@ -179,11 +216,7 @@ void installPrintCommands(DesignShell& shell, settings::SettingsStore& store) {
     openOrderWizard(shell, store, printer);
   });
   installFullSizeCommands(shell, store);
-  shell.setCommandHandler("PrinterSetup", [&shell] {
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer, shell.widget());
-    dialog.exec();
-  });
+  shell.setCommandHandler("PrinterSetup", [&shell, &store] { setUpTemplatePrinter(shell, store); });
   shell.setCommandHandler("PrintoutSetup", [&shell, &store] {
     Frm_PrintSetup form(store, shell.prompter(), shell.widget());
     form.exec();

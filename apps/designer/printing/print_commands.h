@@ -29,6 +29,13 @@ void installPrintCommands(DesignShell& shell, settings::SettingsStore& store);
 // installed, then paper size, orientation, paper bin, colour and the
 // resolution of the print quality, whether or not a printer was named.
 void applyPrinterSetup(QPrinter& printer, const printing::PrinterSetup& setup);
+// What a page-setup dialog chose on the printer, back into the kind's
+// settings: orientation, paper size (a listed one) and, for a real printer,
+// its name.
+void takePageSetup(const QPrinter& printer, printing::PrinterSetup& setup);
+// Templates > Printer Setup: the page setup of the templates' printout kind,
+// saved when accepted.
+void setUpTemplatePrinter(DesignShell& shell, settings::SettingsStore& store);
 
 // Prints the current board's printout on the printer: the kind's settings
 // first, then the print dialog when the kind asks for it, then the sheets.

@@ -46,6 +46,9 @@ class DesignShell {
   virtual StatusPanels& statusPanels() = 0;
   virtual kor::qt::Prompter& prompter() = 0;
   virtual void SetStatus(const QString& text) = 0;
+  // A note for the user on the status line: shown in place of "Status: Idle"
+  // until the next step that reports its work, without the busy pointer.
+  virtual void showStatusNote(const QString& note) = 0;
   // A command of the menus and tool bars that a window runs.
   virtual void setCommandHandler(const QString& key, std::function<void()> handler) = 0;
   // Shows the plan mode, as the main tool bar's Plan button does; in the

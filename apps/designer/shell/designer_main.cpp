@@ -30,6 +30,15 @@ QString commandLineBoard(const QStringList& arguments, const QString& startFolde
   return QString::fromStdString(designer::commandLineBoard(words, startFolder.toStdString()));
 }
 
+void openHandedBoards(SingleInstance& instance, Mf& mainWindow) {
+  QObject::connect(&instance, &SingleInstance::boardRequested, &mainWindow,
+                   [&mainWindow](const QString& path) {
+                     mainWindow.OpenBoard(OpenSource::CommandLine, path);
+                     mainWindow.raise();
+                     mainWindow.activateWindow();
+                   });
+}
+
 int Main(int argc, char** argv) {
   OpenGLWindow::useCompatibilityProfile();
   QApplication app(argc, argv);
@@ -48,7 +57,9 @@ int Main(int argc, char** argv) {
 
     SingleInstance instance;
     if (!instance.acquire()) {
-      if (!board.isEmpty()) instance.handOff(board);
+      // A board handed to the running designer opens there; this one ends
+      // without a word. Otherwise the user is told why nothing opens.
+      if (!board.isEmpty() && instance.handOff(board)) return 0;
       prompter.message(texts::qtText(texts::kWarningTitle), texts::kOneInstance, QMessageBox::Ok,
                        kor::qt::Icon::Critical);
       return 0;
@@ -65,12 +76,7 @@ int Main(int argc, char** argv) {
     context.store = &store;
     context.programFolder = folder;
     Mf mainWindow(std::move(context));
-    QObject::connect(&instance, &SingleInstance::boardRequested, &mainWindow,
-                     [&mainWindow](const QString& path) {
-                       mainWindow.OpenBoard(OpenSource::CommandLine, path);
-                       mainWindow.raise();
-                       mainWindow.activateWindow();
-                     });
+    openHandedBoards(instance, mainWindow);
     mainWindow.LoadMainWindow(board);
     startup.reset();
     QApplication::restoreOverrideCursor();

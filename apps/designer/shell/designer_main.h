@@ -11,6 +11,13 @@ namespace kor::designer {
 // from the program's arguments.
 QString commandLineBoard(const QStringList& arguments, const QString& startFolder);
 
+class Mf;
+class SingleInstance;
+
+// Boards handed over by later instances open in the main window, which then
+// comes to the front.
+void openHandedBoards(SingleInstance& instance, Mf& mainWindow);
+
 // Program entry.
 int Main(int argc, char** argv);
 

@@ -79,6 +79,7 @@ class Mf : public QMainWindow, public DesignShell {
   void EmergencySave(const QString& error, int number);
   FileChoice FileErrorChoice(const kor::Error& error);
   void SetStatus(const QString& text) override;
+  void showStatusNote(const QString& note) override;
 
   // The recalculation, the design modes and the enabled states.
   void RedrawDesign(bool updateButtons) override;
@@ -228,9 +229,14 @@ class Mf : public QMainWindow, public DesignShell {
   settings::DesignerPreferences m_prefs;
 
   int m_standardViewHeight = 0;  // twips
+  // The drawing mode the 3D viewer or the analysis was entered from, which
+  // their Return gives back.
+  int m_modeBeforeWindow = 0;
   double m_pixelAspect = 1.0;
   std::optional<double> m_firstTick;
   bool m_busy = false;
+  QString m_statusNote;  // stands in for "Status: Idle" for kStatusNoteMs
+  static constexpr int kStatusNoteMs = 12000;
   bool m_ending = false;
 
   DesignView* m_view = nullptr;

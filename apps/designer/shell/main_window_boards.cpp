@@ -25,7 +25,12 @@ QString menuSafe(QString text) { return text.replace('&', "&&"); }
 }  // namespace
 
 void Mf::SetStatus(const QString& text) {
-  m_status->setText("status", text.isEmpty() ? QStringLiteral("Status: Idle") : "Status: " + text);
+  if (!text.isEmpty()) {
+    m_status->setText("status", "Status: " + text);
+  } else {
+    m_status->setText("status",
+                      m_statusNote.isEmpty() ? QStringLiteral("Status: Idle") : m_statusNote);
+  }
   if (!text.isEmpty() && !m_busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_busy = true;
@@ -33,6 +38,18 @@ void Mf::SetStatus(const QString& text) {
     QApplication::restoreOverrideCursor();
     m_busy = false;
   }
+}
+
+void Mf::showStatusNote(const QString& note) {
+  // The note stands in for "Status: Idle" for a while, so the steps of the
+  // work it came from do not wipe it at once.
+  m_statusNote = note;
+  if (!m_busy) m_status->setText("status", note);
+  QTimer::singleShot(kStatusNoteMs, this, [this, note] {
+    if (m_statusNote != note) return;
+    m_statusNote.clear();
+    if (!m_busy) m_status->setText("status", QStringLiteral("Status: Idle"));
+  });
 }
 
 void Mf::restoreIdle() {

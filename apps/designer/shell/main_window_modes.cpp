@@ -140,6 +140,9 @@ void Mf::placeWingersPanel() {
 
 void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
   ClearView();
+  if (pressed && isWindowMode(mode) && !isWindowMode(designMode())) {
+    m_modeBeforeWindow = designMode();
+  }
   const Shown shown = m_session->setDesignMode(mode, pressed, fromButton);
   applyCommandStates();
   if (!pressed) return;
@@ -147,6 +150,8 @@ void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
   const ModeLayout& layout = modeLayout(static_cast<DesignMode>(mode));
   PanelWindow* watch = panel(PanelId::kWatchWindow);
   if (layout.view) {
+    // A board picked while a window mode showed left the view disabled.
+    m_view->setEnabled(!boards().empty());
     limitViewHeight();
     // The group shown normal is laid last, over the minimised one.
     if (layout.foilPanels == PanelShow::Normal) {
@@ -207,15 +212,14 @@ void Mf::showPlanMode() {
 void Mf::ReturnToDesign(int from) {
   setRule("PreservePicture", true);
   m_toolbarMain->show();
+  m_toolbarBez->setVisible(m_actions.value("BezTool")->isChecked());
+  m_view->setBackgroundColor(Qt::white);
   if (from == 0) {
     m_actions.value("Viewer3D")->setChecked(false);
     m_toolbar3D->hide();
-    m_toolbarBez->setVisible(m_actions.value("BezTool")->isChecked());
-    m_view->setBackgroundColor(Qt::white);
     m_view->show();
     SetStatus({});
   } else {
-    m_view->setBackgroundColor(Qt::white);
     m_toolbarShape->hide();
     for (QAction* button : m_toolbarShape->actions()) {
       if (button->isCheckable()) button->setChecked(false);
@@ -224,13 +228,13 @@ void Mf::ReturnToDesign(int from) {
   }
   m_view->clearBackground();
   ClearView();
+  // Back to the drawing mode that was left, its button pressed.
+  const int back = m_modeBeforeWindow;
   for (int other = 0; other < kDesignModeCount; ++other) {
     const QString key = fromView(designModeButtonKey(other));
-    if (!key.isEmpty()) {
-      m_actions.value(key)->setChecked(static_cast<DesignMode>(other) == DesignMode::PlanShape);
-    }
+    if (!key.isEmpty()) m_actions.value(key)->setChecked(other == back);
   }
-  SetDesignMode(modeNumber(DesignMode::PlanShape), true);
+  SetDesignMode(back, true);
   panel(PanelId::kWatchWindow)->show();
   setAnalysisShown(m_actions.value("Analysis")->isChecked());
 }

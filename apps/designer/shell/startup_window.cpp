@@ -1,5 +1,7 @@
 #include "apps/designer/shell/startup_window.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -37,6 +39,15 @@ StartupWindow::StartupWindow(const QString& logoPath, QWidget* parent)
     const QRect area = screen->geometry();
     move(area.center() - rect().center());
   }
+  qApp->installEventFilter(this);
+}
+
+bool StartupWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+    const auto* widget = static_cast<const QWidget*>(watched);
+    if (widget->isWindow() && widget->isModal()) hide();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kor::designer

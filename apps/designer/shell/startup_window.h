@@ -1,7 +1,8 @@
 #pragma once
 // The start-up window: a borderless window on top of all others, centred on
 // the screen, showing the program's picture and, below it, the shop's logo
-// ("Logo.bmp") stretched to its area when the file exists.
+// ("Logo.bmp") stretched to its area when the file exists. It hides itself
+// as soon as any modal box opens, so no box is ever covered by it.
 
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,9 @@ class StartupWindow : public QWidget {
   explicit StartupWindow(const QString& logoPath, QWidget* parent = nullptr);
 
   bool showsLogo() const { return m_showsLogo; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool m_showsLogo = false;

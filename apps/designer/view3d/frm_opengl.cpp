@@ -107,6 +107,14 @@ void Frm_OpenGL::loadLightsAndMaterial() {
 }
 
 void Frm_OpenGL::showProgress(const QString& status, int percent) {
+  // Not while the view itself paints: a progress bar repaints itself at once
+  // when its value changes, and a paint in the middle of the antialias pass
+  // spoils its frames. The bar follows when the pass is done.
+  if (m_view->painting()) {
+    QMetaObject::invokeMethod(
+        this, [this, status, percent] { showProgress(status, percent); }, Qt::QueuedConnection);
+    return;
+  }
   m_progress->setValue(percent);
   m_shell.SetStatus(status);
   // Painted at once (no events are run): the build goes on after it.

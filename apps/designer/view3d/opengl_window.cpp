@@ -403,13 +403,22 @@ void OpenGLWindow::antiAliasPass(int width, int height, unsigned target) {
     drawTextureQuad(m_sampleBuffer->texture());
     glDisable(GL_BLEND);
     emit progress(QStringLiteral("Antialiasing"), int(100 * (i + 1) / offsets.size()));
+    // A listener that paints the window at once makes the window's own
+    // context current: the next frame must still go to ours.
+    if (QOpenGLContext::currentContext() != context()) makeCurrent();
   }
   QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, width, height);
+  // The view is opaque whatever alpha the frames summed to.
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   glColor4f(1, 1, 1, 1);
   drawTextureQuad(m_sumBuffer->texture());
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
   emit progress({}, 0);
+  if (QOpenGLContext::currentContext() != context()) makeCurrent();
 }
 
 void OpenGLWindow::drawScene(int width, int height, const QColor& background) {
@@ -419,7 +428,9 @@ void OpenGLWindow::drawScene(int width, int height, const QColor& background) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   if (m_antiAlias) {
+    m_painting = true;
     antiAliasPass(width, height, GLuint(target));
+    m_painting = false;
     return;
   }
   glViewport(0, 0, width, height);

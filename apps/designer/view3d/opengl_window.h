@@ -59,6 +59,9 @@ class OpenGLWindow : public QOpenGLWidget {
   void setAntiAlias(bool on) { m_antiAlias = on; }
   void setAntiAliasLevel(int level);
   int antiAliasLevel() const { return m_antiAliasLevel; }
+  // True while the antialias pass draws: its progress must not paint the
+  // window then (a paint in the middle of the pass spoils its frames).
+  bool painting() const { return m_painting; }
 
   view3d::ViewCamera& camera() { return m_camera; }
   std::vector<view3d::OpenGLLight>& lights() { return m_lights; }
@@ -107,6 +110,7 @@ class OpenGLWindow : public QOpenGLWidget {
   bool m_lighting = true;
   bool m_antiAlias = false;
   int m_antiAliasLevel = 0;
+  bool m_painting = false;
   view3d::ViewCamera m_camera;
   std::vector<view3d::OpenGLLight> m_lights;
   view3d::OpenGLMaterial m_material;

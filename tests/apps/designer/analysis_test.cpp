@@ -2,7 +2,7 @@
 // in the design view's place, the chart follows the current board and a
 // designer window that changed it, the chart kinds and the all-boards
 // comparison draw, the chart is saved and printed, and Return goes back to
-// the plan view.
+// the view and tool bars that were left.
 
 #include <QAction>
 #include <QChart>
@@ -42,6 +42,8 @@ class AnalysisTest : public QObject {
   Q_OBJECT
  private slots:
   void chartsFollowTheBoardAndReturn();
+  void returnGivesBackTheModeAndToolBarsLeft();
+  void tenComparedBoardsHaveTenColours();
   void manyPiesShareTheRoomAndDrawAtOnce();
   void legendLabelsKeepTheirAmounts();
 };
@@ -126,6 +128,71 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QVERIFY(!bar->isVisible());
   QVERIFY(window.action("Plan")->isChecked());
   QVERIFY(!window.action("Shape")->isChecked());
+  // The board picked in the analysis is shown, and the view answers again.
+  QVERIFY(window.view()->isEnabled());
+  QVERIFY(window.toolbar("ToolbarBez")->isVisible());
+  QVERIFY(window.action("BezTool")->isChecked());
+}
+
+// Return gives back the drawing mode and the tool bars that were left: the
+// foil view, and the flexi tool bar only when its toggle is on.
+void AnalysisTest::returnGivesBackTheModeAndToolBarsLeft() {
+  for (const bool flexiBar : {true, false}) {
+    testing::Designer designer;
+    Mf& window = designer.start(named(kor::testing::shortboard(), "Short"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.action("Foil")->trigger();
+    QCOMPARE(window.designMode(), 1);
+    if (window.action("BezTool")->isChecked() != flexiBar) window.action("BezTool")->trigger();
+    QCOMPARE(window.toolbar("ToolbarBez")->isVisible(), flexiBar);
+
+    window.action("Shape")->trigger();
+    QCOMPARE(window.designMode(), 3);
+    QVERIFY(!window.toolbar("ToolbarBez")->isVisible());
+    window.toolbar("ToolbarShape")->keyedAction("Return")->trigger();
+
+    QCOMPARE(window.designMode(), 1);
+    QVERIFY(window.action("Foil")->isChecked());
+    QVERIFY(!window.action("Plan")->isChecked());
+    QVERIFY(window.view()->isVisible() && window.view()->isEnabled());
+    QVERIFY(window.toolbar("ToolbarMain")->isVisible());
+    QCOMPARE(window.toolbar("ToolbarBez")->isVisible(), flexiBar);
+  }
+}
+
+// The area comparison of ten boards: each board's three lines share its own
+// colour, told apart by their dashes, and no two boards share one.
+void AnalysisTest::tenComparedBoardsHaveTenColours() {
+  testing::Designer designer;
+  Mf& window = designer.start(named(kor::testing::shortboard(), "B0"));
+  QTemporaryDir dir;
+  for (int k = 1; k < 10; ++k) {
+    const QString path = dir.filePath(QString("B%1.KV5").arg(k));
+    QVERIFY(kor::board::WriteBoardFile(path.toStdString(), named(kor::testing::shortboard(), "B")));
+    QVERIFY(window.OpenBoard(OpenSource::CommandLine, path));
+  }
+  window.action("Shape")->trigger();
+  KeyedToolBar* bar = window.toolbar("ToolbarShape");
+  bar->keyedAction("All")->trigger();
+  bar->keyedAction("Area")->trigger();
+  auto* form = window.findChild<Frm_Chart*>("Frm_Chart");
+  QVERIFY(form);
+  const auto series = form->chartViews()[0]->chart()->series();
+  QCOMPARE(series.size(), 30);
+  QSet<QRgb> boardColours;
+  for (qsizetype board = 0; board < 10; ++board) {
+    QSet<int> styles;
+    const QColor colour = qobject_cast<QLineSeries*>(series[board * 3])->pen().color();
+    for (qsizetype part = 0; part < 3; ++part) {
+      const QPen pen = qobject_cast<QLineSeries*>(series[board * 3 + part])->pen();
+      QCOMPARE(pen.color(), colour);
+      styles.insert(static_cast<int>(pen.style()));
+    }
+    QCOMPARE(styles.size(), 3);
+    boardColours.insert(colour.rgb());
+  }
+  QCOMPARE(boardColours.size(), 10);
 }
 
 // Ten boards' weights: the pies share the width equally, each has its title

@@ -1,10 +1,11 @@
 // The design view and the parameter panels with real widgets: a board opened
 // from a file is fitted and drawn in the plan and foil modes, patterned lines
-// cycle through the pen styles with auto clear off, a board too wide for the
-// view is drawn after the fit warning, and numbers typed into the panels
+// cycle through the pen styles with auto clear off, every board is drawn
+// whole, and numbers typed into the panels
 // change the board or, when they fail the checks, reset it.
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QRegion>
@@ -141,17 +142,55 @@ class DesignViewTest : public QObject {
     QCOMPARE(blueRuns(mf.view()->picture(), qRound(kor::designer::pixelX(90, s))).size(), 2u);
   }
 
-  void aBoardTooWideForTheViewIsDrawnAfterTheWarning() {
+  // Every bundled blank, and a board far wider than long, is drawn whole in
+  // the plan view: no outline pixel on the view's first or last row or
+  // column. A board its width had to scale says so once on the status line,
+  // never in a box.
+  void everyBoardIsDrawnWhole_data() {
+    QTest::addColumn<QString>("blank");
+    const QDir blanks(QStringLiteral(KOR_SOURCE_DIR) + "/data/blanks");
+    for (const QString& name : blanks.entryList({"*.KVB"})) {
+      QTest::newRow(qPrintable(name)) << blanks.filePath(name);
+    }
+    QTest::newRow("400 cm wide") << QString();
+  }
+  void everyBoardIsDrawnWhole() {
+    QFETCH(QString, blank);
+    BoardRecord board = kor::testing::savedBoard("Drawn");
+    if (blank.isEmpty()) {
+      board.PlanWidth = {100, 300, 400, 300, 0};
+    } else {
+      const auto loaded = kor::board::LoadBoardFile(blank.toStdString());
+      QVERIFY(loaded.ok());
+      board = *loaded;
+    }
     Designer d;
-    BoardRecord wide = kor::testing::savedBoard("Drawn");
-    wide.PlanWidth = {100, 300, 400, 300, 0};
-    Mf& mf = d.start(wide);
-    QCOMPARE(d.prompter.asked.size(), 1u);
-    QCOMPARE(d.prompter.asked[0].title, QString("Warning"));
-    QVERIFY(d.prompter.asked[0].text.startsWith("This board it to wide and short"));
+    Mf& mf = d.start(board);
+    QVERIFY(d.prompter.asked.empty());
+    const QImage& picture = mf.view()->picture();
+    int top = picture.height(), bottom = -1, right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (!isBlueLine(picture.pixel(x, y))) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        right = std::max(right, x);
+      }
+    }
+    QVERIFY2(
+        top > 0 && bottom < picture.height() - 1,
+        qPrintable(QString("outline rows %1-%2 of %3").arg(top).arg(bottom).arg(picture.height())));
+    QVERIFY(right < picture.width() - 1);
+    // The note comes exactly when the board ends short of the right edge.
     const auto s = mf.drawing().scale();
-    QVERIFY(nonWhiteNear(mf.view()->picture(), kor::designer::pixelX(0, s),
-                         kor::designer::pixelY(5, s)));
+    const bool scaledByWidth =
+        kor::designer::pixelX(board.PlanPosition[4], s) < picture.width() - 6;
+    QVERIFY(scaledByWidth || !blank.isEmpty());
+    const QString noteStart = "This board is too wide and short";
+    QCOMPARE(mf.statusPanels().text("status").startsWith(noteStart), scaledByWidth);
+    // Redrawing asks nothing either.
+    mf.RedrawDesign(true);
+    QVERIFY(d.prompter.asked.empty());
   }
 
   void enterInAPanelBoxRecalculatesTheBoard() {

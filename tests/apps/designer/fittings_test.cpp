@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "apps/designer/fittings/man_info.h"
 #include "apps/designer/shell/main_window.h"
 #include "core/board/board_file.h"
+#include "core/text/number_format.h"
 #include "core/units/length_parse.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/support/test_boards.h"
@@ -149,6 +151,75 @@ class FittingsTest : public QObject {
     QCOMPARE(d.prompter.asked[2].text,
              QString("Stringer Density (Kg/m\u00b3): A density cannot be negative."));
     QVERIFY(*mf.session().currentBoard() == before);
+  }
+
+  // Esc and the close box keep what was typed on the tab in view, as
+  // leaving a tab does, on a fitting tab and on the foam tab alike.
+  void closingWithoutOkKeepsTheTabInView_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("back strap, Esc") << 0 << 2 << false;
+    QTest::newRow("back strap, close box") << 0 << 2 << true;
+    QTest::newRow("foam, Esc") << 6 << 1 << false;
+    QTest::newRow("foam, close box") << 6 << 1 << true;
+  }
+  void closingWithoutOkKeepsTheTabInView() {
+    QFETCH(int, tab);
+    QFETCH(int, box);
+    QFETCH(bool, closeBox);
+    Designer d;
+    Mf& mf = d.start(fittedBoard());
+    mf.SetDisplayUnits(1);
+    ManInfo form(mf);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.tabs()->setCurrentIndex(tab);
+    form.boxes()[static_cast<std::size_t>(box)]->setText("5cm");
+    if (closeBox) {
+      form.close();
+    } else {
+      QTest::keyClick(&form, Qt::Key_Escape);
+    }
+    QVERIFY(!form.isVisible());
+    const kor::board::BoardRecord& board = *mf.session().currentBoard();
+    QCOMPARE(tab == 0 ? board.BackStrap.FromTail : board.StringerThickness, 5.0f);
+    QVERIFY(d.prompter.asked.empty());
+  }
+
+  // A box that cannot be read keeps the window open on Esc, with its message.
+  void escWithAnUnreadableBoxStaysOpen() {
+    Designer d;
+    Mf& mf = d.start(fittedBoard());
+    ManInfo form(mf);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.boxes()[2]->setText("1m50cm");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(form.isVisible());
+    QCOMPARE(d.prompter.asked.size(), 1u);
+  }
+
+  // The toe-in distance is shown and read in the session's units: 3in off
+  // the stringer at the nose, not 3 cm.
+  void theToeInDistanceHasUnits() {
+    for (const auto& [units, typed, cm] :
+         {std::tuple{1, "3in", 7.62}, std::tuple{0, "3cm", 3.0}, std::tuple{1, "7.62cm", 7.62}}) {
+      Designer d;
+      Mf& mf = d.start(fittedBoard());
+      mf.SetDisplayUnits(units);
+      ManInfo form(mf);
+      form.tabs()->setCurrentIndex(3);  // thrusters
+      QVERIFY(form.toeInButton()->isVisibleTo(&form));
+      d.prompter.inputAnswers = {QString(typed)};
+      form.toeInButton()->click();
+      QCOMPARE(d.prompter.asked.size(), 1u);
+      const kor::board::BoardRecord& board = *mf.session().currentBoard();
+      const double expected = *kor::designer::toeInAngle(board, cm);
+      QCOMPARE(form.boxes()[5]->text(),
+               QString::fromStdString(kor::text::formatNumber(expected, "##0.000")) +
+                   QString::fromUtf8("\xC2\xB0"));
+    }
   }
 };
 

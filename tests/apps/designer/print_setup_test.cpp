@@ -1,11 +1,14 @@
 // The printout setup form and the Templates menu's printing commands.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "apps/designer/printing/frm_print_setup.h"
@@ -102,6 +105,38 @@ class PrintSetupTest : public QObject {
     QCOMPARE(std::round(inches.height()), 11.0);
     QCOMPARE(printer.colorMode(), QPrinter::GrayScale);
     QCOMPARE(printer.resolution(), 300);  // the templates' low quality
+  }
+
+  // Templates > Printer Setup opens on the templates' own settings and keeps
+  // what is chosen there for their printouts; Cancel keeps nothing.
+  void printerSetupStartsFromTheTemplatesKindAndKeepsTheChoice() {
+    kor::designer::testing::Designer designer;
+    kor::designer::Mf& mf = designer.start(kor::testing::shortboard());
+    kor::settings::MemorySettingsStore store;
+    const auto app = kor::settings::kDesignerApplication;
+    for (const bool accept : {false, true}) {
+      bool wasLandscape = false;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QRadioButton* portrait = nullptr;
+        for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
+          const QString text = option->text().remove('&');
+          if (text == "Landscape") wasLandscape = option->isChecked();
+          if (text == "Portrait") portrait = option;
+        }
+        QVERIFY(portrait);
+        portrait->click();
+        accept ? dialog->accept() : dialog->reject();
+      });
+      kor::designer::setUpTemplatePrinter(mf, store);
+      QVERIFY(wasLandscape);
+      QCOMPARE(store.get(app, printing::kThirdTemplate, "Orientation", "none"),
+               std::string(accept ? "1" : "none"));
+    }
+    QCOMPARE(store.get(app, printing::kThirdTemplate, "Paper Size", ""), std::string("39"));
+    QCOMPARE(printing::loadPrinterSetup(store, printing::kThirdTemplate).orientation,
+             printing::kPortrait);
   }
 
   void templatesMenuIsLiveWithABoard() {

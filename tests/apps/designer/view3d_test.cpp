@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -102,7 +104,7 @@ class View3DTest : public QObject {
 void View3DTest::showsTurnsSavesAndReturns() {
   testing::Designer designer;
   Mf& window = designer.start(kor::testing::shortboard());
-  window.resize(1200, 800);
+  window.showMaximized();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -144,7 +146,40 @@ void View3DTest::showsTurnsSavesAndReturns() {
   QVERIFY(bar->isVisible());
   QVERIFY(bar->keyedAction("Rendered")->isEnabled());
   bar->keyedAction("Rendered")->trigger();
-  QVERIFY(boardPixels(view->grabFramebuffer()).count > turned.count);
+  const QImage lit = view->grabFramebuffer();
+  QVERIFY(boardPixels(lit).count > turned.count);
+
+  // Antialiased, the same picture with softened edges: the board where it
+  // was, the background still black.
+  bar->keyedAction("Antialias")->trigger();
+  QVERIFY(view->antiAlias());
+  const QImage smooth = view->grabFramebuffer();
+  const Pixels soft = boardPixels(smooth);
+  QCOMPARE(smooth.pixelColor(2, 2), QColor(Qt::black));
+  QVERIFY2(std::abs(soft.count - boardPixels(lit).count) < boardPixels(lit).count / 10,
+           qPrintable(QString::number(soft.count)));
+  QVERIFY(QLineF(soft.centre, boardPixels(lit).centre).length() < 3.0);
+  QVERIFY(smooth != lit);
+  // Inside the board the frames agree: the average is the lit colour.
+  const QPoint middle(smooth.width() / 2, smooth.height() / 2 + 20);
+  for (const QPoint at : {middle, middle - QPoint(0, 20)}) {
+    const QColor a = lit.pixelColor(at), b = smooth.pixelColor(at);
+    QVERIFY2(std::abs(a.red() - b.red()) <= 3 && std::abs(a.blue() - b.blue()) <= 3,
+             qPrintable(a.name() + " " + b.name()));
+  }
+  // Showing the pass's progress paints the window, which makes the window's
+  // own context current between frames; the pass must still draw in its own.
+  QOffscreenSurface surface;
+  surface.create();
+  QOpenGLContext other;
+  QVERIFY(other.create());
+  const auto meddle =
+      connect(view, &OpenGLWindow::progress, view, [&] { other.makeCurrent(&surface); });
+  const QImage meddled = view->grabFramebuffer();
+  disconnect(meddle);
+  QCOMPARE(meddled, smooth);
+  bar->keyedAction("Antialias")->trigger();
+  QVERIFY(!view->antiAlias());
 
   // Seen from above, the textured picture carries the logo's dark blue ink.
   auto inkPixels = [](const QImage& image) {

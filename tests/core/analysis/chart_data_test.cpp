@@ -21,22 +21,24 @@ board::BoardRecord named(board::BoardRecord r, const char* name) {
 
 TEST(ChartData, VolumeDistributionRunsAlongTheBoardInTheDisplayUnits) {
   const board::BoardRecord box = named(testing::boxBoard(), "Box");
-  for (const auto& [units, cmPerUnit, axisTitle] :
-       {std::tuple{DisplayUnits::Metric, 100.0, "Length (m)"},
-        std::tuple{DisplayUnits::Imperial, 30.48, "Length (ft)"}}) {
+  // One unit system per chart: 50 x 6 cm of section is 0.3 litres per cm,
+  // or 19.685 x 2.362 in = 46.50 cubic inches per inch.
+  for (const auto& [units, cmPerUnit, axisTitle, yTitle, perLength] :
+       {std::tuple{DisplayUnits::Metric, 100.0, "Length (m)", "Volume/cm (litres)", 0.3},
+        std::tuple{DisplayUnits::Imperial, 30.48, "Length (ft)", "Volume/in (cu in)",
+                   300 / (2.54 * 2.54)}}) {
     const auto chart = boardChart(ChartKind::Volume, box, 150, units);
     ASSERT_TRUE(chart) << chart.error().message;
     EXPECT_EQ(chart->title, "Volume Distribution of Box");
     EXPECT_EQ(chart->xAxisTitle, axisTitle);
-    EXPECT_EQ(chart->yAxisTitle, "Volume/cm (litres)");
+    EXPECT_EQ(chart->yAxisTitle, yTitle);
     ASSERT_EQ(chart->lines.size(), 1u);
     const LineSeries& line = chart->lines[0];
     EXPECT_EQ(line.name.rfind("Total Volume = ", 0), 0u) << line.name;
     ASSERT_EQ(line.xs.size(), 150u);
     EXPECT_DOUBLE_EQ(line.xs.front(), 0.0);
     EXPECT_NEAR(line.xs.back(), 200.0 / cmPerUnit, 1e-6);
-    // 50 x 6 cm of section: 0.3 litres per cm.
-    EXPECT_NEAR(line.ys[75], 0.3, 0.002);
+    EXPECT_NEAR(line.ys[75], perLength, perLength * 0.007);
   }
 }
 
@@ -49,6 +51,33 @@ TEST(ChartData, AreaDistributionHasTotalDeckAndPlaningSeries) {
   EXPECT_EQ(chart->lines[1].name, "Deck Area = 1.120 m\xC2\xB2");
   EXPECT_EQ(chart->lines[2].name, "Planing Area = 1.120 m\xC2\xB2");
   EXPECT_NEAR(chart->lines[0].ys[20], 112.0, 1e-3);
+}
+
+// A rounded stern leaves the board with its outline rising vertically: the
+// first entry is still an area per cm like its neighbours (not the stern's
+// surface rate, which has no bound), the entries add up to the total area,
+// and the imperial chart is in square inches per inch.
+TEST(ChartData, AreaPerCmIsReadableAtARoundedSternAndAddsUpToTheTotal) {
+  const board::BoardRecord board = testing::shortboard();
+  const auto chart = boardChart(ChartKind::Area, board, 150, DisplayUnits::Metric);
+  ASSERT_TRUE(chart);
+  const LineSeries& total = chart->lines[0];
+  double largest = 0, sum = 0;
+  for (std::size_t i = 1; i < total.ys.size(); ++i) largest = std::max(largest, total.ys[i]);
+  EXPECT_LT(total.ys[0], largest);
+  EXPECT_GT(total.ys[0], 0.0);
+  const double spacing = (total.xs[1] - total.xs[0]) * 100;
+  for (std::size_t i = 0; i < total.ys.size(); ++i) {
+    const bool end = i == 0 || i + 1 == total.ys.size();
+    sum += total.ys[i] * spacing * (end ? 0.5 : 1.0);
+  }
+  const double m2 = std::stod(total.name.substr(std::string("Total Area = ").size()));
+  EXPECT_NEAR(sum * 1e-4, m2, 0.002);
+
+  const auto imperial = boardChart(ChartKind::Area, board, 150, DisplayUnits::Imperial);
+  ASSERT_TRUE(imperial);
+  EXPECT_EQ(imperial->yAxisTitle, "Area(in\xC2\xB2/in)");
+  EXPECT_NEAR(imperial->lines[0].ys[75], total.ys[75] / 2.54, 1e-3);
 }
 
 TEST(ChartData, ProportionsOfABoardWithoutSandwichAreCoreAndStringer) {
@@ -95,6 +124,22 @@ TEST(ChartData, OneBoardComparedIsOneSeriesNamedAfterIt) {
   ASSERT_TRUE(areas);
   ASSERT_EQ(areas->lines.size(), 3u);
   EXPECT_EQ(areas->lines[2].name, "Box (Planing Area = 1.120 m\xC2\xB2)");
+}
+
+// Each compared line says whose it is and which part, so the chart can give
+// every board its colour.
+TEST(ChartData, ComparedLinesNameTheirBoardAndPart) {
+  const std::vector<board::BoardRecord> boards(4, named(testing::boxBoard(), "Box"));
+  const auto areas = comparisonChart(ChartKind::Area, boards, 30, DisplayUnits::Metric);
+  ASSERT_TRUE(areas);
+  EXPECT_TRUE(areas->comparison);
+  ASSERT_EQ(areas->lines.size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(areas->lines[i].board, i / 3);
+    EXPECT_EQ(areas->lines[i].part, static_cast<int>(i % 3));
+  }
+  const auto single = boardChart(ChartKind::Area, boards[0], 30, DisplayUnits::Metric);
+  EXPECT_FALSE(single->comparison);
 }
 
 TEST(ChartData, AFailingBoardIsNamedInTheComparison) {

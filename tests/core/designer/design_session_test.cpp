@@ -21,7 +21,9 @@
 #include "core/designer/view_fit.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/shapelib/board_shape.h"
+#include "core/shapelib/rocker_length.h"
 #include "core/shapelib/volume_library.h"
+#include "core/units/length_format.h"
 #include "core/units/length_parse.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_boards.h"
@@ -674,6 +676,41 @@ TEST_F(DesignSessionTest, TheVolumeFitChangesTheBoardOnceOrNotAtAll) {
   EXPECT_NE(prompts.asked[0].text.find("less extreme"), std::string::npos);
   EXPECT_EQ(*session.currentBoard(), fitted);
   EXPECT_EQ(session.boards().current()->history.EntryCount(), snapshots + 1);
+}
+
+// In 2D scale mode a longer foil lengthens the plan when the plan comes back.
+// After each recalculation every box shows the board as it now is, in the
+// session's units, and the plan nose kept its distance from the bow.
+TEST_F(DesignSessionTest, AfterARecalculationEveryBoxShowsTheBoardAndTheNoseFollowsTheBow) {
+  using units::DisplayUnits;
+  using units::LengthKind;
+  openBoards(1);
+  (void)session.setUnits(static_cast<int>(DisplayUnits::Imperial));
+  (void)session.setDesignMode(kFoilShape, true, true);
+  const board::BoardRecord& board = *session.currentBoard();
+  ASSERT_FALSE(board::isSet(board.ScaleMode3D));
+  const float noseFromBow = board.PlanPosition[4] - board.PlanPosition[3];
+  const float oldPlanLength = board.PlanPosition[4];
+
+  PanelValues& values = session.panelValues();
+  values.FoilLengths.RLength[5].edit("8ft 2in");
+  values.Widths.PWidth[2].edit("37cm");
+  recalculate();
+  EXPECT_EQ(values.Widths.PWidth[2].text,
+            units::FormatLength(DisplayUnits::Imperial, LengthKind::Short, 37.0f));
+  EXPECT_EQ(values.FoilLengths.RLength[5].text,
+            units::FormatLength(DisplayUnits::Imperial, LengthKind::Long, board.FoilPosition[5]));
+
+  (void)session.setDesignMode(kPlanShape, true, true);
+  recalculate();
+  const float length = board.PlanPosition[4];
+  EXPECT_GT(length, oldPlanLength + 5);
+  EXPECT_NEAR(length, *shapelib::rockerLineLength(board), 1e-3);
+  EXPECT_NEAR(length - board.PlanPosition[3], noseFromBow, 1e-3);
+  EXPECT_EQ(values.PlanLengths.Length[4].text,
+            units::FormatLength(DisplayUnits::Imperial, LengthKind::Long, length));
+  EXPECT_EQ(values.PlanLengths.Length[3].text,
+            units::FormatNoseBox(DisplayUnits::Imperial, board.PlanPosition[3], length));
 }
 
 }  // namespace

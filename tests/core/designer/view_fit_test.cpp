@@ -20,7 +20,7 @@ TEST(FitPlanTest, LengthFillsTheWidthAndTheCentreLineRunsThroughTheMiddle) {
   EXPECT_EQ(fit->scale.marginX, 5);
   EXPECT_EQ(fit->scale.originY, -300);
   EXPECT_NEAR(pixelX(board.PlanPosition[4], fit->scale), 1595, 1e-3);
-  EXPECT_FALSE(fit->fitWarning);
+  EXPECT_FALSE(fit->fitByWidth);
 }
 
 TEST(FitPlanTest, UserScaleIgnoresTheBoardLength) {
@@ -31,24 +31,44 @@ TEST(FitPlanTest, UserScaleIgnoresTheBoardLength) {
   EXPECT_FLOAT_EQ(fit->scale.xScale, 1590 / 243.84f);
 }
 
-TEST(FitPlanTest, WideShortBoardGivesTheWarningAndTheViewShrinks) {
+// A board too wide for the length's scale is drawn whole: its widest
+// station fills the height (8 pixels spare each side), the pixel aspect kept,
+// and the nose ends short of the right edge.
+TEST(FitPlanTest, WideShortBoardIsShownWholeAtASmallerScale) {
   ViewFrame frame = kFrame;
   frame.height = 500;
-  frame.maxHeight = 300;  // 53.91 cm of mid width need 357 pixels
-  frame.pixelAspect = 1;
-  const auto fit = fitPlanScales({}, frame, waveBoard());
+  frame.maxHeight = 300;  // 53.91 cm of mid width need 357 pixels at the length's scale
+  frame.pixelAspect = 1.25;
+  const auto board = waveBoard();
+  const auto fit = fitPlanScales({}, frame, board);
   ASSERT_TRUE(fit.ok());
   EXPECT_EQ(fit->viewHeight, 300);
   EXPECT_EQ(fit->scale.originY, -150);
-  EXPECT_TRUE(fit->fitWarning);
-  EXPECT_EQ(fitWarning().title, "Warning");
+  EXPECT_TRUE(fit->fitByWidth);
+  const double halfWidth = board.PlanWidth[2] / 2;
+  EXPECT_NEAR(pixelY(halfWidth, fit->scale), 8, 1e-3);
+  EXPECT_NEAR(pixelY(-halfWidth, fit->scale), 292, 1e-3);
+  EXPECT_FLOAT_EQ(fit->scale.yScale, fit->scale.xScale * 1.25f);
+  EXPECT_LT(pixelX(board.PlanPosition[4], fit->scale), 1595);
+  EXPECT_FALSE(fitByWidthNote().empty());
+}
+
+// A fixed scale is the user's: kept even when the board runs off the view.
+TEST(FitPlanTest, UserScaleIsKeptForAWideBoard) {
+  ViewFrame frame = kFrame;
+  frame.maxHeight = 300;
+  frame.userScaleOn = true;
+  frame.userScaleLength = 8 * 30.48f;
+  const auto fit = fitPlanScales({}, frame, waveBoard());
+  EXPECT_FLOAT_EQ(fit->scale.xScale, 1590 / 243.84f);
+  EXPECT_FALSE(fit->fitByWidth);
 }
 
 TEST(FitPlanTest, LockedScaleStays) {
   ViewScale locked{3, 4, -100, -700, true};
   const auto fit = fitPlanScales(locked, kFrame, waveBoard());
   EXPECT_EQ(fit->scale, locked);
-  EXPECT_FALSE(fit->fitWarning);
+  EXPECT_FALSE(fit->fitByWidth);
 }
 
 TEST(FitPlanTest, BoardOfNoLengthIsAFittingError) {
@@ -69,6 +89,26 @@ TEST(FitFoilTest, ZeroLineNearTheBottom) {
   ASSERT_TRUE(fit.ok());
   EXPECT_FLOAT_EQ(fit->scale.originY, -3600.0f / 7);
   EXPECT_FLOAT_EQ(fit->scale.yScale, fit->scale.xScale * 1.25f);
+}
+
+// A foil lengthened in its panel is longer than the plan until the plan
+// follows; its nose must still be in the view.
+TEST(FitFoilTest, TheLongerOfFoilAndPlanFillsTheWidth) {
+  auto board = waveBoard();
+  board.FoilPosition[5] = board.PlanPosition[4] + 20;
+  const auto fit = fitFoilScales({}, kFrame, board, false);
+  ASSERT_TRUE(fit.ok());
+  EXPECT_NEAR(pixelX(board.FoilPosition[5], fit->scale), 1595, 1e-3);
+}
+
+// A high-rockered nose stays below the top edge.
+TEST(FitFoilTest, TheHighestDeckStaysInsideTheView) {
+  auto board = waveBoard();
+  board.FoilLift[5] = 90;
+  const auto fit = fitFoilScales({}, kFrame, board, false);
+  ASSERT_TRUE(fit.ok());
+  EXPECT_NEAR(pixelY(board.FoilLift[5] + board.FoilThickness[5], fit->scale), 8, 1e-3);
+  EXPECT_FLOAT_EQ(fit->scale.originY, -3600.0f / 7);
 }
 
 TEST(FitFoilTest, ExpandedViewStretchesTheBowToTheTop) {

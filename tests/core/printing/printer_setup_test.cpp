@@ -58,5 +58,14 @@ TEST(PrinterSetup, OnlyTheTemplatesMenusPrintoutsReadTheShowDialogSetting) {
   }
 }
 
+// A page chosen in a dialog maps back to its listed code, either way round.
+TEST(PrinterSetup, PaperMeasuresMapBackToTheirCode) {
+  EXPECT_EQ(paperSizeCode(210, 297), 9);
+  EXPECT_EQ(paperSizeCode(297.4, 210.2), 9);
+  EXPECT_EQ(paperSizeCode(14.875 * 25.4, 11 * 25.4), 39);
+  EXPECT_EQ(paperSizeCode(215.9, 279.4), 1);
+  EXPECT_EQ(paperSizeCode(100, 100), 0);
+}
+
 }  // namespace
 }  // namespace kor::printing
