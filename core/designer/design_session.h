@@ -18,6 +18,7 @@
 
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
+#include "core/designer/compare_ghost.h"
 #include "core/designer/board_files.h"
 #include "core/designer/curve_options.h"
 #include "core/designer/datum_positions.h"
@@ -137,6 +138,9 @@ class DesignSession {
   const DisplayOptions& display() const { return m_display; }
   DisplayOptions& display() { return m_display; }
   int selectedSegment() const { return m_selectedSegment; }  // control group, -1 none
+  // The board the current one is compared with, drawn under it.
+  CompareGhost& compare() { return m_compare; }
+  const CompareGhost& compare() const { return m_compare; }
   bool flexiEditing() const { return m_selectedSegment >= 0; }
   PanelValues& panelValues() { return m_values; }
   PanelOptions panelOptions() const;
@@ -287,6 +291,7 @@ class DesignSession {
   int m_previousMode = kPlanShape;
   DisplayOptions m_display;
   int m_selectedSegment = -1;
+  CompareGhost m_compare;
   board::UndoRedoState m_undoRedo;
   std::string m_importReport;
   PanelValues m_values;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -199,6 +200,18 @@ void designer(kor::settings::SettingsStore& store, kor::qt::Prompter& prompter,
   returnToDesign(mf);
   shootOpened(
       "measure", [&] { trigger(mf, "Measure"); }, false, &mf);
+
+  // The Fish laid under the shortboard, and the Specs window comparing them.
+  mf.OpenBoard(OpenSource::CommandLine, data + "/blanks/Fish 5'8.KVB");
+  mf.SelectBoard(0);
+  settle(800);
+  QAction* compareWith = mf.findChild<QAction*>("CompareWith");
+  emit compareWith->menu()->aboutToShow();
+  if (auto* fish = compareWith->menu()->findChild<QAction*>("CompareBoard2")) fish->trigger();
+  settle(800);
+  save(&mf, "compare");
+  shootOpened(
+      "specs", [&] { mf.findChild<QAction*>("Specs")->trigger(); }, false, &mf);
 }
 
 void manager(kor::settings::SettingsStore& store, kor::qt::Prompter& prompter,

@@ -5,6 +5,7 @@
 
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/design_view.h"
+#include "core/designer/compare_ghost.h"
 #include "core/designer/panel_steps.h"
 #include "core/designer/shell_rules.h"
 #include "core/designer/view_fit.h"
@@ -102,6 +103,7 @@ bool ViewDrawing::FitPlanView() {
   const auto fit = designer::fitPlanScales(m_scale, frame, slot->record);
   if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
+  drawGhost();
   DrawPlanView();
   // A board shown at its width's scale says so on the status line, once, not
   // in a box at every redraw.
@@ -124,6 +126,7 @@ bool ViewDrawing::FitFoilView() {
   const auto fit = designer::fitFoilScales(m_scale, frame, slot->record, curves.expanded);
   if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
+  drawGhost();
   if (curves.rocker) DrawRockerLine();
   if (curves.deck) DrawDeckLine();
   return true;
@@ -161,6 +164,13 @@ void ViewDrawing::drawCurves(CurveDrawer draw) {
 }
 
 void ViewDrawing::DrawPlanView() { drawCurves(designer::drawPlanView); }
+
+void ViewDrawing::drawGhost() {
+  const board::BoardList::Slot* slot = m_window.boards().current();
+  if (!slot) return;
+  designer::drawGhost(m_window.view()->canvas(), slot->record, m_window.session().compare(),
+                      m_window.designMode(), m_scale);
+}
 
 // The curve-analysis scale: the "Analysis Curve Scale" slider's value divided
 // by 10, so 100 with the slider at its start value of 1000.

@@ -65,6 +65,8 @@ class ViewDrawing {
                                                const designer::PictureOptions&,
                                                designer::PenCounters&);
   void drawCurves(CurveDrawer draw);
+  // The board compared with (Boards > Compare With), under the current one.
+  void drawGhost();
   // The display options from the tool bar switches and the preferences.
   designer::PictureOptions pictureOptions() const;
   double analysisScale() const;

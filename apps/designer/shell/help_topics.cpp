@@ -13,6 +13,7 @@ struct Topic {
 };
 
 constexpr Topic kTopics[] = {
+    {"Frm_Specs", "analysis.html#compare"},
     {"Frm_PlanOpt", "shape-options.html"},
     {"Frm_FoilOpt", "shape-options.html"},
     {"Frm_RailDesign", "rails.html"},

@@ -24,6 +24,7 @@
 #include "apps/common/help_key.h"
 #include "apps/common/image_file.h"
 #include "apps/designer/analysis/analysis_commands.h"
+#include "apps/designer/analysis/compare_commands.h"
 #include "apps/designer/comments/frm_comments.h"
 #include "apps/designer/editing/dimension_scan.h"
 #include "apps/designer/editing/parameter_panels.h"
@@ -117,6 +118,7 @@ Mf::Mf(DesignerContext context, QWidget* parent)
   connect(m_timer, &QTimer::timeout, this, qOverload<>(&Mf::ClockTick));
 
   installCurveOptionCommands(*this);
+  installCompareCommands(*this, m_menus.value("Boards"));
   installRailDesignCommands(*this);
   qt::installHelpKey(this, [this](QWidget* window) { showHelpTopic(window); });
   m_view3d = installView3DCommands(*this);
