@@ -87,25 +87,22 @@ class CompareTest : public QObject {
     QVERIFY(ghostPixels(mf) > 100);
 
     // 10 cm ahead of the Fish's tail station (clear of its station mark) its
-    // outline is drawn at the Fish's width (the view is fitted to the current
-    // board, which the wider Fish overhangs at its mid).
+    // outline is drawn at the Fish's width, before and after the current
+    // board is made wider (which may change the view's scale).
     const kor::shapelib::BoardShape fishShape(*fish);
     const double x = fishShape.planStation(1) + 10.0;
-    const auto& scale = mf.drawing().scale();
-    const int column = static_cast<int>(std::lround(x * scale.xScale + scale.marginX));
-    const double expectedRow = -fishShape.planHalfWidth(x) * scale.yScale - scale.originY;
-    const QList<int> rows = ghostRows(mf, column);
-    QVERIFY(!rows.isEmpty());
-    QVERIFY2(std::abs(rows.front() - expectedRow) <= 2.0,
-             qPrintable(QString("ghost at row %1, the Fish's outline at %2")
-                            .arg(rows.front())
-                            .arg(expectedRow)));
-
-    // A wider current board leaves the ghost where it was.
+    const auto ghostAtFish = [&] {
+      const auto& scale = mf.drawing().scale();
+      const int column = static_cast<int>(std::lround(x * scale.xScale + scale.marginX));
+      const double expectedRow = -fishShape.planHalfWidth(x) * scale.yScale - scale.originY;
+      const QList<int> rows = ghostRows(mf, column);
+      return !rows.isEmpty() && std::abs(rows.front() - expectedRow) <= 2.0;
+    };
+    QVERIFY(ghostAtFish());
     kor::board::BoardRecord* current = mf.session().currentBoard();
     current->PlanWidth[2] += 2.54f;
     mf.RedrawDesign(true);
-    QCOMPARE(ghostRows(mf, column), rows);
+    QVERIFY(ghostAtFish());
 
     Frm_Specs specs(mf);
     specs.showBoards();
