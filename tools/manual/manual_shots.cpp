@@ -175,6 +175,8 @@ void designer(kor::settings::SettingsStore& store, kor::qt::Prompter& prompter,
       {"CompanyDetails", "company-details"},
       {"DatumLines", "datum-lines"},
       {"PrintoutSetup", "printout-setup"},
+      {"FullSizePlan", "full-size-plan"},
+      {"CalibratePrinter", "calibrate-printer"},
       {"ResizeWizard", "resize-wizard"},
       {"ScaleLength", "scale-length"},
   };
