@@ -11,15 +11,13 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QStringList>
-#include <QtEndian>
+
+#include "core/designer/hand_off_frames.h"
 
 namespace kor::designer {
 namespace {
 
 constexpr char kBaseName[] = "kor98-designer";
-// A path longer than this is no file name; a length above it means the
-// stream is not ours.
-constexpr quint32 kMaxPathBytes = 1u << 16;
 constexpr char kBufferProperty[] = "kor98Buffer";
 
 // True when path is a real folder (not a link) of this user that no one else
@@ -90,21 +88,16 @@ bool SingleInstance::acquire() {
 }
 
 QByteArray SingleInstance::frame(const QString& path) {
-  const QByteArray bytes = path.toUtf8();
-  QByteArray framed(4, '\0');
-  qToBigEndian(static_cast<quint32>(bytes.size()), framed.data());
-  return framed + bytes;
+  return QByteArray::fromStdString(frameHandOffPath(path.toUtf8().toStdString()));
 }
 
 std::optional<QStringList> SingleInstance::takeFrames(QByteArray& buffer) {
+  std::string bytes = buffer.toStdString();
+  const auto taken = takeHandOffPaths(bytes);
+  if (!taken) return std::nullopt;
+  buffer = QByteArray::fromStdString(bytes);
   QStringList paths;
-  while (buffer.size() >= 4) {
-    const quint32 length = qFromBigEndian<quint32>(buffer.constData());
-    if (length > kMaxPathBytes) return std::nullopt;
-    if (buffer.size() < 4 + static_cast<qsizetype>(length)) break;
-    paths << QString::fromUtf8(buffer.constData() + 4, length);
-    buffer.remove(0, 4 + length);
-  }
+  for (const std::string& path : *taken) paths << QString::fromStdString(path);
   return paths;
 }
 
