@@ -30,13 +30,18 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
   return true;
 }
 
+// No figure of a board file comes near this (its lengths are centimetres):
+// a number beyond it is not one of a board's, and is read as unreadable.
+constexpr double kLargestNumber = 1e9;
+
 std::optional<double> parseNumber(std::string_view s) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return std::nullopt;
   double value = 0;
   const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (result.ec != std::errc() || result.ptr != s.data() + s.size() || !std::isfinite(value)) {
+  if (result.ec != std::errc() || result.ptr != s.data() + s.size() || !std::isfinite(value) ||
+      std::abs(value) > kLargestNumber) {
     return std::nullopt;
   }
   return value;

@@ -59,10 +59,14 @@ void curve(std::string& out, int id, const BrdCurve& knots) {
 std::string formatBrdNumber(double value) {
   if (!std::isfinite(value)) value = 0.0;
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+  // A number too large for five decimals in the buffer is written in the
+  // shortest form that reads back (which always fits), never cut off.
+  if (result.ec != std::errc()) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+  }
   std::string text(buffer, result.ptr);
-  if (text.find('.') != std::string::npos) {
+  if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
   }

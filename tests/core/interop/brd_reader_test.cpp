@@ -116,5 +116,24 @@ TEST(BrdReader, RefusesWhatIsNotABoard) {
   }
 }
 
+// A number of a hundred digits is no board's: the knot that holds it is not
+// read, so what reads always writes back in a form that reads again (the
+// writer once cut such a number off in the middle of its digits).
+TEST(BrdReader, ANumberNoBoardHasIsNotRead) {
+  const std::string huge = "5" + std::string(120, '5') + ".9792";
+  std::string text = strictText();
+  const std::size_t knot = text.find("(cp [", text.find("p33"));
+  const std::size_t comma = text.find(',', knot);
+  text.replace(comma + 1, text.find(',', comma + 1) - comma - 1, huge);
+  const auto read = readBrd(text);
+  if (read) {
+    EXPECT_TRUE(readBrd(writeBrd(*read)).ok());
+  }
+  for (const double value : {5.5e129, -3e40, 1e9, 123.456789}) {
+    const std::string written = formatBrdNumber(value);
+    EXPECT_NEAR(std::stod(written), value, std::abs(value) * 1e-12 + 5e-6) << written;
+  }
+}
+
 }  // namespace
 }  // namespace kor::interop
