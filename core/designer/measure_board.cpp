@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/shapelib/board_shape.h"
 #include "core/shapelib/shape_library.h"
 #include "core/units/length_parse.h"
 
@@ -20,7 +21,13 @@ BoardProbe shapeLibraryProbe(board::BoardRecord& board) {
   BoardProbe probe;
   probe.deck = [&board](float x) { return std::optional(shapelib::DECKFUNC(board, x)); };
   probe.rocker = [&board](float x) { return std::optional(shapelib::ROCKERFUNC(board, x, 0)); };
-  probe.halfWidth = [&board](float x) { return std::optional(shapelib::PLANFUNC(board, x)); };
+  // x is along the board from the tail, as for the deck and the rocker: in 2D
+  // scale mode the outline's own positions run along the rocker line, so the
+  // width is taken where the board's x lies on it (as kor eval and the file
+  // manager take it), not at the plan position of the same number.
+  probe.halfWidth = [&board](float x) {
+    return std::optional(static_cast<float>(shapelib::BoardShape(board).halfWidth(x)));
+  };
   probe.railProfile = [&board](float x) {
     board::RailShape shape;
     shapelib::RailProfile(board, x, shape);

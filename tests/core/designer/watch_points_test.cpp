@@ -4,6 +4,7 @@
 
 #include "core/settings/designer_settings.h"
 #include "core/settings/memory_settings_store.h"
+#include "core/shapelib/board_shape.h"
 #include "core/shapelib/shape_library.h"
 #include "core/units/length_parse.h"
 #include "tests/support/test_boards.h"
@@ -26,7 +27,9 @@ TEST(WatchPointsTest, ValuesAreTheEnginesAtThePointsStations) {
       ASSERT_TRUE(values.width && values.thickness && values.lift);
       board::BoardRecord engine = board;
       const float lift = shapelib::ROCKERFUNC(engine, x, 0);
-      EXPECT_FLOAT_EQ(*values.width, 2 * shapelib::PLANFUNC(engine, x));
+      // The width at the board's x, where the thickness and lift are taken
+      // (in 2D scale mode the outline's own positions run along the rocker).
+      EXPECT_FLOAT_EQ(*values.width, 2 * shapelib::BoardShape(engine).halfWidth(x));
       EXPECT_FLOAT_EQ(*values.lift, lift);
       EXPECT_FLOAT_EQ(*values.thickness, shapelib::DECKFUNC(engine, x) - lift);
     }
