@@ -40,8 +40,9 @@ constexpr std::string_view kUsage =
     "  kor resize FILE OUT (--volume L [--by length|width|thickness] [--tolerance L] |\n"
     "                  --length TEXT | --width TEXT | --thickness TEXT | --rocker PERCENT)\n"
     "                           scale a board, or fit it to a volume, into OUT\n"
-    "  kor export FILE --vrml OUT.wrl [--detail 1|3|5]   the board as a VRML 2.0 world\n"
-    "  kor export FILE --brd OUT.brd   the board as a .brd file for cutting services, read back\n"
+    "  kor export FILE [--vrml OUT.wrl] [--brd OUT.brd] [--dxf OUT.dxf] [--template-dxf OUT.dxf]\n"
+    "                  [--template-svg OUT.svg] [--step OUT.step] [--obj OUT.obj] [--stl OUT.stl]\n"
+    "                  [--detail 1|3|5] [--json]   the board for other programs, read back\n"
     "  kor import IN.brd OUT.KV5 [--json]   fit a board to a .brd file; prints the fit\n"
     "  kor units parse TEXT [--context N] [--plan-length L] [--foil-length L]\n"
     "                           read a length as a box does; prints centimetres\n"
@@ -74,8 +75,7 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
     {"order", kor::tool::runOrderCommand},   {"rails", kor::tool::runRailsCommand},
     {"fair", kor::tool::runFairCommand},     {"export", kor::tool::runExportCommand},
     {"resize", kor::tool::runResizeCommand}, {"specs", kor::tool::runSpecsCommand},
-    {"diff", kor::tool::runDiffCommand},
-    {"import", kor::tool::runImportCommand},
+    {"diff", kor::tool::runDiffCommand},     {"import", kor::tool::runImportCommand},
 };
 
 int run(const std::vector<std::string>& words) {
