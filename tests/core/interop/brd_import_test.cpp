@@ -71,6 +71,8 @@ void expectImportedAsItWas(board::BoardRecord original, const std::string& name)
   EXPECT_NEAR(report.fileVolume, volume, volume * 0.001) << name;
   EXPECT_NEAR(report.boardVolume, volume, volume * 0.001) << name;
   EXPECT_EQ(board::getText(imported->record.BoardName), board::getText(original.BoardName));
+  // Wingers come back where there were wingers, and only there.
+  EXPECT_EQ(board::wingersInUse(imported->record), board::wingersInUse(original)) << name;
 }
 
 class BundledBlankImport : public ::testing::TestWithParam<const char*> {};
@@ -96,6 +98,32 @@ TEST(BrdImport, FollowsFlexiCurvesAndTypedAngles) {
   ASSERT_TRUE(imported.ok());
   EXPECT_FALSE(imported->report.flexiSegments.empty());
   EXPECT_NE(imported->report.text().find("Flexi curves: "), std::string::npos);
+}
+
+// Boards with wingers: the winger points are where the tail curve gives way
+// to a winger curve (smoothly at winger 1, with a corner at winger 2), and
+// the tail, where the last winger curve arrives at an angle, is a corner.
+// The import finds the points again and fits the winger curves.
+TEST(BrdImport, FindsTheWingers) {
+  for (const int count : {1, 2}) {
+    const board::BoardRecord original = testing::waveBoardWithWingers(count);
+    const std::string name = "wingers " + std::to_string(count);
+    expectImportedAsItWas(original, name);
+    const auto imported = importBrd(*readBrd(writeBrd(brdFromBoard(original))));
+    ASSERT_TRUE(imported.ok());
+    const board::BoardRecord& r = imported->record;
+    EXPECT_NEAR(r.BezierKnot[board::kWinger1Point].X, 20.0, 0.01) << name;
+    EXPECT_NEAR(r.PlanPosition[board::kPlanTail], original.PlanPosition[board::kPlanTail], 0.01)
+        << name;
+    if (count == 2) {
+      EXPECT_NEAR(r.BezierKnot[board::kWinger2Point].X, 25.0, 0.01);
+    }
+    ASSERT_EQ(imported->report.wingers.size(), static_cast<std::size_t>(count)) << name;
+    EXPECT_NE(
+        imported->report.text().find(count == 1 ? "Winger at 20.00 cm" : "Wingers at 20.00 cm"),
+        std::string::npos)
+        << imported->report.text();
+  }
 }
 
 BrdKnot knot(double x, double y, double px, double py, double nx, double ny) {
@@ -179,6 +207,13 @@ TEST(BrdImport, CarriesTheNamesCommentsAndFins) {
   EXPECT_TRUE(board::isSet(r.FinBox.InUse));
   EXPECT_NEAR(r.FinBox.FromTail, 8.0, 1e-4);
   EXPECT_NEAR(r.FinBox.BoxLength, 25.0, 1e-4);
+
+  // The board has no splay angle: a file's splay is named, not kept.
+  BrdDocument splayed = *readBrd(writeBrd(brdFromBoard(original)));
+  (*splayed.fins)[8] = 4.0;
+  const auto upright = importBrd(splayed);
+  ASSERT_TRUE(upright.ok());
+  EXPECT_NE(upright->report.text().find("splay angle (4.00) is not kept"), std::string::npos);
 }
 
 TEST(BrdImport, RefusesFilesThatAreNoBoard) {
