@@ -671,7 +671,13 @@ BoardRecord planWithWingers(BoardRecord r, const Target& target, Stations st,
     r.BezierHandle[static_cast<std::size_t>(points[1])] = {static_cast<float>(piece.p2.x),
                                                            static_cast<float>(2.0 * piece.p2.y)};
   };
-  if (stern.error > kStandardTolerance) {
+  const auto corner = [&](double x) {
+    return std::abs(std::atan(target.sideSlope(Line::Plan, x, -1)) -
+                    std::atan(target.sideSlope(Line::Plan, x, +1))) > kCornerAngle;
+  };
+  // The elliptical tail curve sets the slope winger 1 leaves on: a corner
+  // there takes a flexi tail curve.
+  if (stern.error > kStandardTolerance || corner(wingers[0])) {
     r.FlexiSegment[board::kSegSternTail] = board::kTrue;
     setHandles(board::kSegSternTail,
                fitFlexiPiece(target, Line::Plan, at(0.0), 0.0, at(wingers[0]),
@@ -682,13 +688,12 @@ BoardRecord planWithWingers(BoardRecord r, const Target& target, Stations st,
   xs.push_back(tail);
   for (std::size_t w = 0; w < wingers.size(); ++w) {
     const double x0 = xs[w], x1 = xs[w + 1];
-    const double arriving = target.sideSlope(Line::Plan, x1, -1);
-    const bool corner = w + 1 == wingers.size() &&
-                        std::abs(std::atan(arriving) -
-                                 std::atan(target.sideSlope(Line::Plan, x1, +1))) > kCornerAngle;
+    // The tail's angle sets the slope the winger curve arrives on, unless
+    // its last handle lies on its knot.
     setHandles(board::kSegWinger1 + static_cast<int>(w),
                fitFlexiPiece(target, Line::Plan, at(x0), target.sideSlope(Line::Plan, x0, +1),
-                             at(x1), arriving, false, corner)
+                             at(x1), target.sideSlope(Line::Plan, x1, -1), false,
+                             w + 1 == wingers.size() && corner(x1))
                    .piece);
   }
   fitLine(r, target, st, Line::Plan, board::kPlanTail);

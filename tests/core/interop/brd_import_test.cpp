@@ -161,6 +161,44 @@ TEST(BrdImport, FitsAFileOfAnotherWriter) {
   EXPECT_EQ(imported->record.VMaxAngle, 0.0f);
 }
 
+// Stepped outlines of another writer: each step a knot whose two handles
+// turn the curve by several degrees. The import puts a winger at each step
+// ahead of the tail and follows the outline within half a millimetre.
+TEST(BrdImport, FindsWingersInAnotherWritersOutline) {
+  struct Case {
+    const char* name;
+    BrdCurve outline;
+    std::size_t wingers;
+  };
+  const BrdKnot stern = knot(0, 0, 0, 0, 0, 5), tip = knot(0, 14, 0, 10, 6, 14.5);
+  const BrdKnot wide = knot(95, 27, 55, 27, 135, 27), nose = knot(190, 0, 175, 14, 190, 0);
+  const Case cases[] = {
+      {"one step, smooth tail",
+       {stern, tip, knot(18, 15.5, 13, 15, 20, 16.5), knot(30, 20, 26, 18.5, 50, 22.5), wide, nose},
+       1},
+      {"one step and a corner at the tail",
+       {stern, tip, knot(18, 15.5, 13, 15, 20, 16.5), knot(30, 20, 26, 18.5, 50, 21), wide, nose},
+       1},
+      {"two steps",
+       {stern, tip, knot(14, 15.2, 11, 15, 16, 16.2), knot(22, 17.5, 20, 17.1, 24, 18.9),
+        knot(32, 20.5, 28, 19.8, 50, 22.5), wide, nose},
+       2},
+  };
+  for (const Case& c : cases) {
+    BrdDocument d;
+    d.outline = c.outline;
+    d.bottom = {knot(0, 4, 0, 4, 30, 1), knot(80, 0, 50, 0, 120, 0),
+                knot(190, 11, 165, 3, 190, 11)};
+    d.deck = {knot(0, 4, 0, 4, 0, 5), knot(0, 6, 0, 6, 30, 9.5),
+              knot(85, 10.5, 50, 10.5, 130, 10.5), knot(190, 12, 170, 12.5, 190, 12)};
+    const auto imported = importBrd(*readBrd(writeBrd(d)));
+    ASSERT_TRUE(imported.ok()) << c.name;
+    EXPECT_TRUE(BoardShape(imported->record).status().ok()) << c.name;
+    EXPECT_EQ(imported->report.wingers.size(), c.wingers) << c.name;
+    EXPECT_LT(imported->report.outline, 0.05) << c.name;
+  }
+}
+
 // Two-knot curves whose outline leaves the tail and meets the nose square
 // to the stringer, and no sections: the flexi ends follow the round tips
 // (short handles on steep tangents), no angle is so steep the engine must
