@@ -11,6 +11,7 @@
 #include "core/interop/brd_measures.h"
 #include "core/interop/brd_reader.h"
 #include "core/interop/brd_writer.h"
+#include "tests/support/test_boards.h"
 
 namespace {
 
@@ -48,5 +49,18 @@ void BM_ImportBrd(benchmark::State& state) {
   state.SetLabel(kBlanks[state.range(0)]);
 }
 BENCHMARK(BM_ImportBrd)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// A board with one or two wingers: the import tries the plans with wingers.
+void BM_ImportBrdWithWingers(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string text =
+      interop::writeBrd(interop::brdFromBoard(testing::waveBoardWithWingers(count)));
+  for (auto _ : state) {
+    const auto document = interop::readBrd(text);
+    const auto imported = interop::importBrd(*document);
+    benchmark::DoNotOptimize(imported->report.boardVolume);
+  }
+}
+BENCHMARK(BM_ImportBrdWithWingers)->DenseRange(1, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,6 +37,9 @@ using shapelib::HalfSection;
 
 // A segment one standard piece follows within this (cm) stays standard.
 constexpr double kStandardTolerance = 0.02;
+// An outline the plan without wingers follows less closely than this (cm),
+// or one with a corner ahead of the stern, is tried with wingers too.
+constexpr double kWingerTrigger = 0.05;
 // Samples per segment when measuring how closely a piece follows the file.
 constexpr int kSegmentSamples = 32;
 // The largest .brd file read: far more than any board needs.
@@ -158,6 +161,34 @@ class Target {
     }
     return (value(line, x + h) - value(line, x - h)) / (2 * h);
   }
+  // The slope of a line just after (side > 0) or just before x, from that
+  // side's values alone: at a corner the two differ.
+  double sideSlope(Line line, double x, int side) const {
+    const double h = side > 0 ? 2e-3 : -2e-3;
+    return (-3 * value(line, x) + 4 * value(line, x + h) - value(line, x + 2 * h)) / (2 * h);
+  }
+  // The outline's knots within (from, to), in plan positions, where the
+  // curve turns a corner: its arriving and leaving tangents differ by more
+  // than minAngle (radians).
+  std::vector<double> outlineCorners(double from, double to, double minAngle) const {
+    const BrdCurve& curve = m_doc.outline;
+    std::vector<double> xs;
+    for (std::size_t i = 1; i + 1 < curve.size(); ++i) {
+      const BrdKnot& k = curve[i];
+      Point2 in{k.end.x - k.previous.x, k.end.y - k.previous.y};
+      Point2 out{k.next.x - k.end.x, k.next.y - k.end.y};
+      // A handle on its knot: the tangent points at the neighbouring knot.
+      if (std::hypot(in.x, in.y) < 1e-9)
+        in = {k.end.x - curve[i - 1].end.x, k.end.y - curve[i - 1].end.y};
+      if (std::hypot(out.x, out.y) < 1e-9)
+        out = {curve[i + 1].end.x - k.end.x, curve[i + 1].end.y - k.end.y};
+      const double turn = std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y);
+      if (!(std::abs(turn) > minAngle)) continue;
+      const double x = planOfFoil(k.end.x);
+      if (x > from && x < to) xs.push_back(x);
+    }
+    return xs;
+  }
   // The position of the largest (or smallest) value of a line within [from, to].
   double extremeAt(Line line, double from, double to, bool largest) const {
     const int samples = std::max(16, static_cast<int>((to - from) / 0.1));
@@ -172,13 +203,15 @@ class Target {
                                                  : m_doc.bottom;
     std::vector<double> xs;
     for (const BrdKnot& k : curve) {
-      double x = k.end.x;
-      if (line == Line::Plan && m_alongRocker) {
-        x = m_alongRocker->planPosition(x) - m_alongRocker->planPosition(0.0);
-      }
+      const double x = line == Line::Plan ? planOfFoil(k.end.x) : k.end.x;
       if (x > from && x < to) xs.push_back(x);
     }
     return xs;
+  }
+  // The plan position of a foil position.
+  double planOfFoil(double x) const {
+    if (!m_alongRocker) return x;
+    return m_alongRocker->planPosition(x) - m_alongRocker->planPosition(0.0);
   }
 
  private:
@@ -349,26 +382,30 @@ double segmentError(const Target& target, const BoardShape& shape, Line line, co
 // A flexi piece from (x0, y0) to (x1, y1) fitted to the file: each handle on
 // its station's tangent (slopes s0, s1), their distances from the knots found
 // by least squares; with freeStart (the outline's stern, whose station has no
-// fixed slope) the first handle is free in both directions. Gives the piece
-// and its largest distance from the file's line.
+// fixed slope) the first handle is free in both directions; with endOnKnot
+// the last handle lies on its knot, so the piece arrives pointing at its
+// first handle (a corner where the curve beyond leaves on its own slope).
+// Gives the piece and its largest distance from the file's line.
 struct FlexiFit {
   CubicBezier piece;
   double error = 0;
 };
 
 FlexiFit fitFlexiPiece(const Target& target, Line line, Point2 a, double s0, Point2 b, double s1,
-                       bool freeStart) {
+                       bool freeStart, bool endOnKnot = false) {
   const double span = b.x - a.x;
   if (!(span > 0.0)) return {CubicBezier::line(a, b), 0.0};
   // A handle on a tangent lies an arm's length along it, the arm a fraction
-  // of the chord: a steep end (a round nose) gets a short handle.
+  // of the chord: a steep end (a round nose) gets a short handle. The
+  // parameters: the end arm (unless endOnKnot), then the start's arm or its
+  // free handle's x fraction and y.
   const double chord = std::hypot(b.x - a.x, b.y - a.y);
   const double c0 = chord / std::sqrt(1.0 + s0 * s0), c1 = chord / std::sqrt(1.0 + s1 * s1);
+  const std::size_t first = endOnKnot ? 0 : 1;
   const auto bezierOf = [&](std::span<const double> p) {
-    const Point2 h0 =
-        freeStart ? Point2{a.x + p[1] * span, p[2]} : Point2{a.x + p[0] * c0, a.y + s0 * p[0] * c0};
-    const double arm = freeStart ? p[0] : p[1];
-    const Point2 h1{b.x - arm * c1, b.y - s1 * arm * c1};
+    const Point2 h0 = freeStart ? Point2{a.x + p[first] * span, p[first + 1]}
+                                : Point2{a.x + p[first] * c0, a.y + s0 * p[first] * c0};
+    const Point2 h1 = endOnKnot ? b : Point2{b.x - p[0] * c1, b.y - s1 * p[0] * c1};
     return CubicBezier{a, h0, h1, b};
   };
   constexpr int kSamples = 48;
@@ -396,6 +433,11 @@ FlexiFit fitFlexiPiece(const Target& target, Line line, Point2 a, double s0, Poi
     start = {1.0 / 3.0, steep ? 0.0 : 1.0 / 3.0,
              std::clamp(a.y + (steep ? (b.y - a.y) * 0.5 : ts * span / 3.0), low, high)};
     bounds = {{0.01, 0.0, low}, {0.99, 0.99, high}};
+  }
+  if (endOnKnot) {
+    start.erase(start.begin());
+    bounds.lower.erase(bounds.lower.begin());
+    bounds.upper.erase(bounds.upper.begin());
   }
   const std::vector<double> p = fitLeastSquares(residuals, start, kSamples - 1, bounds, 40);
   std::vector<double> r(kSamples - 1);
@@ -555,13 +597,18 @@ void placeMovableStations(const Target& target, BoardRecord& r, Stations& st, bo
 }
 
 // Makes flexi the segments of a line one standard piece cannot follow, and
-// fits the handles of every flexi segment of it.
-void fitLine(BoardRecord& r, const Target& target, const Stations& st, Line line) {
+// fits the handles of every flexi segment of it; the segments from the
+// station firstStation on (the plan's tail, when wingers make the curve
+// behind it).
+void fitLine(BoardRecord& r, const Target& target, const Stations& st, Line line,
+             int firstStation = 0) {
+  std::vector<LineSegment> segments = segmentsOf(line);
+  std::erase_if(segments, [&](const LineSegment& seg) { return seg.from < firstStation; });
   for (int pass = 0; pass < 3; ++pass) {
     bool changed = false;
     {
       const BoardShape shape(r);
-      for (const LineSegment& seg : segmentsOf(line)) {
+      for (const LineSegment& seg : segments) {
         if (board::isFlexiSegment(r, seg.segment)) continue;
         if (segmentError(target, shape, line, st, seg) > kStandardTolerance) {
           r.FlexiSegment[static_cast<std::size_t>(seg.segment)] = board::kTrue;
@@ -571,10 +618,150 @@ void fitLine(BoardRecord& r, const Target& target, const Stations& st, Line line
     }
     if (!changed) return;
     const BoardShape shape(r);
-    for (const LineSegment& seg : segmentsOf(line)) {
+    for (const LineSegment& seg : segments) {
       if (board::isFlexiSegment(r, seg.segment)) fitFlexi(r, target, shape, line, seg, st);
     }
   }
+}
+
+// A turn of the outline's tangent at a knot larger than this is a corner
+// (radians): a winger point or the tail behind the winger curves.
+constexpr double kCornerAngle = 0.25 * 0.0174532925199433;
+// Wingers and the tail stand at least this fraction of the length apart
+// and from the wide point.
+constexpr double kStationGap = 0.005;
+// The stern curve that follows the file this closely (cm) may end at a
+// winger point there.
+constexpr double kSternTolerance = 0.003;
+
+// The plan with winger points at `wingers` (one or two, in order) and the
+// tail at `tail`: the stern curve to winger 1 elliptical (or flexi where that
+// cannot follow), each winger curve fitted to the file between its points
+// (arriving at the tail on its own tangent where the outline has a corner
+// there, as a winger curve whose last handle lies on its knot draws it), the
+// tail's angle the file's slope behind the tail, and the rest of the plan
+// fitted as on a board without wingers.
+BoardRecord planWithWingers(BoardRecord r, const Target& target, Stations st,
+                            const std::vector<double>& wingers, double tail) {
+  const int count = static_cast<int>(wingers.size());
+  st.plan[board::kPlanTail] = tail;
+  const RoundnessFit stern = roundnessFit(target, wingers[0]);
+  placePlan(r, target, st, stern.roundness);
+  r.HasWingers = board::kTrue;
+  r.WingerCount = static_cast<board::Integer>(count);
+  r.PlanAngle[board::kPlanTail] = angleOf(target.sideSlope(Line::Plan, tail, +1));
+  const auto at = [&](double x) { return Point2{x, target.value(Line::Plan, x)}; };
+  for (int w = 0; w < count; ++w) {
+    const Point2 p = at(wingers[static_cast<std::size_t>(w)]);
+    r.BezierKnot[w == 0 ? board::kWinger1Point : board::kWinger2Point] = {
+        static_cast<float>(p.x), static_cast<float>(2.0 * p.y)};
+    r.FlexiSegment[static_cast<std::size_t>(board::kSegWinger1 + w)] = board::kTrue;
+  }
+  if (count == 1) {
+    // The second winger point, unused, waits on the outline halfway to the
+    // tail (a board's check wants it on the board), ready to be turned on.
+    const Point2 p = at(0.5 * (wingers[0] + tail));
+    r.BezierKnot[board::kWinger2Point] = {static_cast<float>(p.x), static_cast<float>(2.0 * p.y)};
+  }
+  shapelib::placeKnots(r);
+  const auto setHandles = [&](int segment, const CubicBezier& piece) {
+    const board::PointPair points = board::segmentPoints(segment, count);
+    r.BezierHandle[static_cast<std::size_t>(points[0])] = {static_cast<float>(piece.p1.x),
+                                                           static_cast<float>(2.0 * piece.p1.y)};
+    r.BezierHandle[static_cast<std::size_t>(points[1])] = {static_cast<float>(piece.p2.x),
+                                                           static_cast<float>(2.0 * piece.p2.y)};
+  };
+  const auto corner = [&](double x) {
+    return std::abs(std::atan(target.sideSlope(Line::Plan, x, -1)) -
+                    std::atan(target.sideSlope(Line::Plan, x, +1))) > kCornerAngle;
+  };
+  // The elliptical tail curve sets the slope winger 1 leaves on: a corner
+  // there takes a flexi tail curve.
+  if (stern.error > kStandardTolerance || corner(wingers[0])) {
+    r.FlexiSegment[board::kSegSternTail] = board::kTrue;
+    setHandles(board::kSegSternTail,
+               fitFlexiPiece(target, Line::Plan, at(0.0), 0.0, at(wingers[0]),
+                             target.sideSlope(Line::Plan, wingers[0], -1), true)
+                   .piece);
+  }
+  std::vector<double> xs = wingers;
+  xs.push_back(tail);
+  for (std::size_t w = 0; w < wingers.size(); ++w) {
+    const double x0 = xs[w], x1 = xs[w + 1];
+    // The tail's angle sets the slope the winger curve arrives on, unless
+    // its last handle lies on its knot.
+    setHandles(board::kSegWinger1 + static_cast<int>(w),
+               fitFlexiPiece(target, Line::Plan, at(x0), target.sideSlope(Line::Plan, x0, +1),
+                             at(x1), target.sideSlope(Line::Plan, x1, -1), false,
+                             w + 1 == wingers.size() && corner(x1))
+                   .piece);
+  }
+  fitLine(r, target, st, Line::Plan, board::kPlanTail);
+  return r;
+}
+
+// The best plan with wingers for the file's outline, when one follows it
+// more closely than `error` (the plan without wingers), and its error.
+// Winger 1 stands where the stern curve stops following the file (the
+// furthest knot it follows, elliptical or flexi) or at the first corner;
+// winger 2 at the next corner, and the tail at the corner after the last
+// winger, or, with none there, at the knot where the board follows best.
+std::optional<BoardRecord> fitWingers(const Target& target, const BoardRecord& plain,
+                                      const Stations& st, double& error) {
+  const double gap = kStationGap * target.length();
+  const double end = st.plan[board::kPlanMid] - gap;
+  const std::vector<double> corners = target.outlineCorners(gap, end, kCornerAngle);
+  const std::vector<double> knots = target.knotsWithin(Line::Plan, gap, end);
+  const double limit = corners.empty() ? end : corners.front();
+  double elliptical = 0.0, flexi = 0.0;
+  for (const double x : knots) {
+    if (x >= limit) break;
+    if (roundnessFit(target, x).error <= kSternTolerance) elliptical = x;
+    const Point2 a{0.0, target.value(Line::Plan, 0.0)}, b{x, target.value(Line::Plan, x)};
+    if (fitFlexiPiece(target, Line::Plan, a, 0.0, b, target.sideSlope(Line::Plan, x, -1), true)
+            .error <= kSternTolerance) {
+      flexi = x;
+    }
+  }
+  std::vector<double> firsts;
+  for (const double x : {elliptical, flexi}) {
+    if (x > 0.0) firsts.push_back(x);
+  }
+  if (!corners.empty()) firsts.push_back(corners.front());
+  std::sort(firsts.begin(), firsts.end());
+  firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+
+  // A second winger has to earn its place: it must follow the file more
+  // closely by more than the stern tolerance.
+  std::optional<BoardRecord> best;
+  double bestScore = error;
+  const auto tryPlan = [&](const std::vector<double>& wingers, double tail) {
+    const BoardRecord r = planWithWingers(plain, target, st, wingers, tail);
+    const double e = outlineDistance(target, BoardShape(r));
+    const double score = e + kSternTolerance * static_cast<double>(wingers.size() - 1);
+    if (score < bestScore) bestScore = score, error = e, best = r;
+  };
+  const auto after = [&](const std::vector<double>& xs, double x) {
+    std::vector<double> out;
+    for (const double v : xs) {
+      if (v > x + gap) out.push_back(v);
+    }
+    return out;
+  };
+  // The tail behind the last winger: the next corner, or each knot.
+  const auto tryTails = [&](const std::vector<double>& wingers) {
+    const std::vector<double> next = after(corners, wingers.back());
+    for (const double tail : next.empty() ? after(knots, wingers.back()) : next) {
+      tryPlan(wingers, tail);
+      if (!next.empty()) break;
+    }
+  };
+  for (const double w1 : firsts) {
+    tryTails({w1});
+    const std::vector<double> next = after(corners, w1);
+    if (!next.empty()) tryTails({w1, next.front()});
+  }
+  return best;
 }
 
 // The V angle of a section's bottom at the stringer, degrees.
@@ -759,9 +946,16 @@ BoardRecord importedDefaults() {
   return r;
 }
 
-void importFins(BoardRecord& r, const BrdDocument& d) {
+void importFins(BoardRecord& r, const BrdDocument& d, std::vector<std::string>& notes) {
   if (!d.fins) return;
   const BrdFins& f = *d.fins;
+  if (f[8] != 0.0) {
+    // The fittings have no splay: the fins import upright.
+    char note[96];
+    std::snprintf(note, sizeof note, "the fins' splay angle (%.2f) is not kept: fins stand upright",
+                  f[8]);
+    notes.emplace_back(note);
+  }
   const double sideLength = std::hypot(f[2] - f[0], f[3] - f[1]);
   if (f[2] > f[0] && sideLength > 0.0) {
     r.Thrusters.InUse = board::kTrue;
@@ -841,7 +1035,12 @@ Result<BrdImport> importBrd(const BrdDocument& document) {
     placeMovableStations(target, trial, sp, true, {{1, foot}, {3, planLength - foot}});
     placePlan(trial, target, sp, roundnessFit(target, sp.plan[1]).roundness);
     fitLine(trial, target, sp, Line::Plan);
-    const double error = outlineDistance(target, BoardShape(trial));
+    double error = outlineDistance(target, BoardShape(trial));
+    const double gap = kStationGap * length;
+    if (error > kWingerTrigger ||
+        !target.outlineCorners(gap, sp.plan[board::kPlanMid] - gap, kCornerAngle).empty()) {
+      if (auto winged = fitWingers(target, trial, sp, error)) trial = *winged;
+    }
     if (error < bestOutline) bestOutline = error, best = trial;
   }
   target.measurePlanAlongRocker(nullptr);
@@ -884,7 +1083,7 @@ Result<BrdImport> importBrd(const BrdDocument& document) {
   board::setText(r.BoardName, document.name);
   board::setDesignerName(r, document.designer.empty() ? document.author : document.designer);
   board::setText(r.CommentText, withCrLf(document.comments));
-  importFins(r, document);
+  importFins(r, document, report.notes);
 
   const BoardShape final(r);
   r.TailCurveFactor = static_cast<float>(final.tailCurveFactor());
@@ -897,6 +1096,9 @@ Result<BrdImport> importBrd(const BrdDocument& document) {
   report.boardVolume = shapelib::QuickVolume(measured);
   for (int s = 0; s < board::kSegmentCount; ++s) {
     if (board::isFlexiSegment(r, s)) report.flexiSegments.push_back(s);
+  }
+  for (int w = 0; w < board::wingersInUse(r); ++w) {
+    report.wingers.push_back(r.BezierKnot[w == 0 ? board::kWinger1Point : board::kWinger2Point].X);
   }
   return BrdImport{r, report};
 }
@@ -937,6 +1139,16 @@ std::string BrdFitReport::text() const {
   for (std::size_t k = 0; k < sections.size(); ++k) out += (k ? ", " : "") + mm(sections[k]);
   out += "\n";
   out += volumes;
+  if (!wingers.empty()) {
+    char line[96];
+    if (wingers.size() == 1) {
+      std::snprintf(line, sizeof line, "\nWinger at %.2f cm from the tail", wingers[0]);
+    } else {
+      std::snprintf(line, sizeof line, "\nWingers at %.2f cm and %.2f cm from the tail", wingers[0],
+                    wingers[1]);
+    }
+    out += line;
+  }
   if (!flexiSegments.empty()) {
     out += "\nFlexi curves:";
     for (const int s : flexiSegments) {

@@ -31,6 +31,7 @@ TEST(ImportCommand, WritesTheFittedBoardAndItsReportAsJson) {
   EXPECT_EQ(report["largestDistance"]["sections"].size(), 5u);
   EXPECT_EQ(report["sectionPositions"].size(), 5u);
   EXPECT_TRUE(report["flexiSegments"].is_array());
+  EXPECT_EQ(report["wingers"], nlohmann::json::array());
   EXPECT_TRUE(report["notes"].is_array());
   auto loaded = board::LoadBoardFile(board);
   ASSERT_TRUE(loaded.ok());

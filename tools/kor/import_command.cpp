@@ -28,6 +28,7 @@ nlohmann::ordered_json reportJson(const interop::BrdFitReport& report) {
     flexi.push_back(std::string(designer::kSegmentKeys[static_cast<std::size_t>(s)]));
   }
   j["flexiSegments"] = flexi;
+  j["wingers"] = report.wingers;
   j["notes"] = report.notes;
   return j;
 }

@@ -71,6 +71,8 @@ void expectImportedAsItWas(board::BoardRecord original, const std::string& name)
   EXPECT_NEAR(report.fileVolume, volume, volume * 0.001) << name;
   EXPECT_NEAR(report.boardVolume, volume, volume * 0.001) << name;
   EXPECT_EQ(board::getText(imported->record.BoardName), board::getText(original.BoardName));
+  // Wingers come back where there were wingers, and only there.
+  EXPECT_EQ(board::wingersInUse(imported->record), board::wingersInUse(original)) << name;
 }
 
 class BundledBlankImport : public ::testing::TestWithParam<const char*> {};
@@ -96,6 +98,32 @@ TEST(BrdImport, FollowsFlexiCurvesAndTypedAngles) {
   ASSERT_TRUE(imported.ok());
   EXPECT_FALSE(imported->report.flexiSegments.empty());
   EXPECT_NE(imported->report.text().find("Flexi curves: "), std::string::npos);
+}
+
+// Boards with wingers: the winger points are where the tail curve gives way
+// to a winger curve (smoothly at winger 1, with a corner at winger 2), and
+// the tail, where the last winger curve arrives at an angle, is a corner.
+// The import finds the points again and fits the winger curves.
+TEST(BrdImport, FindsTheWingers) {
+  for (const int count : {1, 2}) {
+    const board::BoardRecord original = testing::waveBoardWithWingers(count);
+    const std::string name = "wingers " + std::to_string(count);
+    expectImportedAsItWas(original, name);
+    const auto imported = importBrd(*readBrd(writeBrd(brdFromBoard(original))));
+    ASSERT_TRUE(imported.ok());
+    const board::BoardRecord& r = imported->record;
+    EXPECT_NEAR(r.BezierKnot[board::kWinger1Point].X, 20.0, 0.01) << name;
+    EXPECT_NEAR(r.PlanPosition[board::kPlanTail], original.PlanPosition[board::kPlanTail], 0.01)
+        << name;
+    if (count == 2) {
+      EXPECT_NEAR(r.BezierKnot[board::kWinger2Point].X, 25.0, 0.01);
+    }
+    ASSERT_EQ(imported->report.wingers.size(), static_cast<std::size_t>(count)) << name;
+    EXPECT_NE(
+        imported->report.text().find(count == 1 ? "Winger at 20.00 cm" : "Wingers at 20.00 cm"),
+        std::string::npos)
+        << imported->report.text();
+  }
 }
 
 BrdKnot knot(double x, double y, double px, double py, double nx, double ny) {
@@ -131,6 +159,44 @@ TEST(BrdImport, FitsAFileOfAnotherWriter) {
   EXPECT_NEAR(report.boardVolume, report.fileVolume, report.fileVolume * 0.005);
   EXPECT_NEAR(report.fileVolume, brdVolume(*read), 1e-9);
   EXPECT_EQ(imported->record.VMaxAngle, 0.0f);
+}
+
+// Stepped outlines of another writer: each step a knot whose two handles
+// turn the curve by several degrees. The import puts a winger at each step
+// ahead of the tail and follows the outline within half a millimetre.
+TEST(BrdImport, FindsWingersInAnotherWritersOutline) {
+  struct Case {
+    const char* name;
+    BrdCurve outline;
+    std::size_t wingers;
+  };
+  const BrdKnot stern = knot(0, 0, 0, 0, 0, 5), tip = knot(0, 14, 0, 10, 6, 14.5);
+  const BrdKnot wide = knot(95, 27, 55, 27, 135, 27), nose = knot(190, 0, 175, 14, 190, 0);
+  const Case cases[] = {
+      {"one step, smooth tail",
+       {stern, tip, knot(18, 15.5, 13, 15, 20, 16.5), knot(30, 20, 26, 18.5, 50, 22.5), wide, nose},
+       1},
+      {"one step and a corner at the tail",
+       {stern, tip, knot(18, 15.5, 13, 15, 20, 16.5), knot(30, 20, 26, 18.5, 50, 21), wide, nose},
+       1},
+      {"two steps",
+       {stern, tip, knot(14, 15.2, 11, 15, 16, 16.2), knot(22, 17.5, 20, 17.1, 24, 18.9),
+        knot(32, 20.5, 28, 19.8, 50, 22.5), wide, nose},
+       2},
+  };
+  for (const Case& c : cases) {
+    BrdDocument d;
+    d.outline = c.outline;
+    d.bottom = {knot(0, 4, 0, 4, 30, 1), knot(80, 0, 50, 0, 120, 0),
+                knot(190, 11, 165, 3, 190, 11)};
+    d.deck = {knot(0, 4, 0, 4, 0, 5), knot(0, 6, 0, 6, 30, 9.5),
+              knot(85, 10.5, 50, 10.5, 130, 10.5), knot(190, 12, 170, 12.5, 190, 12)};
+    const auto imported = importBrd(*readBrd(writeBrd(d)));
+    ASSERT_TRUE(imported.ok()) << c.name;
+    EXPECT_TRUE(BoardShape(imported->record).status().ok()) << c.name;
+    EXPECT_EQ(imported->report.wingers.size(), c.wingers) << c.name;
+    EXPECT_LT(imported->report.outline, 0.05) << c.name;
+  }
 }
 
 // Two-knot curves whose outline leaves the tail and meets the nose square
@@ -179,6 +245,13 @@ TEST(BrdImport, CarriesTheNamesCommentsAndFins) {
   EXPECT_TRUE(board::isSet(r.FinBox.InUse));
   EXPECT_NEAR(r.FinBox.FromTail, 8.0, 1e-4);
   EXPECT_NEAR(r.FinBox.BoxLength, 25.0, 1e-4);
+
+  // The board has no splay angle: a file's splay is named, not kept.
+  BrdDocument splayed = *readBrd(writeBrd(brdFromBoard(original)));
+  (*splayed.fins)[8] = 4.0;
+  const auto upright = importBrd(splayed);
+  ASSERT_TRUE(upright.ok());
+  EXPECT_NE(upright->report.text().find("splay angle (4.00) is not kept"), std::string::npos);
 }
 
 TEST(BrdImport, RefusesFilesThatAreNoBoard) {
