@@ -459,7 +459,7 @@ void DesignSession::endRecalculation(bool updateButtons) {
     status(text);
   }
   if (!updateButtons) return;
-  m_undoRedo = slot->history.Addin(slot->record);
+  m_undoRedo = slot->history.AddinIfChanged(slot->record);
 }
 
 Shown DesignSession::undo() {

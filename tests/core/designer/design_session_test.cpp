@@ -344,6 +344,42 @@ TEST_F(DesignSessionTest, UndoAndRedoFollowTheHistory) {
   EXPECT_FALSE(session.commandStates().redo);
 }
 
+TEST_F(DesignSessionTest, RecalculationsThatChangeNothingSpendNoUndoStep) {
+  using units::DisplayUnits;
+  openBoards(1);
+  // The first return from the foil sets the plan length to the rocker line's:
+  // a real change, which is recorded.
+  (void)session.setDesignMode(kFoilShape, true, true);
+  recalculate();
+  (void)session.setDesignMode(kPlanShape, true, true);
+  recalculate();
+  const board::ListOfUndos& history = session.boards().current()->history;
+  const int settled = history.EntryCount();
+  // From then on mode switches, unit changes and F12 change nothing.
+  for (const int mode : {kFoilShape, kPlanShape, kFoilShape, kPlanShape}) {
+    (void)session.setDesignMode(mode, true, true);
+    recalculate();
+  }
+  (void)session.setUnits(static_cast<int>(DisplayUnits::Imperial));
+  recalculate();
+  recalculate();
+  EXPECT_EQ(history.EntryCount(), settled);
+
+  const float original = session.currentBoard()->PlanWidth[2];
+  changeCurrentBoard();
+  recalculate();
+  (void)session.setDesignMode(kFoilShape, true, true);
+  recalculate();
+  EXPECT_EQ(history.EntryCount(), settled + 1);
+  // One Ctrl+Z takes the one change back; a recalculation in between keeps Redo.
+  (void)session.undo();
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], original);
+  recalculate();
+  EXPECT_TRUE(session.commandStates().redo);
+  (void)session.redo();
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], original + 2.0f);
+}
+
 TEST_F(DesignSessionTest, AWindowsEditReachesItsOwnBoardWithUndo) {
   openBoards(3);
   ASSERT_TRUE(session.selectBoard(1).done);
