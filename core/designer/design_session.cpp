@@ -651,9 +651,10 @@ FlexiDraws DesignSession::moveFlexiHandle(double px, double py) {
   return m_flexi.move(*record, px, py);
 }
 
-bool DesignSession::releaseFlexiHandle(double px, double py) {
+Shown DesignSession::releaseFlexiHandle(double px, double py) {
   board::BoardRecord* record = currentBoard();
-  return record && m_flexi.release(*record, px, py);
+  if (!record || !m_flexi.release(*record, px, py)) return {};
+  return {true, kRefreshView | kRefreshCommands};
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "core/designer/view_fit.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/shapelib/board_shape.h"
+#include "core/shapelib/curve_control.h"
 #include "core/shapelib/rocker_length.h"
 #include "core/shapelib/volume_library.h"
 #include "core/units/length_format.h"
@@ -481,9 +482,13 @@ TEST_F(DesignSessionTest, AFlexiHandleDragWritesTheReleasePlaceIntoTheBoard) {
   ASSERT_TRUE(session.pressFlexiHandle(px0, py0));
   EXPECT_EQ(session.flexiDrag().pickedHandle(), 9);
   (void)session.moveFlexiHandle(pixelX(190, view), pixelY(16, view));
-  EXPECT_TRUE(session.releaseFlexiHandle(pixelX(190, view), pixelY(16, view)));
-  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].X, 190, 1e-3);
-  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].Y, 32, 1e-3);
+  board::BoardRecord onLine = *session.currentBoard();
+  shapelib::fixed_bez(190, 9, onLine);
+  const Shown released = session.releaseFlexiHandle(pixelX(190, view), pixelY(16, view));
+  // The constrained handle lands on its line, and the board is recalculated
+  // and redrawn at once.
+  EXPECT_TRUE(released.has(kRefreshView));
+  EXPECT_EQ(session.currentBoard()->BezierHandle[9], onLine.BezierHandle[9]);
   EXPECT_FALSE(session.flexiDrag().dragging());
 }
 
