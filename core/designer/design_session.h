@@ -266,7 +266,9 @@ class DesignSession {
  private:
   enum class Write { Written, Declined, Failed };
   Button say(std::string_view title, std::string_view text, Buttons buttons, MessageIcon icon);
-  Write writeBoard(const std::filesystem::path& path, const board::BoardRecord& record);
+  // With askCreate, a file not yet there is only made after "Create File?".
+  Write writeBoard(const std::filesystem::path& path, const board::BoardRecord& record,
+                   bool askCreate = true);
   bool warnIfReadOnly(const std::filesystem::path& path);
   bool saveSlot(board::BoardList::Slot& slot);
   // Makes each changed board current in turn and visits it until a visit
