@@ -49,7 +49,9 @@ std::string FileName::TrimIt() const {
   if (separators.size() < 3) return m_fileName;
   const std::size_t startEnd = separators[1] + 1;                   // through the second
   const std::size_t tailStart = separators[separators.size() - 2];  // from the second-to-last
-  return m_fileName.substr(0, startEnd) + ".." + m_fileName.substr(tailStart);
+  // An ellipsis, not "..": "/home/../guns" would read as a real path, and
+  // another one than the file's.
+  return m_fileName.substr(0, startEnd) + "\xE2\x80\xA6" + m_fileName.substr(tailStart);
 }
 
 void FileName::GetSettings(const settings::SettingsStore& store, int n) {

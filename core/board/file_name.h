@@ -26,9 +26,9 @@ class FileName {
   bool Exists() const;
 
   // The display text: a path of at most 30 characters whole; a longer one as
-  // its start up to the second separator, "..", then its end from the
-  // second-to-last separator, so "C:\BOARDS\SURF\OLD\GUNS\BIG.KV5" shows as
-  // "C:\BOARDS\..\GUNS\BIG.KV5". A path with fewer than three separators is
+  // its start up to the second separator, an ellipsis "…", then its end from
+  // the second-to-last separator, so "C:\BOARDS\SURF\OLD\GUNS\BIG.KV5" shows as
+  // "C:\BOARDS\…\GUNS\BIG.KV5". A path with fewer than three separators is
   // shown whole. Both '/' and '\' count as separators.
   std::string TrimIt() const;
 

@@ -172,6 +172,16 @@ UndoRedoState ListOfUndos::Addin(const BoardRecord& current) {
   return {EntryCount() > 1, false};
 }
 
+UndoRedoState ListOfUndos::AddinIfChanged(const BoardRecord& current) {
+  if (EntryCount() > 0) {
+    BoardRecord shown = Entries(m_position);
+    shown.CalcMarker = current.CalcMarker;
+    shown.DesignerName = current.DesignerName;
+    if (shown == current) return ButtonState();
+  }
+  return Addin(current);
+}
+
 bool ListOfUndos::SuggestSave(const BoardRecord& working) const {
   if (!sameForSaving(m_savedBoard, working)) return true;
   return EntryCount() > 0 && !sameForSaving(m_savedBoard, Entries(m_position));

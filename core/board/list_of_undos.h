@@ -37,6 +37,11 @@ class ListOfUndos {
   // Takes a snapshot of the current board: the newer states are dropped, the
   // copy becomes entry 1 and, with twenty entries already, the oldest is lost.
   UndoRedoState Addin(const BoardRecord& current);
+  // Addin only when `current` differs from the shown entry: a recalculation
+  // that changed nothing spends no undo step and keeps the newer states for
+  // Redo. CalcMarker and DesignerName, which every recalculation rewrites, do
+  // not count; every other field counts exactly.
+  UndoRedoState AddinIfChanged(const BoardRecord& current);
 
   // True when the board has changed since it was last opened or saved: when
   // the shown snapshot or the working record differs from SavedBoard. The

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/text/ansi.h"
+
 namespace kor::designer {
 namespace {
 
@@ -34,6 +36,10 @@ Ratings boardRatings(const board::BoardRecord& board) {
         std::clamp<int>(board.PerformanceRatings[static_cast<std::size_t>(k)], 0, 100);
   }
   return ratings;
+}
+
+std::size_t storedCommentLength(std::string_view comment) {
+  return text::toAnsi(trimmed(comment)).size();
 }
 
 void storeComments(board::BoardRecord& board, std::string_view comment, const Ratings& ratings) {

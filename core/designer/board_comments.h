@@ -3,6 +3,7 @@
 // four overall figures the comments window shows from them.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/board/board_record.h"
@@ -25,6 +26,13 @@ std::array<int, 4> overallPerformance(const Ratings& ratings);
 
 // The board's ratings, each held to 0..100.
 Ratings boardRatings(const board::BoardRecord& board);
+// The characters a board file keeps of a comment.
+inline constexpr std::size_t kCommentCapacity = 255;
+// How many of those a comment takes once stored: without its leading and
+// trailing blanks, one per character (a character the file's code page cannot
+// hold is kept as '?').
+std::size_t storedCommentLength(std::string_view comment);
+
 // Stores the comment (without leading and trailing blanks) and the ratings.
 void storeComments(board::BoardRecord& board, std::string_view comment, const Ratings& ratings);
 

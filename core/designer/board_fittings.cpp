@@ -1,5 +1,6 @@
 #include "core/designer/board_fittings.h"
 
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,17 @@ bool beginsWithNumber(std::string_view text) {
 
 bool isWeight(FieldFormat format) {
   return format == F::FittingWeight || format == F::LaminateWeight || format == F::ExtraWeight;
+}
+
+// Whether a typed laminate weight is in oz/yd²: its unit says so, or it has
+// none and the session is imperial.
+bool inOunces(std::string_view typed, units::DisplayUnits units) {
+  std::string lower;
+  for (const char c : typed)
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.find("oz") != std::string::npos) return true;
+  if (lower.find("kg") != std::string::npos || lower.find("g/m") != std::string::npos) return false;
+  return units == units::DisplayUnits::Imperial;
 }
 
 }  // namespace
@@ -177,7 +189,11 @@ std::string showField(FieldFormat format, float value, units::DisplayUnits units
     case F::FittingWeight:
       return text::formatSingle(value, "##0.000") + "Kg";
     case F::LaminateWeight:
-      return text::formatSingle(value, "###0.000") + "Kg";
+      if (units == units::DisplayUnits::Imperial) {
+        return text::formatNumber(value * kOuncesPerSquareYardPerKgPerSquareMetre, "###0.00") +
+               "oz/yd\xC2\xB2";
+      }
+      return text::formatSingle(value, "###0.000") + "kg/m\xC2\xB2";
     case F::ExtraWeight:
       return text::formatSingle(value, "######0.00") + "Kg";
     case F::Density:
@@ -188,7 +204,7 @@ std::string showField(FieldFormat format, float value, units::DisplayUnits units
   return {};
 }
 
-Result<float> readField(FieldFormat format, std::string_view text) {
+Result<float> readField(FieldFormat format, std::string_view text, units::DisplayUnits units) {
   if (format == F::Length) return units::ParseLength(text, units::ParseContext::Short);
   const std::string_view typed = trimmed(text);
   if (!typed.empty() && !beginsWithNumber(typed)) {
@@ -198,7 +214,10 @@ Result<float> readField(FieldFormat format, std::string_view text) {
   const double value = text::val(typed);
   if (value < 0 && isWeight(format)) return Error{"A weight cannot be negative."};
   if (value < 0 && format == F::Density) return Error{"A density cannot be negative."};
-  const double stored = format == F::Angle ? value / kDegreesPerRadian : value;
+  double stored = format == F::Angle ? value / kDegreesPerRadian : value;
+  if (format == F::LaminateWeight && inOunces(typed, units)) {
+    stored = value / kOuncesPerSquareYardPerKgPerSquareMetre;
+  }
   if (!std::isfinite(static_cast<float>(stored))) return Error{"Overflow"};
   return static_cast<float>(stored);
 }
@@ -208,7 +227,7 @@ std::vector<FieldError> applyFittingsEdit(BoardRecord& board, FittingsTab tab,
   std::vector<FieldError> errors;
   for (const FieldEntry& entry : edit.fields) {
     if (entry.text == entry.shown) continue;
-    const Result<float> value = readField(entry.field.format, entry.text);
+    const Result<float> value = readField(entry.field.format, entry.text, edit.units);
     if (!value) {
       errors.push_back({std::string(entry.field.label), value.error()});
       continue;

@@ -29,8 +29,10 @@ std::string_view fittingsTabName(FittingsTab tab);
 inline bool isFittingTab(FittingsTab tab) { return static_cast<int>(tab) <= 4; }
 
 // How a box shows and reads its value: lengths as short lengths (any unit
-// typed), weights in kg with "Kg" behind the number, densities in kg/m³,
-// angles in degrees with the degree sign (stored in radians).
+// typed), weights in kg with "Kg" behind the number, laminate weights (glass,
+// filler coat and patches, stored per square metre) in kg/m² or, in imperial,
+// oz/yd², densities in kg/m³, angles in degrees with the degree sign (stored
+// in radians).
 enum class FieldFormat { Length, FittingWeight, LaminateWeight, ExtraWeight, Density, Angle };
 
 struct FittingsField {
@@ -54,12 +56,18 @@ board::Integer* inUseFlag(board::BoardRecord& board, FittingsTab tab);
 std::string_view inUseCaption(FittingsTab tab);
 board::Integer* finTypeFlag(board::BoardRecord& board, FittingsTab tab);
 
+// Ounces per square yard in one kilogram per square metre.
+inline constexpr double kOuncesPerSquareYardPerKgPerSquareMetre = 0.83612736 / 0.028349523125;
+
 // The text a box shows for a value.
 std::string showField(FieldFormat format, float value, units::DisplayUnits units);
 // Reads a box's text: lengths with the unit parser, the others as the number
-// at the start of the text (an empty box is 0). Text that does not begin with
-// a number, and a negative weight or density, are refused.
-Result<float> readField(FieldFormat format, std::string_view text);
+// at the start of the text (an empty box is 0). A laminate weight followed by
+// "oz" is in oz/yd², followed by "kg" or "g/m" in kg/m², and a bare number is
+// in the session's unit. Text that does not begin with a number, and a
+// negative weight or density, are refused.
+Result<float> readField(FieldFormat format, std::string_view text,
+                        units::DisplayUnits units = units::DisplayUnits::Metric);
 
 // What the user changed on a tab: the boxes with the text they were filled
 // with and the text they hold now, and the switches that were changed.
@@ -70,6 +78,7 @@ struct FieldEntry {
 };
 struct FittingsEdit {
   std::vector<FieldEntry> fields;
+  units::DisplayUnits units = units::DisplayUnits::Metric;  // the boxes were shown in
   std::optional<bool> inUse;
   std::optional<int> finType;
   std::array<std::optional<bool>, kPatchRows> onBottom{};

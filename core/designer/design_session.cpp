@@ -287,8 +287,8 @@ bool DesignSession::warnIfReadOnly(const fs::path& path) {
 }
 
 DesignSession::Write DesignSession::writeBoard(const fs::path& path,
-                                               const board::BoardRecord& record) {
-  if (!m_setup.files->exists(path)) {
+                                               const board::BoardRecord& record, bool askCreate) {
+  if (askCreate && !m_setup.files->exists(path)) {
     const Button answer = say(texts::kCreateFileTitle, texts::createFile(path.string()),
                               Button::Ok | Button::Cancel, MessageIcon::Question);
     if (answer != Button::Ok) return Write::Declined;
@@ -324,6 +324,9 @@ bool DesignSession::saveSlot(board::BoardList::Slot& slot) {
 Shown DesignSession::save() {
   board::BoardList::Slot* slot = m_boards.current();
   if (!slot) return {};
+  // A blank shipped with the program stays as shipped: its changes go under
+  // a new name.
+  if (isShippedBoard(slot->path, m_setup.programFolder)) return saveAs();
   OnExit idle([this] { status({}); });
   status(texts::kStatusSavingBoard);
   return {saveSlot(*slot), 0};
@@ -350,13 +353,16 @@ Shown DesignSession::saveAs() {
   if (warnIfReadOnly(path)) return {};
   board::BoardRecord renamed = slot->record;
   board::setText(renamed.BoardName, description);
-  if (writeBoard(path, renamed) != Write::Written) return {};
+  // The name was just chosen in the save dialog: a new file is what was asked for.
+  if (writeBoard(path, renamed, false) != Write::Written) return {};
   if (file->readOnly) (void)m_setup.files->setReadOnly(path, true);
   // The slot takes the new name and description only now that they are on disk.
   slot->path = path;
   slot->record.BoardName = renamed.BoardName;
   slot->history.SetInitialBoard(slot->record);
-  return {true, kRefreshCaption | kRefreshBoardsMenu};
+  m_recent.add(board::FileName(path, fs::path(path).filename().string()));
+  if (m_setup.store) (void)m_recent.save(*m_setup.store);
+  return {true, kRefreshCaption | kRefreshBoardsMenu | kRefreshRecentMenu};
 }
 
 // ---------------------------------------------------------------------------
@@ -459,7 +465,7 @@ void DesignSession::endRecalculation(bool updateButtons) {
     status(text);
   }
   if (!updateButtons) return;
-  m_undoRedo = slot->history.Addin(slot->record);
+  m_undoRedo = slot->history.AddinIfChanged(slot->record);
 }
 
 Shown DesignSession::undo() {
@@ -651,9 +657,10 @@ FlexiDraws DesignSession::moveFlexiHandle(double px, double py) {
   return m_flexi.move(*record, px, py);
 }
 
-bool DesignSession::releaseFlexiHandle(double px, double py) {
+Shown DesignSession::releaseFlexiHandle(double px, double py) {
   board::BoardRecord* record = currentBoard();
-  return record && m_flexi.release(*record, px, py);
+  if (!record || !m_flexi.release(*record, px, py)) return {};
+  return {true, kRefreshView | kRefreshCommands};
 }
 
 // ---------------------------------------------------------------------------

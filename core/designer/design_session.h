@@ -18,8 +18,8 @@
 
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
-#include "core/designer/compare_ghost.h"
 #include "core/designer/board_files.h"
+#include "core/designer/compare_ghost.h"
 #include "core/designer/curve_options.h"
 #include "core/designer/datum_positions.h"
 #include "core/designer/design_mode.h"
@@ -207,12 +207,13 @@ class DesignSession {
 
   // Dragging a handle of the selected flexi segment in the view's scales:
   // the press picks it (nothing without a handle under the pointer), a move
-  // gives what to draw, the release writes the handle into the board. The
-  // view is not redrawn: the next recalculation draws the board and takes
-  // its snapshot.
+  // gives what to draw, the release writes the handle into the board and
+  // asks for the recalculation, which draws the board afresh (no curve of the
+  // drag stays behind) and records the drag as one undo step. Not done
+  // without a drag.
   std::optional<FlexiDraws> pressFlexiHandle(double px, double py);
   FlexiDraws moveFlexiHandle(double px, double py);
-  bool releaseFlexiHandle(double px, double py);
+  Shown releaseFlexiHandle(double px, double py);
   const FlexiDrag& flexiDrag() const { return m_flexi; }
 
   // The view's zoom in a plan or foil mode with a board: the rectangle from
@@ -265,7 +266,9 @@ class DesignSession {
  private:
   enum class Write { Written, Declined, Failed };
   Button say(std::string_view title, std::string_view text, Buttons buttons, MessageIcon icon);
-  Write writeBoard(const std::filesystem::path& path, const board::BoardRecord& record);
+  // With askCreate, a file not yet there is only made after "Create File?".
+  Write writeBoard(const std::filesystem::path& path, const board::BoardRecord& record,
+                   bool askCreate = true);
   bool warnIfReadOnly(const std::filesystem::path& path);
   bool saveSlot(board::BoardList::Slot& slot);
   // Makes each changed board current in turn and visits it until a visit

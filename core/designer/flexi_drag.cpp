@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/designer/design_mode.h"
 #include "core/shapelib/draw_bezier.h"
+#include "core/shapelib/shape_cache.h"
 
 namespace kor::designer {
 
@@ -177,10 +179,29 @@ bool FlexiDrag::release(board::BoardRecord& board, double px, double py) {
   if (!m_dragging) return false;
   m_dragging = false;
   const HandlePoint at = pointerPoint(m_picked, px, py);
+  if (m_kind == shapelib::kHandleConstrained) {
+    shapelib::fixed_bez(static_cast<float>(at.x), m_picked, board);
+    return true;
+  }
   const double y = board::isPlanPoint(m_picked) ? 2 * at.y : at.y;
   board.BezierHandle[static_cast<std::size_t>(m_picked)] = {static_cast<float>(at.x),
                                                             static_cast<float>(y)};
   return true;
+}
+
+std::optional<double> handleSlideDirection(board::BoardRecord& board, int handle,
+                                           const ViewScale& scale) {
+  if (!validPoint(handle)) return std::nullopt;
+  shapelib::PointPair points{-1, -1};
+  const int kind = shapelib::bez_numbers(handle, board.FlexiSegment[board::kSegSternTail],
+                                         board.HasWingers, board.WingerCount, points);
+  if (kind != shapelib::kHandleConstrained) return std::nullopt;
+  // fixed_bez keeps the drawn handle on the line through its knot at this
+  // slope (drawing units: half-widths or heights per cm); without a slope it
+  // only slides along the board.
+  const double slope = shapelib::compiledShape(board).handleConstraintSlope(handle).value_or(0.0);
+  return std::atan2(slope * scale.yScale, static_cast<double>(scale.xScale)) * 180 /
+         std::numbers::pi;
 }
 
 void drawFlexiDraws(canvas::Canvas& canvas, const FlexiDraws& draws, const ViewScale& scale) {

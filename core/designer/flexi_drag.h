@@ -67,6 +67,12 @@ shapelib::PointPair flexiSegmentEnds(const board::BoardRecord& board, int select
 int searchFlexiHandle(const board::BoardRecord& board, int selectedSegment, double px, double py,
                       const ViewScale& scale, int designMode);
 
+// The direction in which a handle constrained to its station's tangent slides
+// on the view: degrees anticlockwise from the view's x axis, -90 to 90. None
+// for a free or double handle, which follows the pointer anywhere.
+std::optional<double> handleSlideDirection(board::BoardRecord& board, int handle,
+                                           const ViewScale& scale);
+
 class FlexiDrag {
  public:
   // The press: picks the handle under the pointer. Without one nothing else
@@ -86,7 +92,9 @@ class FlexiDrag {
 
   // The release: the picked handle takes the pointer's place in the board
   // (x from the tail; a plan handle twice the distance from the centre line, a
-  // foil handle the height) and the drag ends. False without a drag.
+  // foil handle the height) and the drag ends; a constrained handle takes the
+  // place on its line at the pointer's x, where the drag drew it, so it can be
+  // taken again where it is seen. False without a drag.
   bool release(board::BoardRecord& board, double px, double py);
 
   bool dragging() const { return m_dragging; }

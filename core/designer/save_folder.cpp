@@ -41,6 +41,10 @@ fs::path offeredSaveFolder(const fs::path& boardPath, const fs::path& programFol
   return documentsFolder;
 }
 
+bool isShippedBoard(const fs::path& boardPath, const fs::path& programFolder) {
+  return !boardPath.empty() && !programFolder.empty() && isWithin(boardPath, programFolder);
+}
+
 fs::path offeredSavePath(const fs::path& boardPath, const fs::path& programFolder,
                          const fs::path& documentsFolder) {
   const fs::path folder = offeredSaveFolder(boardPath, programFolder, documentsFolder);

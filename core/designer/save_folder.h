@@ -13,6 +13,11 @@ std::filesystem::path offeredSaveFolder(const std::filesystem::path& boardPath,
                                         const std::filesystem::path& programFolder,
                                         const std::filesystem::path& documentsFolder);
 
+// Whether the board is one of the files shipped with the program (a bundled
+// blank): Save must not write over it, so it asks for a new name instead.
+bool isShippedBoard(const std::filesystem::path& boardPath,
+                    const std::filesystem::path& programFolder);
+
 // The file proposed by Save As: the board's file name in the offered folder
 // (the board's own path when that folder is the board's).
 std::filesystem::path offeredSavePath(const std::filesystem::path& boardPath,

@@ -14,6 +14,7 @@ inline constexpr std::string_view kWarningTitle = "Warning";
 // Boards.
 inline constexpr std::string_view kLoadBoardTitle = "Load Board";
 inline constexpr std::string_view kLoadBoardFilter =
+    "K.O.R. Board Files(*.KV5;*.KVB;*.KV4;*.BRD)|*.KV5;*.KVB;*.KV4;*.BRD|"
     "K.O.R. Ver.5. Files(*.KV5)|*.KV5|K.O.R. Ver.4. Files(*.KV4)|*.KV4|K.O.R. "
     "Blanks(*.KVB)|*.KVB|BRD Board Files(*.BRD)|*.BRD|All Files(*.*)|*.*|";
 // The fit report shown after a .brd file is opened.

@@ -10,6 +10,9 @@ enum class PointerShape : int {
   CrossHair = 1,  // normally
   Handle = 2,     // over a point or handle that can be dragged
   ResizeBar = 3,  // over the bottom edge, where a press resizes the view
+  // Over (or dragging) a handle that slides along its station's tangent: a
+  // double arrow along the line it may move on.
+  SlideHandle = 4,
 };
 
 // The band at the view's bottom edge in which a press resizes the view.

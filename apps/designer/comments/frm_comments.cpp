@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "apps/designer/shell/design_shell.h"
@@ -41,7 +42,15 @@ Frm_Comments::Frm_Comments(DesignShell& shell, QWidget* parent)
   auto* tabs = new QTabWidget(this);
   m_comment = new QPlainTextEdit(QString::fromStdString(board::getText(record.CommentText)));
   m_comment->setObjectName("CommentText");
-  tabs->addTab(m_comment, "Comments");
+  m_counter = new QLabel;
+  m_counter->setObjectName("CommentCounter");
+  auto* commentPage = new QWidget;
+  auto* commentLayout = new QVBoxLayout(commentPage);
+  commentLayout->addWidget(m_comment, 1);
+  commentLayout->addWidget(m_counter, 0, Qt::AlignRight);
+  tabs->addTab(commentPage, "Comments");
+  connect(m_comment, &QPlainTextEdit::textChanged, this, &Frm_Comments::holdCommentToCapacity);
+  holdCommentToCapacity();
 
   const auto ratingPage = [&](std::initializer_list<int> which) {
     auto* page = new QWidget;
@@ -95,6 +104,23 @@ Frm_Comments::Frm_Comments(DesignShell& shell, QWidget* parent)
   layout->addWidget(buttons);
   resize(680, 360);  // all four tabs in view
   showOverall();
+}
+
+void Frm_Comments::holdCommentToCapacity() {
+  const auto length = [this] {
+    return storedCommentLength(m_comment->toPlainText().toStdString());
+  };
+  // What was typed or pasted last ends at the cursor: the characters beyond
+  // the capacity are taken back from there, so the text before stays whole.
+  for (std::size_t stored = length(); stored > kCommentCapacity; stored = length()) {
+    QTextCursor cursor = m_comment->textCursor();
+    const int excess = static_cast<int>(stored - kCommentCapacity);
+    if (cursor.position() < excess) cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excess);
+    cursor.removeSelectedText();
+    m_comment->setTextCursor(cursor);
+  }
+  m_counter->setText(QString("%1 of %2 characters").arg(length()).arg(kCommentCapacity));
 }
 
 void Frm_Comments::showOverall() {

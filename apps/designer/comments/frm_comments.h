@@ -1,7 +1,8 @@
 #pragma once
 // Comments, "Comments Section": the current board's comment and its nine
 // performance ratings on four tabs, with the overall figures worked out as
-// the sliders move. OK stores them in the board the window was opened on;
+// the sliders move. The comment stops at the 255 characters a board file
+// keeps, with a counter below it. OK stores them in the board the window was opened on;
 // the typed text and moved sliders stay while the window is open, whatever
 // other window is used meanwhile.
 
@@ -10,6 +11,7 @@
 
 #include "core/designer/board_comments.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QSlider;
 class QProgressBar;
@@ -25,6 +27,8 @@ class Frm_Comments : public QDialog {
   Frm_Comments(DesignShell& shell, QWidget* parent = nullptr);
 
   QPlainTextEdit* commentBox() const { return m_comment; }
+  // "n of 255 characters" below the comment.
+  QLabel* commentCounter() const { return m_counter; }
   QSlider* slider(int k) const { return m_sliders[static_cast<std::size_t>(k)]; }
   QProgressBar* overall(int k) const { return m_overall[static_cast<std::size_t>(k)]; }
 
@@ -32,10 +36,13 @@ class Frm_Comments : public QDialog {
 
  private:
   void showOverall();
+  // Holds the comment to what the board file keeps and shows the count.
+  void holdCommentToCapacity();
 
   DesignShell& m_shell;
   int m_slot;  // the board the window was opened on
   QPlainTextEdit* m_comment;
+  QLabel* m_counter;
   std::array<QSlider*, kRatingCount> m_sliders{};
   std::array<QProgressBar*, kRatingCount> m_gauges{};
   std::array<QProgressBar*, 4> m_overall{};

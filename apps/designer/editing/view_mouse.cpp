@@ -149,10 +149,22 @@ void ViewMouse::updatePointer(QMouseEvent* event) {
   const int mode = m_window.designMode();
   if (event->modifiers() == Qt::NoModifier) {
     const int segment = m_window.selectedSegment();
-    const bool onHandle = segment >= 0 && designer::searchFlexiHandle(record, segment, at.x(),
-                                                                      at.y(), scale, mode) >= 0;
-    view->setPointerShape(
-        designer::plainMovePointer(segment >= 0, onHandle, at.y(), view->height()));
+    // While a handle is dragged the pointer keeps showing how it may move.
+    const designer::FlexiDrag& drag = m_window.session().flexiDrag();
+    const int handle =
+        drag.dragging() ? drag.pickedHandle()
+        : segment >= 0  ? designer::searchFlexiHandle(record, segment, at.x(), at.y(), scale, mode)
+                        : -1;
+    const std::optional<double> slide =
+        handle >= 0
+            ? designer::handleSlideDirection(*m_window.session().currentBoard(), handle, scale)
+            : std::nullopt;
+    if (slide) {
+      view->setPointerShape(designer::PointerShape::SlideHandle, *slide);
+    } else {
+      view->setPointerShape(
+          designer::plainMovePointer(segment >= 0, handle >= 0, at.y(), view->height()));
+    }
   } else if (event->buttons() == Qt::NoButton) {
     const bool onPoint = designer::pickPoint(record, at.x(), at.y(), scale, mode).has_value();
     view->setPointerShape(designer::modifierMovePointer(onPoint));
@@ -184,11 +196,11 @@ void ViewMouse::moveFlexiHandle(QMouseEvent* event) {
 }
 
 void ViewMouse::releaseFlexiHandle(QMouseEvent* event) {
-  // The view is not redrawn and nothing recorded: the next recalculation
-  // redraws the board and takes its snapshot.
+  // The drawing state of the drag goes first; the recalculation then draws
+  // the board afresh, with the handle where the board now holds it.
   const QPointF at = event->position();
-  m_window.session().releaseFlexiHandle(at.x(), at.y());
   restoreCanvasState(m_window.view()->canvas(), m_beforeFlexiDrag);
+  m_window.refresh(m_window.session().releaseFlexiHandle(at.x(), at.y()));
 }
 
 void ViewMouse::redrawUnfitted() {

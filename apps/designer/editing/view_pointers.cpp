@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <cmath>
+#include <map>
 
 namespace kor::designer {
 
@@ -82,13 +84,44 @@ QCursor resizeBar() {
                  kCentre, kCentre);
 }
 
+// A double arrow through the hot spot along the line, with the handle's
+// diamond at its centre.
+QCursor slideArrow(int degrees) {
+  return QCursor(paintPointer([degrees](QPainter& p, const QColor& colour, bool halo) {
+                   p.setRenderHint(QPainter::Antialiasing, true);
+                   p.translate(kCentre + 0.5, kCentre + 0.5);
+                   p.rotate(-degrees);  // the view's y axis points down
+                   p.setPen(pen(colour, halo ? 4 : 2));
+                   p.drawLine(QPointF(-12, 0), QPointF(-5, 0));
+                   p.drawLine(QPointF(5, 0), QPointF(12, 0));
+                   p.setBrush(colour);
+                   p.setPen(pen(colour, halo ? 3 : 1));
+                   p.drawPolygon(QPolygonF{{-14.5, 0}, {-9.5, -4}, {-9.5, 4}});
+                   p.drawPolygon(QPolygonF{{14.5, 0}, {9.5, -4}, {9.5, 4}});
+                   p.setBrush(Qt::NoBrush);
+                   p.drawPolygon(QPolygonF{{0, -4}, {4, 0}, {0, 4}, {-4, 0}});
+                 }),
+                 kCentre, kCentre);
+}
+
 }  // namespace
 
-const QCursor& pointerCursor(designer::PointerShape shape) {
+int slidePointerStep(double slideDegrees) {
+  return 5 * static_cast<int>(std::lround(slideDegrees / 5));
+}
+
+const QCursor& pointerCursor(designer::PointerShape shape, double slideDegrees) {
   static const QCursor kCrossHair = thinCrossHair();
   static const QCursor kHandle = boldCrossHair();
   static const QCursor kResize = resizeBar();
+  static std::map<int, QCursor> slides;
   switch (shape) {
+    case designer::PointerShape::SlideHandle: {
+      const int step = slidePointerStep(slideDegrees);
+      auto found = slides.find(step);
+      if (found == slides.end()) found = slides.emplace(step, slideArrow(step)).first;
+      return found->second;
+    }
     case designer::PointerShape::Handle:
       return kHandle;
     case designer::PointerShape::ResizeBar:

@@ -249,6 +249,7 @@ void ManInfo::showTab(FittingsTab tab) {
 bool ManInfo::storeTab() {
   const FittingsTab tab = m_tab;
   FittingsEdit edit;
+  edit.units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
   const std::vector<FittingsField> fields = fieldsOf(tab);
   const std::vector<QLineEdit*> shownBoxes = boxes();
   for (std::size_t i = 0; i < fields.size() && i < m_shown.size(); ++i) {

@@ -76,7 +76,12 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
   ok->setObjectName("Command3D1_0");
   auto* cancel = new QPushButton("Cancel", this);
   cancel->setObjectName("Command3D1_1");
-  ok->setDefault(true);
+  // Enter in a box redraws the section; only the OK button accepts. No
+  // button may become the default one, or Enter would close the window.
+  for (QPushButton* button : {ok, cancel}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
@@ -114,6 +119,8 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
     m_loading = false;
     draw();
   });
+  for (int i : {0, 1, 3})
+    connect(m_boxes[at(i)], &QLineEdit::returnPressed, this, [this] { draw(); });
   connect(m_boxes[2], &QLineEdit::editingFinished, this, [this] {
     readSection();
     showWarnings();

@@ -34,6 +34,8 @@ class Frm_VDesign : public QDialog {
   RailPicture* picture() const { return m_pic; }
   // The angle the section is drawn with, degrees.
   double drawnAngle() const { return m_angle; }
+  // The section drawn: the board's half-width and thickness at the position read.
+  const rails::VSection& drawnSection() const { return m_section; }
 
   void accept() override;
 

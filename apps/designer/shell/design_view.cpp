@@ -41,10 +41,13 @@ void DesignView::preservePicture() { m_background = m_canvas.image().copy(); }
 
 void DesignView::clearBackground() { m_background = QImage(); }
 
-void DesignView::setPointerShape(designer::PointerShape shape) {
-  if (shape == m_pointer) return;
+void DesignView::setPointerShape(designer::PointerShape shape, double slideDegrees) {
+  const int step =
+      shape == designer::PointerShape::SlideHandle ? slidePointerStep(slideDegrees) : 0;
+  if (shape == m_pointer && step == m_slideDegrees) return;
   m_pointer = shape;
-  setCursor(pointerCursor(shape));
+  m_slideDegrees = step;
+  setCursor(pointerCursor(shape, step));
 }
 
 void DesignView::setBackgroundColor(const QColor& color) {

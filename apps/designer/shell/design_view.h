@@ -32,8 +32,10 @@ class DesignView : public QWidget {
 
   // The pointer over the view; the cursor is only set again when the shape
   // differs from the one last set.
-  void setPointerShape(designer::PointerShape shape);
+  void setPointerShape(designer::PointerShape shape, double slideDegrees = 0);
   designer::PointerShape pointerShape() const { return m_pointer; }
+  // The line the slide pointer shows, degrees anticlockwise from the x axis.
+  int slideDegrees() const { return m_slideDegrees; }
 
   void setBackgroundColor(const QColor& color);
   QColor backgroundColor() const { return m_backgroundColor; }
@@ -58,6 +60,7 @@ class DesignView : public QWidget {
   QImage m_background;
   QColor m_backgroundColor = Qt::white;
   designer::PointerShape m_pointer = designer::PointerShape::CrossHair;
+  int m_slideDegrees = 0;
 };
 
 }  // namespace kor::designer

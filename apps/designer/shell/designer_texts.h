@@ -23,7 +23,7 @@ inline QString startError(const QString& error) {
 // The board picture.
 inline const QString kSaveBitmapTitle = QStringLiteral("Save Bitmap of Board");
 inline const QString kSaveBitmapFilter =
-    QStringLiteral("Paintbrush files(*.BMP)|*.BMP|All Files(*.*)|*.*|");
+    QStringLiteral("Paintbrush files(*.BMP)|*.BMP|PNG Pictures(*.PNG)|*.PNG|All Files(*.*)|*.*|");
 
 inline QString reportError(const QString& what, const QString& error, int code) {
   return "An error has occured in " + what + ", the error was '" + error +

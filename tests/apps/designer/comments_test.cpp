@@ -1,6 +1,7 @@
 // The comments window: the overall figures follow the sliders, and OK
 // stores the comment and ratings in the board.
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSlider>
@@ -38,6 +39,32 @@ class CommentsTest : public QObject {
     QCOMPARE(kor::board::getText(board->CommentText), std::string("Loose in the tail."));
     QCOMPARE(board->PerformanceRatings[5], 70);
     QVERIFY(mf.action("Comments")->isEnabled());
+  }
+
+  // The comment stops at the 255 characters the file keeps, typed or pasted,
+  // and the counter says how many are used.
+  void theCommentStopsAtWhatTheFileKeeps() {
+    kor::designer::testing::Designer designer;
+    kor::designer::Mf& mf = designer.start(kor::testing::shortboard());
+    Frm_Comments form(mf);
+    form.show();
+    QPlainTextEdit* box = form.commentBox();
+    box->setFocus();
+    QTest::keyClicks(box, "Fast");
+    QCOMPARE(form.commentCounter()->text(), QString("4 of 255 characters"));
+    QTest::keyClicks(box, QString(260, 'x'));
+    QCOMPARE(box->toPlainText(), "Fast" + QString(251, 'x'));
+    QCOMPARE(form.commentCounter()->text(), QString("255 of 255 characters"));
+    // A paste in the middle is cut to the room left, the text after it kept.
+    box->setPlainText("Loose tail, " + QString(200, 'y'));
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(6);
+    box->setTextCursor(cursor);
+    box->insertPlainText(QString(100, 'z'));
+    QCOMPARE(box->toPlainText(), "Loose " + QString(43, 'z') + "tail, " + QString(200, 'y'));
+    form.accept();
+    QCOMPARE(QString::fromStdString(kor::board::getText(mf.session().currentBoard()->CommentText)),
+             box->toPlainText());
   }
 };
 

@@ -14,7 +14,8 @@ class DesignerMainTest : public QObject {
  private slots:
   void fileFiltersBecomeQtFilters() {
     QCOMPARE(texts::qtFileFilter(texts::qtText(texts::kLoadBoardFilter)),
-             QString("K.O.R. Ver.5. Files (*.KV5 *.kv5);;K.O.R. Ver.4. Files (*.KV4 *.kv4);;"
+             QString("K.O.R. Board Files (*.KV5 *.kv5 *.KVB *.kvb *.KV4 *.kv4 *.BRD *.brd);;"
+                     "K.O.R. Ver.5. Files (*.KV5 *.kv5);;K.O.R. Ver.4. Files (*.KV4 *.kv4);;"
                      "K.O.R. Blanks (*.KVB *.kvb);;BRD Board Files (*.BRD *.brd);;All Files (*)"));
     QCOMPARE(
         texts::qtFileFilter(texts::qtText(texts::kSaveBoardAsFilter)),

@@ -17,6 +17,7 @@
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/main_window.h"
 #include "core/board/board_file.h"
+#include "core/designer/flexi_drag.h"
 #include "core/designer/shell_rules.h"
 #include "core/settings/ini_settings_store.h"
 #include "core/shapelib/curve_control.h"
@@ -116,9 +117,14 @@ class FlexiDragTest : public QObject {
     const QPoint from = planPixel(mf, start);
     const QPoint to = planPixel(mf, x, width);
 
-    // The pointer shows a handle under it, and the cross-hair away from it.
+    // The pointer shows a handle under it (for a constrained one the line it
+    // slides on), and the cross-hair away from it.
     movePointer(view, from);
-    QCOMPARE(view->pointerShape(), PointerShape::Handle);
+    QCOMPARE(view->pointerShape(), constrained ? PointerShape::SlideHandle : PointerShape::Handle);
+    if (constrained) {
+      const double slide = *handleSlideDirection(record(mf), handle, mf.drawing().scale());
+      QCOMPARE(view->slideDegrees(), 5 * qRound(slide / 5));
+    }
     movePointer(view, from + QPoint(0, -60));
     QCOMPARE(view->pointerShape(), PointerShape::CrossHair);
 
@@ -132,31 +138,43 @@ class FlexiDragTest : public QObject {
     // The curve is drawn live, near the handle's new place.
     QVERIFY(view->picture() != before);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    // The release gives the view its drawing state back and redraws nothing.
+    // The release gives the view its drawing state back and draws the board
+    // afresh: no dashed curve of the press is left, the picture is the one a
+    // recalculation draws, and the drag is one undo step.
     QCOMPARE(view->canvas().rasterMode(), mode);
     QVERIFY(view->canvas().pen() == pen);
     QVERIFY(view->picture() != before);
+    QVERIFY(mf.action("Undo")->isEnabled());
+    const QImage released = view->picture().copy();
 
     const auto& s = mf.drawing().scale();
     const double pixel = 1.0 / s.xScale;
     const CurvePoint dropped = record(mf).BezierHandle[h];
     QVERIFY(std::abs(dropped.X - x) < pixel);
-    QVERIFY(std::abs(dropped.Y - width) < 2 * pixel);
-    QVERIFY(d.prompter.asked.empty());
-
-    // The recalculation keeps the handle; a constrained one goes back onto its
-    // station's tangent at the x it was dropped at.
-    mf.RedrawDesign(true);
-    const CurvePoint kept = record(mf).BezierHandle[h];
-    QCOMPARE(kept.X, dropped.X);
     if (constrained) {
+      // On its station's tangent at the x it was dropped at, where the drag
+      // drew it.
       BoardRecord onTangent = record(mf);
       kor::shapelib::fixed_bez(dropped.X, handle, onTangent);
-      QCOMPARE(kept.Y, onTangent.BezierHandle[h].Y);
+      QCOMPARE(dropped.Y, onTangent.BezierHandle[h].Y);
     } else {
-      QCOMPARE(kept.Y, dropped.Y);
+      QVERIFY(std::abs(dropped.Y - width) < 2 * pixel);
     }
-    QVERIFY(mf.action("Undo")->isEnabled());
+    QVERIFY(d.prompter.asked.empty());
+
+    // A later recalculation keeps the handle and draws the same picture.
+    mf.RedrawDesign(true);
+    QCOMPARE(record(mf).BezierHandle[h], dropped);
+    QCOMPARE(view->picture(), released);
+
+    // The handle is taken again where it is drawn.
+    const QPoint drawnAt = planPixel(mf, dropped);
+    movePointer(view, drawnAt);
+    QVERIFY(view->pointerShape() != PointerShape::CrossHair);
+    QTest::mousePress(view, Qt::LeftButton, {}, drawnAt);
+    QVERIFY(mf.session().flexiDrag().dragging());
+    QCOMPARE(mf.session().flexiDrag().pickedHandle(), handle);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, drawnAt);
 
     // A right click on the flexi tool bar puts both handles back on their
     // knots.

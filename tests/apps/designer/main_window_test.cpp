@@ -54,6 +54,19 @@ class Designer {
     return path;
   }
   QString path(const QString& fileName) const { return m_dir.filePath(fileName); }
+  // The program's own folder, with the files shipped with it; the boards
+  // writeBoard makes lie beside it, in the user's folder.
+  QString programFolder() const {
+    QDir(m_dir.path()).mkpath("program");
+    return m_dir.filePath("program");
+  }
+  QString writeShippedBoard(const QString& fileName, const std::string& name) {
+    const QString path = programFolder() + "/" + fileName;
+    if (!kor::board::WriteBoardFile(path.toStdString(), kor::testing::savedBoard(name))) {
+      qFatal("cannot write a shipped test board");
+    }
+    return path;
+  }
   // The user's documents folder the window is given.
   QString documents() const {
     QDir(m_dir.path()).mkpath("Documents");
@@ -70,7 +83,7 @@ class Designer {
       return true;
     };
     context.userName = std::move(userName);
-    context.programFolder = m_dir.path();
+    context.programFolder = programFolder();
     context.documentsFolder = documents();
     m_window = std::make_unique<Mf>(std::move(context));
     m_window->LoadMainWindow(board);
@@ -197,7 +210,10 @@ class MainWindowTest : public QObject {
     mf.action("Open")->trigger();
     QCOMPARE(d.prompter.asked.size(), 1u);
     QCOMPARE(d.prompter.asked[0].title, QString("Load Board"));
-    QVERIFY(d.prompter.asked[0].text.startsWith("K.O.R. Ver.5. Files (*.KV5 *.kv5)"));
+    // The first filter shows every board file kind, so a blanks folder is not empty.
+    QVERIFY(d.prompter.asked[0].text.startsWith(
+        "K.O.R. Board Files (*.KV5 *.kv5 *.KVB *.kvb *.KV4 *.kv4 *.BRD *.brd);;"
+        "K.O.R. Ver.5. Files (*.KV5 *.kv5)"));
     QCOMPARE(mf.boards().LastIndex(), 0);
     QVERIFY(mf.action("Close")->isEnabled());
     QVERIFY(mf.menu("Options")->menuAction()->isVisible());
@@ -278,11 +294,13 @@ class MainWindowTest : public QObject {
     const QString target = d.path("renamed.KV5");
     d.prompter.inputAnswers = {std::nullopt};
     d.prompter.fileAnswers = {FileDialogAnswer{target, false}};
-    d.prompter.messageAnswers = {QMessageBox::Ok};  // create the new file
     QVERIFY(mf.SaveBoardAs());
+    // The new name was chosen in the dialog: nothing asks to create it.
+    QCOMPARE(d.prompter.asked.size(), 2u);
     QCOMPARE(d.prompter.asked[0].title, QString("Enter a description of the board"));
     QCOMPARE(d.prompter.asked[1].title, QString("Save Board As"));
-    QCOMPARE(d.prompter.asked[2].title, QString("Create File?"));
+    // Save As heads the recent files with the new file.
+    QCOMPARE(mf.findChild<QAction*>("RecentFile1")->toolTip(), target);
     QCOMPARE(kor::board::getText(readBack(target).BoardName), std::string());
     QCOMPARE(mf.windowTitle(), QString("K.O.R. Designer '98' -[]"));
     QCOMPARE(QString::fromStdString(mf.boards().current()->path), target);
@@ -296,9 +314,11 @@ class MainWindowTest : public QObject {
     const QString original = d.writeBoard("a.KV5", "Original");
     Mf& mf = d.start(original);
     d.prompter.inputAnswers = {QString("  A new description that is far too long  ")};
-    d.prompter.fileAnswers = {FileDialogAnswer{d.path("new.KV5"), false}};
-    d.prompter.messageAnswers = {QMessageBox::Cancel};  // do not create it
+    // A folder that is not there: the write fails and is given up.
+    d.prompter.fileAnswers = {FileDialogAnswer{d.path("gone/new.KV5"), false}};
+    d.prompter.messageAnswers = {QMessageBox::Abort};
     QVERIFY(!mf.SaveBoardAs());
+    QVERIFY(!QFile::exists(d.path("gone/new.KV5")));
     QCOMPARE(QString::fromStdString(mf.boards().current()->path), original);
     QCOMPARE(kor::board::getText(mf.boards().current()->record.BoardName), std::string("Original"));
     QVERIFY(!QFile::exists(d.path("new.KV5")));
@@ -307,7 +327,6 @@ class MainWindowTest : public QObject {
 
     d.prompter.inputAnswers = {QString("  A new description that is far too long  ")};
     d.prompter.fileAnswers = {FileDialogAnswer{d.path("new.KV5"), true}};
-    d.prompter.messageAnswers = {QMessageBox::Ok};
     QVERIFY(mf.SaveBoardAs());
     QCOMPARE(kor::board::getText(readBack(d.path("new.KV5")).BoardName),
              std::string("A new description that is far"));
@@ -361,7 +380,7 @@ class MainWindowTest : public QObject {
   // user's documents; a board of the user's own folder next to itself.
   void saveDialogsStartInTheUsersFolders() {
     Designer d;
-    Mf& mf = d.start(d.writeBoard("Blank.KVB", "Blank"));
+    Mf& mf = d.start(d.writeShippedBoard("Blank.KVB", "Blank"));
     d.prompter.inputAnswers = {QString("Mine")};
     mf.SaveBoardAs();  // the dialog is cancelled
     QCOMPARE(d.prompter.asked.back().title, QString("Save Board As"));
@@ -369,6 +388,14 @@ class MainWindowTest : public QObject {
     mf.action("SavePicture")->trigger();
     QCOMPARE(d.prompter.asked.back().title, QString("Save Bitmap of Board"));
     QCOMPARE(d.prompter.asked.back().initialPath, d.documents() + "/*.BMP");
+    QVERIFY2(d.prompter.asked.back().text.contains("(*.PNG *.png)"),
+             qPrintable(d.prompter.asked.back().text));
+    // F2 on the shipped blank asks for a new name and leaves the blank alone.
+    d.prompter.inputAnswers = {QString("Mine")};
+    const int asked = static_cast<int>(d.prompter.asked.size());
+    QVERIFY(!mf.SaveBoard());  // the dialog is cancelled
+    QCOMPARE(d.prompter.asked.at(static_cast<std::size_t>(asked) + 1).title,
+             QString("Save Board As"));
 
     QTemporaryDir own;
     const QString mine = own.filePath("Mine.KV5");
@@ -616,15 +643,9 @@ class MainWindowTest : public QObject {
     Designer d;
     Mf& mf = d.start(d.writeBoard("a.KV5", "A"));
     const auto& history = mf.boards().current()->history;
-    // The board as read and as first calculated: Undo is there at once.
-    QCOMPARE(history.EntryCount(), 2);
-    QVERIFY(mf.action("Undo")->isEnabled());
-    QVERIFY(!mf.action("Redo")->isEnabled());
-    mf.action("Undo")->trigger();
+    // The first calculation of a saved board changes nothing: no undo step.
+    QCOMPARE(history.EntryCount(), 1);
     QVERIFY(!mf.action("Undo")->isEnabled());
-    QVERIFY(mf.action("Redo")->isEnabled());
-    mf.action("Redo")->trigger();
-    QVERIFY(mf.action("Undo")->isEnabled());
     QVERIFY(!mf.action("Redo")->isEnabled());
 
     d.changeCurrentBoard();
@@ -753,9 +774,9 @@ class MainWindowTest : public QObject {
     Mf& mf = d.start();
     mf.action("Contents")->trigger();  // no help pages in this program folder
     QVERIFY(!mf.findChild<HelpWindow*>());
-    QVERIFY(QDir().mkpath(d.path("help")));
+    QVERIFY(QDir().mkpath(d.programFolder() + "/help"));
     const auto writePage = [&](const QString& name, const QString& html) {
-      QFile page(d.path("help/" + name));
+      QFile page(d.programFolder() + "/help/" + name);
       QVERIFY(page.open(QIODevice::WriteOnly));
       page.write(html.toUtf8());
     };
@@ -769,7 +790,7 @@ class MainWindowTest : public QObject {
     mf.action("Contents")->trigger();
     auto* help = mf.findChild<HelpWindow*>();
     QVERIFY(help && help->isVisible());
-    QCOMPARE(help->page(), QUrl::fromLocalFile(d.path("help/index.html")));
+    QCOMPARE(help->page(), QUrl::fromLocalFile(d.programFolder() + "/help/index.html"));
     QCOMPARE(help->windowTitle(), QString("Contents"));
     QVERIFY(help->browser()->toPlainText().contains("Design modes"));
 
@@ -784,17 +805,17 @@ class MainWindowTest : public QObject {
       QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, point);
     };
     clickLink("Design modes");
-    QTRY_COMPARE(help->page(), QUrl::fromLocalFile(d.path("help/modes.html")));
+    QTRY_COMPARE(help->page(), QUrl::fromLocalFile(d.programFolder() + "/help/modes.html"));
     QCOMPARE(help->windowTitle(), QString("Design modes"));
     QVERIFY(help->browser()->toPlainText().contains("Plan Shape"));
     auto* back = help->findChild<QToolButton*>("HelpBack");
     QVERIFY(back && back->isEnabled());
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(help->page(), QUrl::fromLocalFile(d.path("help/index.html")));
+    QCOMPARE(help->page(), QUrl::fromLocalFile(d.programFolder() + "/help/index.html"));
 
     clickLink("web");
     QTRY_COMPARE(d.opened, QList<QUrl>{QUrl("https://example.com/")});
-    QCOMPARE(help->page(), QUrl::fromLocalFile(d.path("help/index.html")));
+    QCOMPARE(help->page(), QUrl::fromLocalFile(d.programFolder() + "/help/index.html"));
 
     // Contents again brings the one window back.
     help->close();

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
 
@@ -150,6 +152,32 @@ class ParameterPanelsTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), mid->text());
     QCOMPARE(mf.boards().LastIndex(), 0);
     QVERIFY(d.prompter.asked.empty());
+  }
+
+  // Keys typed through the window server reach the shortcuts of the main
+  // window from a box in a panel window, as they do from a box of the main
+  // window itself.
+  void undoAndRedoTypedInAPanelWindowReachTheBoard() {
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool is not installed");
+    Designer d;
+    Mf& mf = d.start(savedBoard("Panels"));
+    mf.SetDisplayUnits(0);
+    QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
+    mf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mf));
+    QTest::mouseClick(mid, Qt::LeftButton);
+    QTRY_VERIFY(mid->hasFocus());
+    typeOver(mid, "45cm");
+    QTest::keyClick(mid, Qt::Key_Return);
+    QCOMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QTRY_VERIFY(mid->hasFocus());
+
+    QCOMPARE(QProcess::execute("xdotool", {"key", "ctrl+z"}), 0);
+    QTRY_COMPARE(mf.boards().current()->record.PlanWidth[2], 40.0f);
+    QCOMPARE(mid->text(), QString("40.00cm"));
+    QCOMPARE(QProcess::execute("xdotool", {"key", "ctrl+a"}), 0);
+    QTRY_COMPARE(mf.boards().current()->record.PlanWidth[2], 45.0f);
+    QVERIFY(!mid->hasSelectedText());
   }
 
   void anUnreadableBoxShowsItsValueAgainAfterTheMessage() {

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QtTest>
 
 #include "apps/designer/rails/frm_v_design.h"
+#include "apps/designer/rails/rail_picture.h"
 #include "tests/apps/designer/designer_fixture.h"
 #include "tests/support/test_boards.h"
 
@@ -59,6 +61,38 @@ class VDesignTest : public QObject {
     QCOMPARE(b.VEnd, 120.0f);
     QCOMPARE(b.VSmoothing, kor::board::Integer{0});
     QVERIFY(designer.prompter.asked.empty());
+  }
+
+  // Enter in a box redraws and leaves the window open; OK accepts.
+  void enterInABoxRedrawsAndOkAccepts() {
+    testing::Designer designer;
+    Mf& window = designer.start(kor::testing::shortboard());
+    Frm_VDesign* v = openVDesigner(window);
+    QVERIFY(v);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v));
+    const double widthBefore = v->drawnSection().halfWidth;
+    const QImage before = v->picture()->canvas().image().copy();
+    QLineEdit* position = v->box(2);
+    position->setFocus();
+    position->setText("30cm");
+    QTest::keyClick(position, Qt::Key_Return);
+    QVERIFY(v->isVisible());
+    QVERIFY(v->drawnSection().halfWidth != widthBefore);
+    QVERIFY(v->picture()->canvas().image() != before);
+    for (int i : {0, 1, 3}) {
+      v->box(i)->setFocus();
+      QTest::keyClick(v->box(i), Qt::Key_Return);
+      QVERIFY(v->isVisible());
+    }
+    v->box(0)->setText("12.5");
+    QTest::keyClick(v->box(0), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(v->isVisible());
+    QCOMPARE(boardOf(window).VMaxPosition, kor::testing::shortboard().VMaxPosition);
+
+    QTest::mouseClick(v->findChild<QPushButton*>("Command3D1_0"), Qt::LeftButton);
+    QVERIFY(!v->isVisible());
+    QCOMPARE(boardOf(window).VMaxPosition, 30.0f);
   }
 
   void refusalsKeepTheWindowOpenAndTheBoard() {

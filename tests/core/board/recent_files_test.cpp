@@ -22,14 +22,15 @@ struct TrimCase {
 TEST(FileNameTest, TrimItShortensLongPaths) {
   const TrimCase cases[] = {
       // 31 characters
-      {R"(C:\BOARDS\SURF\OLD\GUNS\BIG.KV5)", R"(C:\BOARDS\..\GUNS\BIG.KV5)"},
+      {R"(C:\BOARDS\SURF\OLD\GUNS\BIG.KV5)", "C:\\BOARDS\\\xE2\x80\xA6\\GUNS\\BIG.KV5"},
       // 30 characters
       {R"(C:\BOARDS\SURF\OLD\GUNS\BI.KV5)", R"(C:\BOARDS\SURF\OLD\GUNS\BI.KV5)"},
       // 30 characters in 31 bytes
       {"C:\\BOARDS\\SURF\\OLD\\GUNS\\\xC3\xA9I.KV5", "C:\\BOARDS\\SURF\\OLD\\GUNS\\\xC3\xA9I.KV5"},
-      {"/home/shaper/boards/2024/summer/guns/big wave gun.KV5", "/home/../guns/big wave gun.KV5"},
+      {"/home/shaper/boards/2024/summer/guns/big wave gun.KV5",
+       "/home/\xE2\x80\xA6/guns/big wave gun.KV5"},
       {R"(D:\SHAPES/MINE\OLD/a very long board file name.KV5)",
-       R"(D:\SHAPES/..\OLD/a very long board file name.KV5)"},
+       "D:\\SHAPES/\xE2\x80\xA6\\OLD/a very long board file name.KV5"},
       // fewer than three separators
       {R"(C:\BOARDS\a very long board file name.KV5)",
        R"(C:\BOARDS\a very long board file name.KV5)"},
@@ -51,7 +52,7 @@ TEST(RecentFilesTest, NewestFirstAndTheFifthPushesTheOldestOut) {
   ASSERT_EQ(recent.count(), 4);
   const char* expected[] = {"e.KV5", "d.KV5", "c.KV5", "b.KV5"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(recent.entries()[i].fileTitle(), expected[i]);
-  EXPECT_EQ(recent.menuText(1), "&1 /home/../longfolder/e.KV5");
+  EXPECT_EQ(recent.menuText(1), "&1 /home/\xE2\x80\xA6/longfolder/e.KV5");
 }
 
 TEST(RecentFilesTest, AFileAlreadyListedLeavesTheListAsItWas) {

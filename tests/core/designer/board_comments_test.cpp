@@ -29,5 +29,19 @@ TEST(BoardComments, StoresTheTrimmedCommentAndHeldRatings) {
   EXPECT_EQ(boardRatings(board)[8], 50);
 }
 
+// The counter counts what the file keeps: blanks at the ends do not count, and
+// every character, in the code page or not, takes one place.
+TEST(BoardComments, StoredLengthCountsWhatTheFileKeeps) {
+  EXPECT_EQ(storedCommentLength("  Fast.\n"), 5u);
+  EXPECT_EQ(storedCommentLength("caf\xC3\xA9 \xE2\x82\xAC"
+                                "5"),
+            7u);  // é and € are in the code page
+  EXPECT_EQ(storedCommentLength("\xE5\xA4\xA7\xE6\xB3\xA2"), 2u);  // two '?'
+  const std::string full(kCommentCapacity, 'x');
+  board::BoardRecord board{};
+  storeComments(board, full, boardRatings(board));
+  EXPECT_EQ(board::getText(board.CommentText), full);
+}
+
 }  // namespace
 }  // namespace kor::designer

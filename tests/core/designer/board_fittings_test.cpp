@@ -97,6 +97,33 @@ TEST(BoardFittingsTest, EditedBoxesAreReadInTheirFormats) {
   }
 }
 
+// Glass, filler coat and patch weights are per square metre: shown in kg/m²,
+// or oz/yd² in imperial, and read in the unit typed or the session's.
+TEST(BoardFittingsTest, LaminateWeightsShowAndReadAnAreaWeight) {
+  EXPECT_EQ(showField(FieldFormat::LaminateWeight, 0.55f, kMetric), "0.550kg/m\xC2\xB2");
+  EXPECT_EQ(showField(FieldFormat::LaminateWeight, 0.55f, kImperial), "16.22oz/yd\xC2\xB2");
+  struct Case {
+    std::string typed;
+    units::DisplayUnits units;
+    float kgPerSquareMetre;
+  } cases[] = {
+      {"0.55", kMetric, 0.55f},
+      {"0.55kg/m\xC2\xB2", kImperial, 0.55f},
+      {"6", kImperial, 6 / 29.49352f},
+      {"6 oz/yd\xC2\xB2", kMetric, 6 / 29.49352f},
+      {"16.22oz/yd\xC2\xB2", kImperial, 0.55f},
+  };
+  for (const Case& c : cases) {
+    board::BoardRecord board = fittedBoard();
+    FittingsEdit edit = filled(board, FittingsTab::Glassing, c.units, "Deck Weight", c.typed);
+    edit.units = c.units;
+    EXPECT_TRUE(applyFittingsEdit(board, FittingsTab::Glassing, edit).empty()) << c.typed;
+    EXPECT_NEAR(board.DeckGlassWeight, c.kgPerSquareMetre, 5e-4) << c.typed;
+    // The weights left alone keep their exact values.
+    EXPECT_EQ(board.BottomGlassWeight, fittedBoard().BottomGlassWeight);
+  }
+}
+
 TEST(BoardFittingsTest, UnreadableAndNegativeValuesKeepTheBoardsValue) {
   struct Case {
     FittingsTab tab;

@@ -17,12 +17,11 @@
 #include "core/canvas/svg_canvas.h"
 #include "core/shapelib/draw_picture.h"
 #include "core/shapelib/draw_style.h"
-#include "tests/support/test_boards.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
-
 
 // Checks that a text is well-formed XML of the kind the SVG canvas writes:
 // one declaration, one root element, every element closed in order, every

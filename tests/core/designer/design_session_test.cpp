@@ -21,6 +21,7 @@
 #include "core/designer/view_fit.h"
 #include "core/settings/memory_settings_store.h"
 #include "core/shapelib/board_shape.h"
+#include "core/shapelib/curve_control.h"
 #include "core/shapelib/rocker_length.h"
 #include "core/shapelib/volume_library.h"
 #include "core/units/length_format.h"
@@ -30,6 +31,8 @@
 
 namespace kor::designer {
 namespace {
+
+namespace fs = std::filesystem;
 
 class ScriptedPrompts : public SessionPrompts {
  public:
@@ -96,7 +99,9 @@ class FlakyDisk : public DiskBoardFiles {
 class DesignSessionTest : public ::testing::Test {
  protected:
   DesignSessionTest()
-      : session({&disk, &prompts, &store, "tester", folder.path().string(), "KOR98"}) {}
+      // The boards lie in the user's folder, beside the program's own one.
+      : session({&disk, &prompts, &store, "tester", (folder / "program").string(),
+                 folder.path().string(), "KOR98"}) {}
 
   std::string writeBoard(const std::string& fileName, const std::string& name) {
     board::BoardRecord record = testing::waveBoard();
@@ -247,14 +252,17 @@ TEST_F(DesignSessionTest, SaveAsWritesTheNewFileWithTheDescription) {
   const std::string copy = (folder / "Copy.KV5").string();
   prompts.texts = {std::string("  Renamed board  ")};
   prompts.files = {FileAnswer{copy, true}};
-  prompts.answers = {Button::Ok};  // create the file
   const Shown shown = session.saveAs();
   ASSERT_TRUE(shown.done);
   EXPECT_TRUE(shown.has(kRefreshCaption));
   EXPECT_TRUE(shown.has(kRefreshBoardsMenu));
-  EXPECT_EQ(prompts.titles(), (std::vector<std::string>{"Enter a description of the board",
-                                                        "Save Board As", "Create File?"}));
+  // The new name was chosen in the save dialog: no "Create File?" after it.
+  EXPECT_EQ(prompts.titles(),
+            (std::vector<std::string>{"Enter a description of the board", "Save Board As"}));
   EXPECT_EQ(session.boards().current()->path, copy);
+  // The new file heads the recent files.
+  EXPECT_TRUE(shown.has(kRefreshRecentMenu));
+  EXPECT_EQ(session.recentFiles().entries().front().fileName(), copy);
   EXPECT_EQ(session.boards().captionText(), "K.O.R. Designer '98' -[Renamed board]");
   const auto onDisk = board::LoadBoardFile(copy);
   ASSERT_TRUE(onDisk);
@@ -264,6 +272,46 @@ TEST_F(DesignSessionTest, SaveAsWritesTheNewFileWithTheDescription) {
   prompts.asked.clear();
   EXPECT_TRUE(session.close().done);
   EXPECT_TRUE(prompts.asked.empty());
+}
+
+// A blank shipped in the program's folder is never written over: Save asks
+// for a new name, and the blank stays as it was.
+TEST_F(DesignSessionTest, SavingAShippedBlankAsksForANewName) {
+  const fs::path shipped = folder / "program" / "Blanks";
+  fs::create_directories(shipped);
+  SessionSetup setup{
+      &disk, &prompts, &store, "tester", (folder / "program").string(), folder.path().string()};
+  DesignSession withBlanks(setup);
+  const std::string blank = (shipped / "Gun.KVB").string();
+  ASSERT_TRUE(board::WriteBoardFile(blank, testing::waveBoard()));
+  const auto before = board::LoadBoardFile(blank);
+  ASSERT_TRUE(withBlanks.open(OpenSource::CommandLine, blank).done);
+  withBlanks.currentBoard()->PlanWidth[2] += 2.0f;
+
+  const std::string mine = (folder / "My gun.KV5").string();
+  prompts.texts = {std::string("My gun")};
+  prompts.files = {FileAnswer{mine, false}};
+  ASSERT_TRUE(withBlanks.save().done);
+  EXPECT_EQ(prompts.titles(),
+            (std::vector<std::string>{"Enter a description of the board", "Save Board As"}));
+  EXPECT_EQ(withBlanks.boards().current()->path, mine);
+  EXPECT_EQ(board::LoadBoardFile(blank)->PlanWidth, before->PlanWidth);
+  EXPECT_EQ(board::LoadBoardFile(mine)->PlanWidth[2], before->PlanWidth[2] + 2.0f);
+  // The saved copy is the user's own: Save writes it in place from now on.
+  prompts.asked.clear();
+  ASSERT_TRUE(withBlanks.save().done);
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
+// The first filter of Open lists every kind of board file at once.
+TEST_F(DesignSessionTest, OpenListsEveryBoardFileKindFirst) {
+  (void)session.open(OpenSource::Dialog, "");
+  ASSERT_FALSE(prompts.asked.empty());
+  const std::string& filter = prompts.asked.back().text;
+  const std::string first = filter.substr(0, filter.find('|', filter.find('|') + 1));
+  for (const char* kind : {"*.KV5", "*.KVB", "*.KV4", "*.BRD"}) {
+    EXPECT_NE(first.find(kind), std::string::npos) << kind << " in " << first;
+  }
 }
 
 TEST_F(DesignSessionTest, AFailedWriteKeepsTheBoardChanged) {
@@ -342,6 +390,42 @@ TEST_F(DesignSessionTest, UndoAndRedoFollowTheHistory) {
   (void)session.close();
   EXPECT_FALSE(session.commandStates().undo);
   EXPECT_FALSE(session.commandStates().redo);
+}
+
+TEST_F(DesignSessionTest, RecalculationsThatChangeNothingSpendNoUndoStep) {
+  using units::DisplayUnits;
+  openBoards(1);
+  // The first return from the foil sets the plan length to the rocker line's:
+  // a real change, which is recorded.
+  (void)session.setDesignMode(kFoilShape, true, true);
+  recalculate();
+  (void)session.setDesignMode(kPlanShape, true, true);
+  recalculate();
+  const board::ListOfUndos& history = session.boards().current()->history;
+  const int settled = history.EntryCount();
+  // From then on mode switches, unit changes and F12 change nothing.
+  for (const int mode : {kFoilShape, kPlanShape, kFoilShape, kPlanShape}) {
+    (void)session.setDesignMode(mode, true, true);
+    recalculate();
+  }
+  (void)session.setUnits(static_cast<int>(DisplayUnits::Imperial));
+  recalculate();
+  recalculate();
+  EXPECT_EQ(history.EntryCount(), settled);
+
+  const float original = session.currentBoard()->PlanWidth[2];
+  changeCurrentBoard();
+  recalculate();
+  (void)session.setDesignMode(kFoilShape, true, true);
+  recalculate();
+  EXPECT_EQ(history.EntryCount(), settled + 1);
+  // One Ctrl+Z takes the one change back; a recalculation in between keeps Redo.
+  (void)session.undo();
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], original);
+  recalculate();
+  EXPECT_TRUE(session.commandStates().redo);
+  (void)session.redo();
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], original + 2.0f);
 }
 
 TEST_F(DesignSessionTest, AWindowsEditReachesItsOwnBoardWithUndo) {
@@ -445,9 +529,13 @@ TEST_F(DesignSessionTest, AFlexiHandleDragWritesTheReleasePlaceIntoTheBoard) {
   ASSERT_TRUE(session.pressFlexiHandle(px0, py0));
   EXPECT_EQ(session.flexiDrag().pickedHandle(), 9);
   (void)session.moveFlexiHandle(pixelX(190, view), pixelY(16, view));
-  EXPECT_TRUE(session.releaseFlexiHandle(pixelX(190, view), pixelY(16, view)));
-  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].X, 190, 1e-3);
-  EXPECT_NEAR(session.currentBoard()->BezierHandle[9].Y, 32, 1e-3);
+  board::BoardRecord onLine = *session.currentBoard();
+  shapelib::fixed_bez(190, 9, onLine);
+  const Shown released = session.releaseFlexiHandle(pixelX(190, view), pixelY(16, view));
+  // The constrained handle lands on its line, and the board is recalculated
+  // and redrawn at once.
+  EXPECT_TRUE(released.has(kRefreshView));
+  EXPECT_EQ(session.currentBoard()->BezierHandle[9], onLine.BezierHandle[9]);
   EXPECT_FALSE(session.flexiDrag().dragging());
 }
 

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <ostream>
 
+#include "core/shapelib/curve_control.h"
 #include "tests/support/test_boards.h"
 
 namespace kor::designer {
@@ -301,12 +303,13 @@ TEST(FlexiReleaseTest, WritesThePointerPlaceIntoTheBoard) {
     HandlePoint pointer;        // drawing units; plan heights may be below the centre line
     board::CurvePoint written;  // the board's handle afterwards
   } cases[] = {
-      {"plan handle: twice the distance", kPlanMode, 8, 9, {190, 16}, {190, 32}},
-      {"plan handle below the centre line", kPlanMode, 8, 9, {190, -16}, {190, 32}},
+      {"plan handle: twice the distance", kPlanMode, 0, 0, {12, 13}, {12, 26}},
+      {"plan handle below the centre line", kPlanMode, 0, 0, {12, -13}, {12, 26}},
       {"foil handle: the height", kFoilMode, 20, 21, {236, 17.5}, {236, 17.5}},
   };
   for (const Case& c : cases) {
-    BoardRecord b = testing::waveBoard();
+    // Free handles: the stern's in plan, the rocker's in foil.
+    BoardRecord b = c.mode == kPlanMode ? sternFlexi(0) : testing::waveBoard();
     const ViewScale& view = viewOf(c.mode);
     const auto h = static_cast<std::size_t>(c.handle);
     FlexiDrag drag;
@@ -328,6 +331,45 @@ TEST(FlexiReleaseTest, WritesThePointerPlaceIntoTheBoard) {
     EXPECT_FALSE(drag.release(b, px + 50, py));
     EXPECT_EQ(b, released);
   }
+}
+
+// A constrained handle is dropped on its line at the pointer's x, where the
+// drag drew it: a press where it is drawn takes it again.
+TEST(FlexiReleaseTest, AConstrainedHandleLandsOnItsLineWhereItIsDrawn) {
+  BoardRecord b = testing::waveBoard();
+  const ViewScale& view = kPlanView;
+  FlexiDrag drag;
+  const auto [px0, py0] = pixelOf(drawn(b.BezierHandle[8], 8), view);
+  ASSERT_TRUE(drag.press(b, 8, px0, py0, view, kPlanMode, false));
+  ASSERT_EQ(drag.handleKind(), shapelib::kHandleConstrained);
+  // The pointer ends well off the line: 60 pixels above the place on it.
+  const double x = b.BezierHandle[8].X + 6;
+  BoardRecord onLine = b;
+  shapelib::fixed_bez(static_cast<float>(x), 8, onLine);
+  const auto [px, onLinePy] = pixelOf(drawn(onLine.BezierHandle[8], 8), view);
+  drag.move(b, px, onLinePy - 60);
+  ASSERT_TRUE(drag.release(b, px, onLinePy - 60));
+  EXPECT_EQ(b.BezierHandle[8], onLine.BezierHandle[8]);
+  EXPECT_EQ(searchFlexiHandle(b, 8, px, onLinePy, view, kPlanMode), 8);
+}
+
+// The direction a constrained handle slides in on the view is the line from
+// its knot through every place fixed_bez gives it; free and double handles
+// have none.
+TEST(FlexiSlideDirectionTest, FollowsTheConstraintLineOnTheView) {
+  for (const ViewScale& view : {kPlanView, ViewScale{6, 2, 5, -300, false}}) {
+    BoardRecord b = testing::waveBoard();
+    const auto direction = handleSlideDirection(b, 8, view);
+    ASSERT_TRUE(direction);
+    BoardRecord moved = b;
+    shapelib::fixed_bez(b.BezierKnot[8].X + 10, 8, moved);
+    const auto [kx, ky] = pixelOf(drawn(b.BezierKnot[8], 8), view);
+    const auto [hx, hy] = pixelOf(drawn(moved.BezierHandle[8], 8), view);
+    EXPECT_NEAR(*direction, std::atan2(ky - hy, hx - kx) * 180 / std::numbers::pi, 1e-3);
+  }
+  BoardRecord stern = sternFlexi(1);
+  EXPECT_FALSE(handleSlideDirection(stern, 0, kPlanView)) << "free";
+  EXPECT_FALSE(handleSlideDirection(stern, 1, kPlanView)) << "double";
 }
 
 }  // namespace
