@@ -12,7 +12,6 @@ namespace {
 
 using shapelib::BoardShape;
 
-constexpr canvas::Color kGhostColour{150, 160, 175};
 constexpr int kGhostSamples = 400;  // along the ghost's length
 constexpr double kTickPixels = 6;   // half the length of a station mark
 

@@ -16,6 +16,9 @@
 
 namespace kor::designer {
 
+// The ghost's light colour, in every view that draws it.
+inline constexpr canvas::Color kGhostColour{150, 160, 175};
+
 struct CompareGhost {
   std::optional<board::BoardRecord> board;  // none: nothing is compared
   std::string name;                         // what the menu and the window call it
