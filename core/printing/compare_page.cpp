@@ -5,7 +5,7 @@
 namespace kor::printing {
 namespace {
 
-constexpr double kFontSize = 10;
+constexpr double kFontSize = 9;
 
 void setFont(PageCanvas& canvas, bool bold, double size = kFontSize) {
   canvas::Font font;
@@ -20,7 +20,7 @@ void setFont(PageCanvas& canvas, bool bold, double size = kFontSize) {
 bool printComparePage(PageCanvas& canvas, const ComparePage& page) {
   const double line = [&] {
     setFont(canvas, false);
-    return canvas.lineHeight() * 1.15;
+    return canvas.lineHeight() * 1.1;
   }();
   // The label column as wide as its longest label; the three figure columns
   // share the rest, their figures right-aligned.
