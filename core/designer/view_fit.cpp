@@ -115,8 +115,13 @@ Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
   s.xScale = *x;
   s.yScale = static_cast<float>(s.xScale * frame.pixelAspect);
   // The markers and handles at the widest stations stay inside the view.
-  const double widest = std::max(widestPlanWidth(board), also ? also->across : 0.0);
-  fit.fitByWidth = fitAcross(s, frame, widest, fit.viewHeight - 2 * kAcrossMargin);
+  const double own = widestPlanWidth(board);
+  const double room = fit.viewHeight - 2 * kAcrossMargin;
+  const double lengthYScale = s.yScale;
+  // The note is about the current board: a wider compared board shrinks the
+  // scale without it.
+  fit.fitByWidth = fitAcross(s, frame, std::max(own, also ? also->across : 0.0), room) &&
+                   own * lengthYScale > room;
   s.marginX = marginFor(span, s.xScale);
   return fit;
 }

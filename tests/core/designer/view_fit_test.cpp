@@ -107,13 +107,17 @@ TEST(FitPlanTest, AutoScaleShowsTheOtherBoardWhole) {
     EXPECT_FALSE(fit->fitByWidth);
   }
 
-  // Wider than the view's height at that scale: its width sets the scale.
+  // Wider than the view's height at that scale: its width sets the scale
+  // (the current board's 357 pixels fit in 450, the other's 530 do not). The
+  // status note stays the current board's: it is not too wide itself.
   ViewFrame frame = kFrame;
-  frame.maxHeight = 300;
+  frame.maxHeight = 450;
   const auto wide = fitPlanScales({}, frame, board, FitExtent{0, length, 80});
   ASSERT_TRUE(wide.ok());
-  EXPECT_TRUE(wide->fitByWidth);
+  EXPECT_FALSE(wide->fitByWidth);
   EXPECT_NEAR(pixelY(40, wide->scale), 8, 1e-3);
+  frame.maxHeight = 300;
+  EXPECT_TRUE(fitPlanScales({}, frame, board, FitExtent{0, length, 80})->fitByWidth);
 
   frame = kFrame;
   frame.userScaleOn = true;
