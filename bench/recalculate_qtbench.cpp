@@ -3,7 +3,9 @@
 // drawn, the volume and rocker length shown, and the view painted. Run under xvfb-run with a
 // screen tall enough for a 1600 x 600 view:
 //   xvfb-run -a -s "-screen 0 1600x1400x24" build/bench/recalculate_qtbench
-// The view's size is reported with the figures.
+// The view's size is reported with the figures. The second argument draws the
+// Fish as the compared board under the Shortboard (Boards > Compare With), so
+// the pair of figures gives what the ghost adds to a recalculation.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/main_window.h"
+#include "core/board/board_file.h"
 #include "core/settings/ini_settings_store.h"
 
 namespace {
@@ -44,6 +47,12 @@ struct Designer {
 // that every cycle changes the board.
 void BM_Recalculate(benchmark::State& state) {
   Designer d(static_cast<int>(state.range(0)));
+  if (state.range(1) != 0) {
+    const auto fish = kor::board::LoadBoardFile(KOR_SOURCE_DIR "/data/blanks/Fish 5'8.KVB");
+    if (!fish) return state.SkipWithError("the Fish could not be read");
+    d.window->session().compare().board = *fish;
+    d.window->session().compare().name = "Fish";
+  }
   QLineEdit* mid = d.window->parameterPanels().box({kor::designer::Panel::Widths, 2});
   const QString widths[2] = {"19.5in", "19.75in"};
   int n = 0;
@@ -62,7 +71,12 @@ void BM_Recalculate(benchmark::State& state) {
   state.counters["view_h"] = d.window->view()->height();
   if (!d.prompter.asked.empty()) state.SkipWithError("a box was shown");
 }
-// Plan and foil modes.
-BENCHMARK(BM_Recalculate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Plan and foil modes, alone and with a compared board.
+BENCHMARK(BM_Recalculate)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/designer/compare_ghost.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/designer/board_picture.h"
@@ -11,7 +12,6 @@ namespace {
 
 using shapelib::BoardShape;
 
-constexpr canvas::Color kGhostColour{150, 160, 175};
 constexpr int kGhostSamples = 400;  // along the ghost's length
 constexpr double kTickPixels = 6;   // half the length of a station mark
 
@@ -81,6 +81,28 @@ std::string boardDisplayName(const board::BoardRecord& board, const std::string&
 double ghostShift(const board::BoardRecord& current, const board::BoardRecord& ghost,
                   analysis::CompareAlign align, bool plan) {
   return shiftOf(BoardShape(current), BoardShape(ghost), align, plan);
+}
+
+std::optional<FitExtent> ghostExtent(const board::BoardRecord& current, const CompareGhost& ghost,
+                                     int mode) {
+  if (!ghost.board) return std::nullopt;
+  const ModeCurves curves = modeCurves(mode);
+  if (curves.expanded || (!curves.outline && !curves.rocker && !curves.deck)) return std::nullopt;
+  const BoardShape now(current), other(*ghost.board);
+  const double shift = shiftOf(now, other, ghost.align, curves.outline);
+  FitExtent extent;
+  const double from = curves.outline ? other.planStart() : other.stern();
+  const double to = curves.outline ? other.planLength() : other.foilLength();
+  extent.from = from - shift;
+  extent.to = to - shift;
+  for (int i = 0; i <= kGhostSamples; ++i) {
+    const double x = from + (to - from) * i / kGhostSamples;
+    const double across = curves.outline ? 2 * other.planHalfWidth(x)
+                          : curves.deck  ? other.deck(x)
+                                         : other.rocker(x);
+    extent.across = std::max(extent.across, across);
+  }
+  return extent;
 }
 
 void drawGhost(canvas::Canvas& canvas, const board::BoardRecord& current, const CompareGhost& ghost,

@@ -11,9 +11,13 @@
 #include "core/analysis/board_comparison.h"
 #include "core/board/board_record.h"
 #include "core/canvas/canvas.h"
+#include "core/designer/view_fit.h"
 #include "core/designer/view_scale.h"
 
 namespace kor::designer {
+
+// The ghost's light colour, in every view that draws it.
+inline constexpr canvas::Color kGhostColour{150, 160, 175};
 
 struct CompareGhost {
   std::optional<board::BoardRecord> board;  // none: nothing is compared
@@ -29,6 +33,12 @@ std::string boardDisplayName(const board::BoardRecord& board, const std::string&
 // for the plan modes and foil positions for the others.
 double ghostShift(const board::BoardRecord& current, const board::BoardRecord& ghost,
                   analysis::CompareAlign align, bool plan);
+
+// Where the ghost lies in the current board's x as the mode draws it, for
+// the auto scale to show it whole; none when nothing is compared or the mode
+// does not draw it.
+std::optional<FitExtent> ghostExtent(const board::BoardRecord& current, const CompareGhost& ghost,
+                                     int mode);
 
 // Draws the ghost under the current board as the mode shows it (the outline
 // in the plan modes, the rocker and deck lines in the foil modes), in the

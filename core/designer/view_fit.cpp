@@ -60,6 +60,25 @@ bool fitAcross(ViewScale& s, const ViewFrame& frame, double extent, double room)
   return true;
 }
 
+// The span along the view that auto scale fills: the board's own [0, length]
+// joined with the other board's when there is one (a user scale shows its
+// own length from the tail).
+struct Span {
+  double from = 0;
+  double to = 0;
+};
+
+Span fitSpan(const ViewFrame& frame, double length, const std::optional<FitExtent>& also) {
+  // A board of length 0 stays a fitting error, whatever it is compared with.
+  if (frame.userScaleOn || !also || length == 0) return {0, length};
+  return {std::min(0.0, also->from), std::max(length, also->to)};
+}
+
+// The tail end of the span 5 pixels in from the left edge.
+float marginFor(const Span& span, float xScale) {
+  return static_cast<float>(kMargin - span.from * xScale);
+}
+
 }  // namespace
 
 std::string fitByWidthNote() {
@@ -82,34 +101,44 @@ Error deckDrawError(std::string_view description) {
 }
 
 Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
-                              const board::BoardRecord& board) {
+                              const board::BoardRecord& board,
+                              const std::optional<FitExtent>& also) {
   ViewFit fit{current, frame.height, false};
   if (current.scaleLocked) return fit;
   fit.viewHeight = std::min(frame.height, frame.maxHeight);
-  const auto x = lengthScale(frame, board.PlanPosition[board::kPlanBow]);
+  const double length = board.PlanPosition[board::kPlanBow];
+  const Span span = fitSpan(frame, length, also);
+  const auto x = lengthScale(frame, span.to - span.from);
   if (!x) return planFitError("Division by zero");
   ViewScale& s = fit.scale;
-  s.marginX = static_cast<float>(kMargin);
   s.originY = static_cast<float>(-(fit.viewHeight / 2));
   s.xScale = *x;
   s.yScale = static_cast<float>(s.xScale * frame.pixelAspect);
   // The markers and handles at the widest stations stay inside the view.
-  fit.fitByWidth = fitAcross(s, frame, widestPlanWidth(board), fit.viewHeight - 2 * kAcrossMargin);
+  const double own = widestPlanWidth(board);
+  const double room = fit.viewHeight - 2 * kAcrossMargin;
+  const double lengthYScale = s.yScale;
+  // The note is about the current board: a wider compared board shrinks the
+  // scale without it.
+  fit.fitByWidth = fitAcross(s, frame, std::max(own, also ? also->across : 0.0), room) &&
+                   own * lengthYScale > room;
+  s.marginX = marginFor(span, s.xScale);
   return fit;
 }
 
 Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
-                              const board::BoardRecord& board, bool expanded) {
+                              const board::BoardRecord& board, bool expanded,
+                              const std::optional<FitExtent>& also) {
   ViewFit fit{current, frame.height, false};
   if (current.scaleLocked) return fit;
   fit.viewHeight = std::min(frame.height, frame.maxHeight);
   // The foil being edited may already be longer than the plan it will set.
   const double length =
       std::max(board.PlanPosition[board::kPlanBow], board.FoilPosition[board::kFoilBow]);
-  const auto x = lengthScale(frame, length);
+  const Span span = fitSpan(frame, length, also);
+  const auto x = lengthScale(frame, span.to - span.from);
   if (!x) return foilFitError("Division by zero");
   ViewScale& s = fit.scale;
-  s.marginX = static_cast<float>(kMargin);
   // The zero line near the bottom; the whole-pixel product divided with its fraction.
   const double h = fit.viewHeight;
   s.originY = static_cast<float>(expanded ? -static_cast<double>(text::roundHalfEven(19 * h)) / 20
@@ -121,8 +150,10 @@ Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
   if (expanded && bowDeck > 0) {
     s.yScale = static_cast<float>((-s.originY - 10) / bowDeck);
   } else if (!expanded) {
-    fitAcross(s, frame, highestDeck(board), -s.originY - kAcrossMargin);
+    const double highest = std::max(highestDeck(board), also ? also->across : 0.0);
+    fitAcross(s, frame, highest, -s.originY - kAcrossMargin);
   }
+  s.marginX = marginFor(span, s.xScale);
   return fit;
 }
 

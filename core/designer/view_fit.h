@@ -29,14 +29,25 @@ struct ViewFit {
   bool fitByWidth = false;
 };
 
+// Another board drawn in the same view (the compared board), in the current
+// board's x (cm): the auto scale fits the union of both.
+struct FitExtent {
+  double from = 0;    // its tail end along the view
+  double to = 0;      // its nose end
+  double across = 0;  // plan: its full width; foil: its highest deck
+};
+
 // Plan modes: the plan length (or the user scale length) fills the view's
 // width less 10 pixels, 5 pixels of margin at the tail; the centre line runs
 // through the middle. On auto scale a board too wide for that scale is shown
 // whole: its widest station, with 8 pixels to spare at either side, fills
 // the view's height instead. A locked scale is kept as it is. The error is
-// the fitting error message (a board of length 0).
+// the fitting error message (a board of length 0). With `also`, auto scale
+// shows that extent too: the span from the further tail end to the further
+// nose end fills the width, and the wider of the two sets the height.
 Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
-                              const board::BoardRecord& board);
+                              const board::BoardRecord& board,
+                              const std::optional<FitExtent>& also = std::nullopt);
 
 // Foil modes: as the plan along the board, the longer of the plan and the
 // foil filling the width; the zero line at 6/7 of the view height, or at
@@ -44,8 +55,11 @@ Result<ViewFit> fitPlanScales(const ViewScale& current, const ViewFrame& frame,
 // bow's deck height to 10 pixels below the top (the normal vertical scale
 // when that height is 0 or less). On auto scale outside the Expanded Foil
 // View the highest deck stays 8 pixels below the top. fitByWidth stays false.
+// `also` is fitted as in the plan, its deck too outside the Expanded Foil
+// View (whose height scale is the current board's own).
 Result<ViewFit> fitFoilScales(const ViewScale& current, const ViewFrame& frame,
-                              const board::BoardRecord& board, bool expanded);
+                              const board::BoardRecord& board, bool expanded,
+                              const std::optional<FitExtent>& also = std::nullopt);
 
 // The status line's note when the width set the plan's scale.
 std::string fitByWidthNote();

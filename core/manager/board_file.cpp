@@ -39,6 +39,7 @@ Result<BoardFile> LoadBoard(const std::filesystem::path& path) {
 
   const shapelib::BoardShape shape(file.board);
   file.volume = shapelib::quickVolume(shape);
+  file.sheet = analysis::boardDatasheet(shape, file.board);
   // The stations where the rail designer places the five section rails.
   for (std::size_t k = 0; k < file.railStations.size(); ++k) {
     RailStation& station = file.railStations[k];

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/analysis/board_datasheet.h"
 #include "core/board/board_record.h"
 #include "core/result.h"
 
@@ -41,6 +42,7 @@ struct BoardFile {
   bool readOnly = false;
   double volume = 0;  // litres
   std::array<RailStation, 5> railStations{};
+  analysis::BoardDatasheet sheet;  // as `kor specs` gives it
 
   std::string fileName() const { return path.filename().string(); }
   double planLength() const { return board.PlanPosition[4]; }

@@ -52,6 +52,23 @@ constexpr std::array<std::string_view, kDetailColumnCount> kTitles = {
     "Nose Section Rail",
     "Last Saved",
     "File Attributes",
+    "Centre of Volume",
+    "Widest Point",
+    "Widest Point Position",
+    "Thickest Point",
+    "Thickest Point Position",
+    "Width 1ft from Tail",
+    "Width 2ft from Tail",
+    "Width 2ft from Nose",
+    "Width 1ft from Nose",
+    "Thickness 1ft from Tail",
+    "Thickness 2ft from Tail",
+    "Thickness 2ft from Nose",
+    "Thickness 1ft from Nose",
+    "Rocker 1ft from Tail",
+    "Rocker 2ft from Tail",
+    "Rocker 2ft from Nose",
+    "Rocker 1ft from Nose",
 };
 
 std::string trimmed(std::string text) {
@@ -66,7 +83,34 @@ struct Length {
   LengthKind kind = LengthKind::Short;
 };
 
-std::optional<Length> lengthOf(const board::BoardRecord& b, int column, const CatalogueView& view) {
+// The datasheet's stations in column order, tail to nose: its own order is
+// 1 ft and 2 ft from the tail, then 1 ft and 2 ft from the nose.
+constexpr std::array<std::size_t, 4> kStationColumns = {0, 1, 3, 2};
+
+std::optional<Length> datasheetLength(const analysis::BoardDatasheet& s, int column) {
+  switch (column) {
+    case kColCentreOfVolume:
+      return Length{s.centreOfVolume, LengthKind::Long};
+    case kColWidest:
+      return Length{s.widest.width};
+    case kColWidestPosition:
+      return Length{s.widest.position, LengthKind::Long};
+    case kColThickest:
+      return Length{s.thickest.thickness};
+    case kColThickestPosition:
+      return Length{s.thickest.position, LengthKind::Long};
+    default:
+      break;
+  }
+  if (column < kColStationWidths || column >= kDetailColumnCount) return std::nullopt;
+  const int block = (column - kColStationWidths) / 4;
+  const auto& station = s.stations[kStationColumns[std::size_t(column - kColStationWidths) % 4]];
+  return Length{block == 0 ? station.width : block == 1 ? station.thickness : station.rocker};
+}
+
+std::optional<Length> lengthOf(const BoardFile& file, int column, const CatalogueView& view) {
+  if (const auto figure = datasheetLength(file.sheet, column)) return figure;
+  const board::BoardRecord& b = file.board;
   const auto& pp = b.PlanPosition;
   const auto& fp = b.FoilPosition;
   switch (column) {
@@ -156,7 +200,7 @@ std::string lastSavedText(const FileStamp& stamp) {
 std::string cellText(const BoardFile& file, int column, const CatalogueView& view,
                      const GridTexts* edited) {
   const board::BoardRecord& b = file.board;
-  if (const auto length = lengthOf(b, column, view)) {
+  if (const auto length = lengthOf(file, column, view)) {
     return units::FormatLength(view.units, length->kind, length->cm, b.PlanPosition[4],
                                b.FoilPosition[5]);
   }
@@ -181,7 +225,7 @@ std::string cellText(const BoardFile& file, int column, const CatalogueView& vie
 }
 
 std::optional<double> sortValue(const BoardFile& file, int column, const CatalogueView& view) {
-  if (const auto length = lengthOf(file.board, column, view)) {
+  if (const auto length = lengthOf(file, column, view)) {
     // A percentage column sorts by the percentage it shows.
     const double planLength = file.board.PlanPosition[4];
     if (length->kind == LengthKind::PlanPercent && planLength > 0) return length->cm / planLength;

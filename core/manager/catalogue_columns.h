@@ -51,7 +51,19 @@ enum CatalogueColumn : int {
   kColNoseRail,
   kColLastSaved,
   kColAttributes,
-  kDetailColumnCount,
+  // The board's datasheet (the figures `kor specs` gives).
+  kColCentreOfVolume,
+  kColWidest,
+  kColWidestPosition,
+  kColThickest,
+  kColThickestPosition,
+  // Width, thickness and rocker 1 ft and 2 ft from each end, each as four
+  // columns from the tail to the nose: 1 ft and 2 ft from the tail, then 2 ft
+  // and 1 ft from the nose.
+  kColStationWidths,
+  kColStationThicknesses = kColStationWidths + 4,
+  kColStationRockers = kColStationThicknesses + 4,
+  kDetailColumnCount = kColStationRockers + 4,
 };
 
 std::string_view columnTitle(int column);

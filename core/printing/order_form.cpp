@@ -338,6 +338,12 @@ Status printOrderForm(PageCanvas& canvas, board::BoardRecord& board, const Order
     }
     drawSheet(canvas, board, form);
   }
+  if (form.compare && !form.compare->rows.empty()) {
+    if (!canvas.newPage() || !printComparePage(canvas, *form.compare)) {
+      return Error{"There has been a printer Error, the compare table could not be printed.",
+                   "Printer Error"};
+    }
+  }
   return Ok{};
 }
 

@@ -6,11 +6,13 @@
 // same sheet is printed twice.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/board/board_record.h"
 #include "core/converter/company_details.h"
+#include "core/printing/compare_page.h"
 #include "core/printing/page_canvas.h"
 #include "core/result.h"
 #include "core/units/length_format.h"
@@ -50,6 +52,8 @@ struct OrderForm {
   units::DisplayUnits units = units::DisplayUnits::Metric;
   bool shopLogo = false;  // "Print Company Logo"
   bool shopCopy = false;  // "Print Shop Copy": a second, identical sheet
+  // With a compared board: its table on a sheet of its own after the form.
+  std::optional<ComparePage> compare;
 };
 
 // A price as typed: "$1,200.50", "1200", " 75 " read as numbers; the
@@ -59,8 +63,8 @@ double parsePrice(std::string_view text);
 // "$1,200.00" in the shop's currency; a negative amount "-$5.00".
 std::string formatPrice(double amount, std::string_view currency = "$");
 
-// Prints the sheet (twice with a shop copy). Fails only when the printer
-// cannot start the second sheet.
+// Prints the sheet (twice with a shop copy), then the compare table when
+// there is one. Fails only when the printer cannot start a further sheet.
 Status printOrderForm(PageCanvas& canvas, board::BoardRecord& board, const OrderForm& form);
 
 }  // namespace kor::printing

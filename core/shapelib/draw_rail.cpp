@@ -19,11 +19,8 @@ int pieceSamples(const CubicBezier& b, double xScale, double yScale) {
 
 }  // namespace
 
-void drawSection(canvas::Canvas& canvas, const HalfSection& section, double xScale, double yScale,
-                 bool antialias) {
-  CanvasStateGuard guard(canvas);
-  canvas.setAntialias(antialias);
-  canvas.setFill(true);
+const std::vector<canvas::Point>& sectionOutline(const HalfSection& section, double xScale,
+                                                 double yScale) {
   const double base = section.bottomCentre().y;
   auto& half = drawBuffers().board;
   half.clear();
@@ -42,6 +39,15 @@ void drawSection(canvas::Canvas& canvas, const HalfSection& section, double xSca
   for (std::size_t i = half.size() - 1; i-- > 0;) {
     line.push_back({-half[i].x * xScale, -(half[i].y - base) * yScale});
   }
+  return line;
+}
+
+void drawSection(canvas::Canvas& canvas, const HalfSection& section, double xScale, double yScale,
+                 bool antialias) {
+  CanvasStateGuard guard(canvas);
+  canvas.setAntialias(antialias);
+  canvas.setFill(true);
+  const auto& line = sectionOutline(section, xScale, yScale);
   canvas.setPen(curvePen(canvas, draw_colors::kRail, false));
   canvas.polyline(line);
 }

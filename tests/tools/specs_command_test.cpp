@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/board/board_file.h"
+#include "core/manager/board_file.h"
+#include "core/manager/catalogue_columns.h"
 #include "core/text/json_document.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_boards.h"
@@ -86,6 +88,49 @@ TEST(SpecsCommand, EachBlankAgreesWithKorVolume) {
     near(s["bottomArea"], v["planingArea"], 5e-5);
     near(s["stringerVolume"], v["stringerVolume"], 5e-4);
     near(s["rockerLength"], v["rockerLength"], 0.05);
+  }
+}
+
+// The file manager's datasheet columns show and sort by the figures kor specs
+// gives for the same file.
+TEST(SpecsCommand, TheFileManagersDatasheetColumnsAreKorSpecs) {
+  const std::vector<std::string> blanks = bundledBlanks();
+  std::vector<std::string> args = blanks;
+  args.push_back("--json");
+  std::ostringstream out, err;
+  ASSERT_EQ(runSpecsCommand(args, out, err), kExitOk) << err.str();
+  const nlohmann::json sheets = parsed(out.str());
+  ASSERT_EQ(sheets.size(), blanks.size());
+  using namespace manager;
+  for (std::size_t i = 0; i < blanks.size(); ++i) {
+    SCOPED_TRACE(blanks[i]);
+    const nlohmann::json& s = sheets[i];
+    const auto file = LoadBoard(blanks[i]);
+    ASSERT_TRUE(file.ok());
+    const nlohmann::json& st = s["stations"];  // tail 1 ft, tail 2 ft, nose 1 ft, nose 2 ft
+    const std::pair<int, nlohmann::json> columns[] = {
+        {kColCentreOfVolume, s["centreOfVolume"]},
+        {kColWidest, s["widest"]["width"]},
+        {kColWidestPosition, s["widest"]["position"]},
+        {kColThickest, s["thickest"]["thickness"]},
+        {kColThickestPosition, s["thickest"]["position"]},
+        {kColStationWidths + 0, st[0]["width"]},
+        {kColStationWidths + 1, st[1]["width"]},
+        {kColStationWidths + 2, st[3]["width"]},
+        {kColStationWidths + 3, st[2]["width"]},
+        {kColStationThicknesses + 0, st[0]["thickness"]},
+        {kColStationThicknesses + 3, st[2]["thickness"]},
+        {kColStationRockers + 1, st[1]["rocker"]},
+        {kColStationRockers + 2, st[3]["rocker"]},
+    };
+    for (const auto& [column, figure] : columns) {
+      SCOPED_TRACE(std::string(columnTitle(column)));
+      const CatalogueView view;
+      const auto value = sortValue(*file, column, view);
+      ASSERT_TRUE(value.has_value());
+      EXPECT_NEAR(*value, figure.get<double>(), 1e-4 * std::max(1.0, std::abs(*value)));
+      EXPECT_FALSE(cellText(*file, column, view).empty());
+    }
   }
 }
 

@@ -100,7 +100,9 @@ bool ViewDrawing::FitPlanView() {
   if (!slot) return false;
   beginFit("Fitting Plan Shape");
   const designer::ViewFrame frame = viewFrame();
-  const auto fit = designer::fitPlanScales(m_scale, frame, slot->record);
+  const auto fit = designer::fitPlanScales(
+      m_scale, frame, slot->record,
+      designer::ghostExtent(slot->record, m_window.session().compare(), m_window.designMode()));
   if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
   drawGhost();
@@ -123,7 +125,9 @@ bool ViewDrawing::FitFoilView() {
   const int mode = m_window.designMode();
   const designer::ViewFrame frame = viewFrame();
   const designer::ModeCurves curves = designer::modeCurves(mode);
-  const auto fit = designer::fitFoilScales(m_scale, frame, slot->record, curves.expanded);
+  const auto fit = designer::fitFoilScales(
+      m_scale, frame, slot->record, curves.expanded,
+      designer::ghostExtent(slot->record, m_window.session().compare(), mode));
   if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
   drawGhost();

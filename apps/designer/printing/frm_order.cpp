@@ -23,7 +23,9 @@
 #include "apps/common/company/company_logo.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/designer_texts.h"
+#include "core/analysis/compare_table.h"
 #include "core/converter/company_details.h"
+#include "core/designer/compare_ghost.h"
 #include "core/designer/design_session.h"
 #include "core/printing/order_csv.h"
 #include "core/printing/printed_time.h"
@@ -247,6 +249,13 @@ printing::OrderForm Frm_Order::orderForm() const {
   form.units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
   form.shopLogo = m_printLogo->isChecked();
   form.shopCopy = m_shopCopy->isChecked();
+  // The board that worked, when one is compared: its table follows the form.
+  const CompareGhost& ghost = m_shell.session().compare();
+  if (ghost.board) {
+    form.compare = printing::ComparePage{
+        boardDisplayName(m_board, m_fileName), ghost.name,
+        analysis::compareTable(m_board, &*ghost.board, ghost.align, form.units)};
+  }
   return form;
 }
 

@@ -25,6 +25,7 @@
 #include "apps/designer/rails/window_prompts.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/keyed_toolbar.h"
+#include "core/designer/ghost_section.h"
 #include "core/settings/designer_settings.h"
 #include "core/shapelib/board_shape.h"
 #include "core/text/number_format.h"
@@ -393,10 +394,11 @@ void Frm_RailDesign::drawSection() {
   const int tab = std::clamp(currentSection(), 0, rails::kSectionCount - 1);
   const rails::RailSection& section = m_sections[at(tab)];
   auto& canvas = m_rail->canvas();
-  m_frame =
-      rails::fitRailFrame(section.width, section.thickness,
-                          m_view == View::Half ? rails::RailView::Half : rails::RailView::Whole,
-                          canvas.width(), canvas.height());
+  const auto ghost = designer::ghostSectionAt(m_shell.session().compare(), tab);
+  m_frame = designer::fitBothSections(
+      section, ghost, m_view == View::Half ? rails::RailView::Half : rails::RailView::Whole,
+      canvas.width(), canvas.height());
+  if (ghost) designer::drawGhostSection(canvas, *ghost, m_frame);
   const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
   const std::string_view name = rails::kSectionNames[at(tab)];
   rails::drawRailSection(canvas, section, board()->SectionRails[at(tab)], m_frame, name, units,
@@ -412,11 +414,16 @@ void Frm_RailDesign::drawSlice() {
   const rails::RailSection section = rails::sectionAt(shape, x);
   const rails::RailSection& mid = m_sections[2];
   auto& canvas = m_rail->canvas();
-  // Every slice at the mid section's scale, so slices compare.
-  m_frame =
-      rails::fitRailFrame(mid.width, mid.thickness,
-                          m_view == View::Half ? rails::RailView::Half : rails::RailView::Whole,
-                          canvas.width(), canvas.height());
+  // Every slice at the mid section's scale (and the compared board's mid),
+  // so slices compare.
+  const designer::CompareGhost& compared = m_shell.session().compare();
+  m_frame = designer::fitBothSections(
+      mid, designer::ghostSectionAt(compared, 2),
+      m_view == View::Half ? rails::RailView::Half : rails::RailView::Whole, canvas.width(),
+      canvas.height());
+  if (const auto ghost = designer::ghostSliceAt(*board(), compared, x)) {
+    designer::drawGhostSection(canvas, *ghost, m_frame);
+  }
   const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
   const std::string heading =
       "The Rail at " + units::FormatLength(units, units::LengthKind::Short, x) + " from the stern";

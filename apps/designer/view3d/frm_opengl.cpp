@@ -15,6 +15,7 @@
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/view3d/texture_folder.h"
 #include "core/board/board_indices.h"
+#include "core/designer/ghost_model.h"
 #include "core/files/safe_file_writer.h"
 #include "core/units/length_format.h"
 #include "core/view3d/board_model.h"
@@ -141,6 +142,7 @@ bool Frm_OpenGL::rebuild() {
         showProgress(QString::fromUtf8(status.data(), qsizetype(status.size())), percent);
       });
   const auto start = m_view->setModel(std::move(model), std::move(textures), settings.plot);
+  buildGhost(slot->record, *tables, settings.detailLevel);
   if (start) {
     m_view->setViewMode(start->mode);
     m_view->setLighting(start->lighting);
@@ -148,6 +150,23 @@ bool Frm_OpenGL::rebuild() {
   showProgress({}, 100);
   emit modelBuilt(start);
   return true;
+}
+
+void Frm_OpenGL::buildGhost(const board::BoardRecord& current,
+                            const shapelib::StationTables& tables, int detail) {
+  const CompareGhost& ghost = m_shell.session().compare();
+  m_ghostBuilt = ghost;
+  m_view->setGhost(ghostModel(current, tables, ghost, detail));
+}
+
+void Frm_OpenGL::followCompared() {
+  const CompareGhost& ghost = m_shell.session().compare();
+  if (ghost.board == m_ghostBuilt.board && ghost.align == m_ghostBuilt.align) return;
+  const board::BoardList::Slot* slot = m_shell.boards().current();
+  if (!slot) return;
+  const int detail = view3d::readView3DSettings(m_shell.settingsStore()).detailLevel;
+  const auto tables = view3d::SampleBoard3D(slot->record, detail);
+  if (tables) buildGhost(slot->record, *tables, detail);
 }
 
 void Frm_OpenGL::moveLight(int index, QPoint globalPosition) {

@@ -13,7 +13,9 @@
 #include <filesystem>
 
 #include "apps/designer/view3d/opengl_window.h"
+#include "core/designer/compare_ghost.h"
 #include "core/result.h"
+#include "core/shapelib/shape3d.h"
 
 class QPrinter;
 class QProgressBar;
@@ -52,6 +54,9 @@ class Frm_OpenGL : public QWidget {
   // Samples the current board and builds the model; false (after telling the
   // user) when the board cannot be sampled or no picture is switched on.
   bool rebuild();
+  // Builds the compared board's model again when the board compared or its
+  // alignment changed since the last build.
+  void followCompared();
 
   // The view as a Windows bitmap through the safe file writer.
   Status saveBitmap(const std::filesystem::path& path);
@@ -70,12 +75,16 @@ class Frm_OpenGL : public QWidget {
   void loadLightsAndMaterial();
   void moveLight(int index, QPoint globalPosition);
   void showProgress(const QString& status, int percent);
+  void buildGhost(const board::BoardRecord& current, const shapelib::StationTables& tables,
+                  int detail);
 
   DesignShell& m_shell;
   OpenGLWindow* m_view;
   QWidget* m_lightPanel;
   QProgressBar* m_progress;
   DragLight* m_handles[2];
+  // What the ghost model was built from.
+  CompareGhost m_ghostBuilt;
 };
 
 }  // namespace kor::designer

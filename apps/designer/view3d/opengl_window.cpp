@@ -11,6 +11,7 @@
 #include <QSurfaceFormat>
 #include <cmath>
 
+#include "core/designer/compare_ghost.h"
 #include "core/view3d/jitter.h"
 
 namespace kor::designer {
@@ -168,6 +169,17 @@ std::optional<OpenGLWindow::Start> OpenGLWindow::setModel(
   return std::nullopt;
 }
 
+void OpenGLWindow::setGhost(std::optional<BoardModel> ghost) {
+  m_ghost = std::move(ghost);
+  m_ghostStale = true;
+  update();
+}
+
+void OpenGLWindow::setGhostShown(bool on) {
+  m_ghostShown = on;
+  update();
+}
+
 bool OpenGLWindow::modeBuilt(View3DMode mode) const {
   if (!m_hasModel) return false;
   switch (mode) {
@@ -211,6 +223,9 @@ void OpenGLWindow::initializeGL() {
 void OpenGLWindow::freeLists() {
   if (m_listBase != 0) glDeleteLists(m_listBase, 5);
   m_listBase = 0;
+  if (m_ghostList != 0) glDeleteLists(m_ghostList, 1);
+  m_ghostList = 0;
+  m_ghostStale = m_ghost.has_value();
   if (!m_textureIds.empty()) {
     glDeleteTextures(static_cast<GLsizei>(m_textureIds.size()), m_textureIds.data());
   }
@@ -369,7 +384,33 @@ void OpenGLWindow::boardPass() {
   glMaterialf(GL_FRONT, GL_SHININESS, std::clamp(m_material.Shiny, 0.0f, 128.0f));
   glMaterialfv(GL_FRONT, GL_SPECULAR, m_material.specular.data());
   replay();
+  ghostPass();
   glPopMatrix();
+}
+
+// The ghost's wire frame in its light colour, unlit and dashed, seen through
+// the board so a smaller compared board shows inside a larger one.
+void OpenGLWindow::ghostPass() {
+  if (m_ghostStale) {
+    if (m_ghostList != 0) glDeleteLists(m_ghostList, 1);
+    m_ghostList = 0;
+    m_ghostStale = false;
+    if (m_ghost && (m_ghostList = glGenLists(1)) != 0) {
+      glNewList(m_ghostList, GL_COMPILE);
+      drawLines(*m_ghost, false);
+      glEndList();
+    }
+  }
+  if (!m_ghostShown || m_ghostList == 0) return;
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_LINE_STIPPLE);
+  glLineStipple(1, 0x0F0F);
+  glColor3ub(kGhostColour.r, kGhostColour.g, kGhostColour.b);
+  glCallList(m_ghostList);
+  glPopAttrib();
 }
 
 void OpenGLWindow::antiAliasPass(int width, int height, unsigned target) {

@@ -48,6 +48,13 @@ class OpenGLWindow : public QOpenGLWidget {
                                 std::vector<view3d::OpenGLTexture> textures,
                                 const PlotSettings& plot);
   bool hasModel() const { return m_hasModel; }
+  // The compared board's model, drawn as a light wire frame through the
+  // board (none: nothing is compared); its list is compiled at the next frame.
+  void setGhost(std::optional<view3d::BoardModel> ghost);
+  bool hasGhost() const { return m_ghost.has_value(); }
+  // Whether the ghost is drawn (the tool bar's "Compared Board" button).
+  void setGhostShown(bool on);
+  bool ghostShown() const { return m_ghostShown; }
   // Whether the mode's list is built (the tool bar enables its button).
   bool modeBuilt(View3DMode mode) const;
 
@@ -94,6 +101,7 @@ class OpenGLWindow : public QOpenGLWidget {
   void drawScene(int width, int height, const QColor& background);
   void boardPass();
   void replay();
+  void ghostPass();
   void setProjection(int width, int height, double pixelDx, double pixelDy);
   void antiAliasPass(int width, int height, unsigned target);
 
@@ -105,6 +113,10 @@ class OpenGLWindow : public QOpenGLWidget {
   bool m_listsStale = false;
   unsigned m_listBase = 0;  // lists m_listBase + 0..4 are lists 1..5
   std::array<bool, 5> m_listBuilt{};
+  std::optional<view3d::BoardModel> m_ghost;
+  unsigned m_ghostList = 0;
+  bool m_ghostStale = false;
+  bool m_ghostShown = true;
 
   View3DMode m_mode = View3DMode::Wireframe;
   bool m_lighting = true;

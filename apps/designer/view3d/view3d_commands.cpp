@@ -54,6 +54,12 @@ View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_
     if (options.exec() == QDialog::Accepted) enter3DView();
   });
   shell.setCommandHandler("ExportVRML", [this] { exportVrml(); });
+  // Boards > Compare With redraws: the 3D view takes the compared board.
+  shell.whenRedrawn(this, [this] {
+    if (!m_form) return;
+    m_form->followCompared();
+    followGhost();
+  });
   shell.whenBoardChanges(this, [this] {
     if (!m_form) return;
     if (!m_shell.boards().current()) {
@@ -135,6 +141,15 @@ void View3DCommands::buildToolbar() {
       dialog.exec();
     });
   }
+  addButton(
+      "Compare", "Show the Compared Board",
+      [this] {
+        if (!m_form) return;
+        m_form->view()->setGhostShown(
+            m_shell.toolbar("Toolbar3D")->keyedAction("Compare")->isChecked());
+      },
+      true)
+      ->setChecked(true);
   bar->addKeyedSeparator();
   auto camera = [this](void (view3d::ViewCamera::*move)()) {
     return [this, move] {
@@ -177,12 +192,20 @@ void View3DCommands::followModel(std::optional<OpenGLWindow::Start> start) {
   for (const ModeButton& button : kModeButtons) {
     bar->keyedAction(button.key)->setEnabled(m_form && m_form->view()->modeBuilt(button.mode));
   }
+  followGhost();
   if (!start) return;  // nothing built: the buttons stay as they were
   for (const ModeButton& button : kModeButtons) {
     if (button.mode == start->mode) bar->keyedAction(button.key)->setChecked(true);
   }
   bar->keyedAction("Lights")->setChecked(start->lighting);
   followLighting(false);
+}
+
+void View3DCommands::followGhost() {
+  QAction* compare = m_shell.toolbar("Toolbar3D")->keyedAction("Compare");
+  if (!compare) return;
+  compare->setEnabled(m_form && m_form->view()->hasGhost());
+  if (m_form) m_form->view()->setGhostShown(compare->isChecked());
 }
 
 bool View3DCommands::enter3DView() {

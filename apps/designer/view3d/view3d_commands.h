@@ -34,6 +34,9 @@ class View3DCommands : public QObject {
   void buildToolbar();
   void followModel(std::optional<OpenGLWindow::Start> start);
   void setMode(View3DMode mode, bool lighting);
+  // The "Compared Board" button is offered while a board is compared, and
+  // the view follows its state.
+  void followGhost();
   // Light 1 and 2 are offered while lighting is on and the view has them.
   void followLighting(bool toView);
   QAction* addButton(const QString& key, const QString& tip, std::function<void()> handler,

@@ -13,6 +13,7 @@
 #include "core/analysis/board_datasheet.h"
 #include "core/board/board_file.h"
 #include "core/designer/compare_ghost.h"
+#include "core/designer/design_mode.h"
 #include "core/shapelib/board_shape.h"
 #include "tests/apps/designer/designer_fixture.h"
 
@@ -46,6 +47,20 @@ int ghostPixels(Mf& mf) {
     for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == kGhost;
   }
   return count;
+}
+
+// The leftmost and rightmost columns holding the ghost's colour.
+std::pair<int, int> ghostColumns(Mf& mf) {
+  const QImage& image = mf.view()->canvas().image();
+  int left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != kGhost) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return {left, right};
 }
 
 QAction* compareEntry(Mf& mf, const QString& name) {
@@ -118,6 +133,34 @@ class CompareTest : public QObject {
     QCOMPARE(ghostPixels(mf), 0);
     specs.showBoards();
     QCOMPARE(specs.table()->columnCount(), 2);
+  }
+
+  // The Fish current and the longer Shortboard laid over it at the nose: the
+  // Shortboard's tail lies behind the Fish's, and auto scale shows it whole,
+  // its tail end at the left margin, in the plan and in the foil.
+  void autoScaleShowsTheWholeComparedBoard() {
+    kor::designer::testing::Designer designer;
+    const auto shortboard =
+        kor::board::LoadBoardFile(KOR_SOURCE_DIR "/data/blanks/Shortboard 6'0.KVB");
+    QVERIFY(shortboard.ok());
+    Mf& mf = designer.start(*shortboard);
+    mf.OpenBoard(kor::designer::OpenSource::CommandLine,
+                 KOR_SOURCE_DIR "/data/blanks/Fish 5'8.KVB");
+    mf.SelectBoard(1);
+    compareEntry(mf, "CompareBoard1")->trigger();
+    for (QAction* entry : mf.findChild<QAction*>("CompareWith")->menu()->actions()) {
+      if (entry->text() == "Align at the &Nose") entry->trigger();
+    }
+    QCOMPARE(mf.session().compare().align, kor::analysis::CompareAlign::Nose);
+    const int width = mf.view()->canvas().image().width();
+    for (int mode : {kor::designer::kPlanShape, kor::designer::kFoilShape}) {
+      mf.SetDesignMode(mode, true);
+      const auto [left, right] = ghostColumns(mf);
+      QVERIFY2(left >= 3 && left <= 7, qPrintable(QString("mode %1: left %2").arg(mode).arg(left)));
+      QVERIFY2(right <= width - 3, qPrintable(QString("mode %1: right %2").arg(mode).arg(right)));
+      // The current board's tail is not at the margin any more.
+      QVERIFY(mf.drawing().scale().marginX > 20);
+    }
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -34,6 +35,7 @@
 #include "apps/designer/view3d/frm_texture_select.h"
 #include "apps/designer/view3d/opengl_window.h"
 #include "apps/designer/view3d/texture_folder.h"
+#include "core/designer/compare_ghost.h"
 #include "core/view3d/texture_set_file.h"
 #include "core/view3d/view3d_settings.h"
 #include "tests/apps/designer/designer_fixture.h"
@@ -64,6 +66,26 @@ Pixels boardPixels(const QImage& image) {
   }
   if (p.count > 0) p.centre = {sx / p.count, sy / p.count};
   return p;
+}
+
+// The pixels in the compared board's light colour.
+int ghostPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += std::abs(c.red() - kor::designer::kGhostColour.r) <= 3 &&
+               std::abs(c.green() - kor::designer::kGhostColour.g) <= 3 &&
+               std::abs(c.blue() - kor::designer::kGhostColour.b) <= 3;
+    }
+  }
+  return count;
+}
+
+QAction* compareEntry(Mf& window, const QString& name) {
+  auto* menu = window.findChild<QAction*>("CompareWith")->menu();
+  emit menu->aboutToShow();
+  return menu->findChild<QAction*>(name);
 }
 
 void drag(QWidget* widget, QPoint from, QPoint to) {
@@ -99,6 +121,7 @@ class View3DTest : public QObject {
   void keysMoveTheCamera();
   void lightHandlesMoveTheLights();
   void textureEditorBuildsAndSavesASet();
+  void comparedBoardIsAWireFrameThatCanBeSwitchedOff();
 };
 
 void View3DTest::showsTurnsSavesAndReturns() {
@@ -541,6 +564,48 @@ void View3DTest::textureEditorBuildsAndSavesASet() {
   editor.reject();
   QVERIFY(editor.isVisible());
   QVERIFY(editor.modified());
+}
+
+// Boards > Compare With in the 3D view: the compared Fish is a light wire
+// frame through the Shortboard, the tool bar's "Compare" button hides it, and
+// "None" takes it away and the button with it.
+void View3DTest::comparedBoardIsAWireFrameThatCanBeSwitchedOff() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  window.OpenBoard(OpenSource::CommandLine, KOR_SOURCE_DIR "/data/blanks/Fish 5'8.KVB");
+  window.SelectBoard(0);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  KeyedToolBar* bar = window.toolbar("Toolbar3D");
+  QAction* compare = bar->keyedAction("Compare");
+  QVERIFY(compare && compare->isChecked());
+
+  compareEntry(window, "CompareBoard2")->trigger();
+  QTimer::singleShot(0, [] {
+    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
+    QVERIFY(options);
+    options->accept();
+  });
+  window.action("Viewer3D")->trigger();
+  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  QVERIFY(form);
+  OpenGLWindow* view = form->view();
+  QTRY_VERIFY(view->isValid());
+  QVERIFY(view->hasGhost());
+  QVERIFY(compare->isEnabled());
+  const int shown = ghostPixels(view->grabFramebuffer());
+  QVERIFY2(shown > 200, qPrintable(QString::number(shown)));
+
+  compare->trigger();
+  QVERIFY(!view->ghostShown());
+  QCOMPARE(ghostPixels(view->grabFramebuffer()), 0);
+  compare->trigger();
+  QCOMPARE(ghostPixels(view->grabFramebuffer()), shown);
+
+  compareEntry(window, "CompareNone")->trigger();
+  QVERIFY(!view->hasGhost());
+  QVERIFY(!compare->isEnabled());
+  QCOMPARE(ghostPixels(view->grabFramebuffer()), 0);
 }
 
 QTEST_MAIN(View3DTest)

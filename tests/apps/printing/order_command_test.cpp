@@ -38,6 +38,35 @@ class OrderCommandTest : public QObject {
     QCOMPARE(qRound(pages.points.height()), 842);
   }
 
+  // Compared with another board, the table is a page after the summary, with
+  // both boards' names at its head.
+  void aComparedBoardsTableFollowsTheSummary() {
+    const QString board = m_dir.filePath("short.KV5");
+    const QString other = m_dir.filePath("other.KV5");
+    QVERIFY(kor::board::WriteBoardFile(board.toStdString(), kor::testing::shortboard()));
+    QVERIFY(kor::board::WriteBoardFile(other.toStdString(), kor::testing::waveBoard()));
+    const QString pdf = m_dir.filePath("compared.pdf");
+    QCOMPARE(run({board.toStdString(), pdf.toStdString(), "--summary", "--compare",
+                  other.toStdString(), "--align", "nose"}),
+             0);
+    QCOMPARE(kor::testing::readPdf(pdf).count, 2);
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {
+      QProcess text;
+      text.start(pdftotext, {"-f", "2", "-l", "2", pdf, "-"});
+      QVERIFY(text.waitForFinished());
+      const QString page = QString::fromUtf8(text.readAllStandardOutput());
+      QVERIFY2(page.contains("compared with") && page.contains("Largest distance"),
+               qPrintable(page));
+    }
+    std::string err;
+    QCOMPARE(run({board.toStdString(), pdf.toStdString(), "--compare", other.toStdString(),
+                  "--align", "middle"},
+                 &err),
+             2);
+    QVERIFY(err.find("--align") != std::string::npos);
+  }
+
   // The letterhead and the price's currency come from the shop's details.
   void theShopsDetailsHeadTheOrder() {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");

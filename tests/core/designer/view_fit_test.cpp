@@ -82,6 +82,65 @@ TEST(FitPlanTest, BoardOfNoLengthIsAFittingError) {
             "cause an error. The error was 'Division by zero'.");
 }
 
+// A compared board drawn in the same view: on auto scale the span from the
+// further tail end to the further nose end fills the width and the wider of
+// the two fills the height when it must; a user scale ignores it.
+TEST(FitPlanTest, AutoScaleShowsTheOtherBoardWhole) {
+  const auto board = waveBoard();
+  const double length = board.PlanPosition[4];
+  struct Case {
+    const char* what;
+    FitExtent other;
+    double from, to;  // the span expected across the view
+  };
+  const Case cases[] = {
+      {"longer at the nose", {0, length + 30, 40}, 0, length + 30},
+      {"ahead of the tail", {-20, length - 20, 40}, -20, length},
+      {"inside the board", {10, length - 10, 40}, 0, length},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto fit = fitPlanScales({}, kFrame, board, c.other);
+    ASSERT_TRUE(fit.ok());
+    EXPECT_NEAR(pixelX(c.from, fit->scale), 5, 1e-3);
+    EXPECT_NEAR(pixelX(c.to, fit->scale), 1595, 1e-2);
+    EXPECT_FALSE(fit->fitByWidth);
+  }
+
+  // Wider than the view's height at that scale: its width sets the scale
+  // (the current board's 357 pixels fit in 450, the other's 530 do not). The
+  // status note stays the current board's: it is not too wide itself.
+  ViewFrame frame = kFrame;
+  frame.maxHeight = 450;
+  const auto wide = fitPlanScales({}, frame, board, FitExtent{0, length, 80});
+  ASSERT_TRUE(wide.ok());
+  EXPECT_FALSE(wide->fitByWidth);
+  EXPECT_NEAR(pixelY(40, wide->scale), 8, 1e-3);
+  frame.maxHeight = 300;
+  EXPECT_TRUE(fitPlanScales({}, frame, board, FitExtent{0, length, 80})->fitByWidth);
+
+  frame = kFrame;
+  frame.userScaleOn = true;
+  frame.userScaleLength = 8 * 30.48f;
+  const auto user = fitPlanScales({}, frame, board, FitExtent{-20, length + 30, 40});
+  EXPECT_FLOAT_EQ(user->scale.xScale, 1590 / 243.84f);
+  EXPECT_EQ(user->scale.marginX, 5);
+
+  auto empty = board;
+  empty.PlanPosition[4] = 0;
+  EXPECT_FALSE(fitPlanScales({}, kFrame, empty, FitExtent{0, 200, 40}).ok());
+}
+
+TEST(FitFoilTest, AutoScaleShowsTheOtherBoardsFoilWhole) {
+  const auto board = waveBoard();
+  const double length = board.PlanPosition[4];
+  const auto fit = fitFoilScales({}, kFrame, board, false, FitExtent{-15, length + 10, 90});
+  ASSERT_TRUE(fit.ok());
+  EXPECT_NEAR(pixelX(-15, fit->scale), 5, 1e-3);
+  EXPECT_LT(pixelX(length + 10, fit->scale), 1595.01);
+  EXPECT_NEAR(pixelY(90, fit->scale), 8, 1e-3);
+}
+
 TEST(FitFoilTest, ZeroLineNearTheBottom) {
   ViewFrame frame = kFrame;
   frame.pixelAspect = 1.25;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/analysis/compare_table.h"
 #include "tests/core/printing/recording_pages.h"
 #include "tests/support/test_boards.h"
 
@@ -57,6 +58,44 @@ TEST(OrderForm, ShopCopyIsASecondIdenticalSheet) {
   RecordingPages single(kWidth, kHeight, kDpi);
   ASSERT_TRUE(printOrderForm(single, board, form));
   EXPECT_EQ(single.pages().size(), 1u);
+}
+
+// Compared with a board 2 cm narrower at the mid station: after the summary
+// and its shop copy comes the compare table, both names at its head and the
+// mid width's difference on its row; on a short page it runs on to a further
+// sheet under the column heading again.
+TEST(OrderForm, ACompareTableFollowsTheSheets) {
+  board::BoardRecord board = kor::testing::shortboard();
+  board::BoardRecord narrower = board;
+  narrower.PlanWidth[2] -= 2;
+  OrderForm form = customerOrder();
+  form.type = OrderFormType::Summary;
+  form.shopCopy = true;
+  form.compare = ComparePage{"Shortboard", "Magic",
+                             analysis::compareTable(board, &narrower, analysis::CompareAlign::Tail,
+                                                    units::DisplayUnits::Metric)};
+  RecordingPages pages(kWidth, kHeight, kDpi);
+  ASSERT_TRUE(printOrderForm(pages, board, form));
+  ASSERT_EQ(pages.pages().size(), 3u);
+  const auto table = texts(pages.pages()[2]);
+  EXPECT_TRUE(has(table, "Shortboard compared with Magic"));
+  const auto row = std::find(table.begin(), table.end(), "Width at Mid");
+  ASSERT_NE(row, table.end());
+  ASSERT_GE(table.end() - row, 4);
+  EXPECT_EQ(row[3], "+2.00cm");
+  EXPECT_TRUE(has(table, "Largest distance between the boards"));
+
+  RecordingPages shortPages(kWidth, 600, kDpi);
+  form.shopCopy = false;
+  ASSERT_TRUE(printOrderForm(shortPages, board, form));
+  ASSERT_GT(shortPages.pages().size(), 2u);
+  EXPECT_TRUE(has(texts(shortPages.pages()[2]), "Difference"));
+
+  RecordingPages failing(kWidth, kHeight, kDpi);
+  failing.failAtPage(1);
+  const Status printed = printOrderForm(failing, board, form);
+  ASSERT_FALSE(printed);
+  EXPECT_EQ(printed.error().title, "Printer Error");
 }
 
 TEST(OrderForm, ShopCopyThatCannotStartReportsThePrinterError) {
