@@ -69,7 +69,7 @@ class ResizeWizardTest : public QObject {
 
     QVERIFY(std::abs(volumeOf(boardOf(window)) - target) < 0.01);
     QCOMPARE(window.statusPanels().text("QVol"),
-             QString("Total Volume = %1 litres").arg(static_cast<int>(target)));
+             QString("Total Volume = %1 litres").arg(target, 0, 'f', 1));
     QCOMPARE(window.boards().current()->history.EntryCount(), snapshots + 1);
     QVERIFY(designer.prompter.asked.empty());
   }
