@@ -11,10 +11,13 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPageSize>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrinter>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +77,31 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QCOMPARE(qobject_cast<QLineSeries*>(lines[0])->count(), 150);
   QVERIFY(form->chartViews()[0]->isVisible());
   QVERIFY(form->chartViews()[0]->height() > 300);
+
+  // Printed, the chart is laid out again for the page: its plot reaches down
+  // the page, not only across it as the wide screen's shape would.
+  if (const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"); !pdftoppm.isEmpty()) {
+    QTemporaryDir printed;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(printed.filePath("volume.pdf"));
+    QVERIFY(form->PrintGraph(printer).ok());
+    QCOMPARE(
+        QProcess::execute(pdftoppm, {"-r", "30", "-gray", "-png", "-singlefile",
+                                     printed.filePath("volume.pdf"), printed.filePath("volume")}),
+        0);
+    const QImage page(printed.filePath("volume.png"));
+    QVERIFY(!page.isNull());
+    int lowest = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        if (qGray(page.pixel(x, y)) < 160) lowest = y;
+      }
+    }
+    QVERIFY2(lowest > page.height() * 3 / 4, qPrintable(QString::number(lowest)));
+    QVERIFY(form->chartViews()[0]->isVisible());
+  }
 
   // Another board becomes current: the chart is drawn for it.
   QTemporaryDir dir;
