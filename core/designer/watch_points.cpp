@@ -6,6 +6,7 @@
 #include "core/designer/xor_drawing.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/typed_settings.h"
+#include "core/shapelib/board_shape.h"
 #include "core/units/length_parse.h"
 
 namespace kor::designer {
@@ -94,7 +95,11 @@ WatchValues watchValues(const WatchPoint& point, const board::BoardRecord& board
   WatchValues values;
   values.position = watchPosition(point, board);
   const float x = values.position;
-  const std::optional<float> half = call(probe.halfWidth, x);
+  // The point stands along the foil; the plan's half width is taken at the
+  // matching plan position, which differs in 2D scale mode, where the plan is
+  // as long as the rocker line rather than the foil.
+  const auto planX = static_cast<float>(shapelib::BoardShape(board).planPosition(x));
+  const std::optional<float> half = call(probe.halfWidth, planX);
   const std::optional<float> lift = call(probe.rocker, x);
   const std::optional<float> deck = call(probe.deck, x);
   if (half) values.width = 2 * *half;

@@ -4,6 +4,7 @@
 
 #include "core/settings/designer_settings.h"
 #include "core/settings/memory_settings_store.h"
+#include "core/shapelib/board_shape.h"
 #include "core/shapelib/shape_library.h"
 #include "core/units/length_parse.h"
 #include "tests/support/test_boards.h"
@@ -26,11 +27,28 @@ TEST(WatchPointsTest, ValuesAreTheEnginesAtThePointsStations) {
       ASSERT_TRUE(values.width && values.thickness && values.lift);
       board::BoardRecord engine = board;
       const float lift = shapelib::ROCKERFUNC(engine, x, 0);
-      EXPECT_FLOAT_EQ(*values.width, 2 * shapelib::PLANFUNC(engine, x));
+      // The width at the foil position, as the board's shape gives it.
+      EXPECT_NEAR(*values.width, 2 * shapelib::BoardShape(engine).halfWidth(x), 1e-4);
       EXPECT_FLOAT_EQ(*values.lift, lift);
       EXPECT_FLOAT_EQ(*values.thickness, shapelib::DECKFUNC(engine, x) - lift);
     }
   }
+}
+
+// In 2D scale mode the plan is as long as the rocker line, not the foil: the
+// width at a watch point is the board's at that foil position, as the
+// command line's eval gives it, not the plan's at the same number.
+TEST(WatchPointsTest, WidthFollowsTheFoilPositionInTwoDimensionalScaleMode) {
+  board::BoardRecord board = testing::shortboard();
+  board.ScaleMode3D = board::kFalse;
+  board.PlanPosition[board::kPlanBow] = board.FoilPosition[board::kFoilBow] * 1.03f;
+  const shapelib::BoardShape shape(board);
+  const float tail = static_cast<float>(shape.foilStation(1));
+  const BoardProbe probe = shapeLibraryProbe(board);
+  const WatchValues values = watchValues(WatchPoint{tail, false}, board, probe);
+  ASSERT_TRUE(values.width);
+  EXPECT_NEAR(*values.width, 2 * shape.halfWidth(tail), 1e-4);
+  EXPECT_GT(std::abs(*values.width - 2 * shape.planHalfWidth(tail)), 0.01);
 }
 
 TEST(WatchPointsTest, RowShowsTheDistanceAsEnteredAndErrorWhereACallFailed) {
