@@ -101,6 +101,15 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
     }
     QVERIFY2(lowest > page.height() * 3 / 4, qPrintable(QString::number(lowest)));
     QVERIFY(form->chartViews()[0]->isVisible());
+    // The chart's words are printed as text, not as a picture of them.
+    if (const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        !pdftotext.isEmpty()) {
+      QProcess text;
+      text.start(pdftotext, {printed.filePath("volume.pdf"), "-"});
+      QVERIFY(text.waitForFinished());
+      QVERIFY(
+          QString::fromUtf8(text.readAllStandardOutput()).contains("Volume Distribution of Short"));
+    }
   }
 
   // Another board becomes current: the chart is drawn for it.
