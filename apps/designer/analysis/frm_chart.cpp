@@ -293,13 +293,26 @@ Status Frm_Chart::PrintGraph(QPrinter& printer) {
   const double scale = room.width() / laidOut.width();
   painter.translate(room.topLeft());
   painter.scale(scale, scale);
-  // Titles and legends; the charts themselves are drawn from their scenes,
-  // which keeps their lines and text as vectors.
-  m_charts->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  // Each piece is painted straight onto the page, never through a picture of
+  // the widget, so lines and words stay vectors: the titles as text, the
+  // pies' legends by their own painting, the charts from their scenes.
+  for (const QLabel* label : m_charts->findChildren<QLabel*>()) {
+    if (!label->isVisible()) continue;
+    painter.setFont(screenSizedFont(label->font()));
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    painter.drawText(QRect(label->mapTo(m_charts, QPoint()), label->size()),
+                     static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+  }
+  for (const PieLegend* legend : m_charts->findChildren<PieLegend*>()) {
+    if (!legend->isVisible()) continue;
+    painter.save();
+    painter.translate(legend->mapTo(m_charts, QPoint()));
+    legend->paintOn(painter);
+    painter.restore();
+  }
   for (QChartView* view : chartViews()) {
     const QWidget* viewport = view->viewport();
     const QRect target(viewport->mapTo(m_charts, QPoint()), viewport->size());
-    painter.fillRect(target, Qt::white);
     view->scene()->render(&painter, target, view->mapToScene(viewport->rect()).boundingRect(),
                           Qt::IgnoreAspectRatio);
   }

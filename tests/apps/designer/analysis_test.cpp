@@ -156,6 +156,15 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   printer.setOutputFileName(dir.filePath("chart.pdf"));
   QVERIFY(form->PrintGraph(printer).ok());
   QVERIFY(QFileInfo(dir.filePath("chart.pdf")).size() > 5000);
+  // The titles and the legends are printed as text as well.
+  if (const QString pdftotext = QStandardPaths::findExecutable("pdftotext"); !pdftotext.isEmpty()) {
+    QProcess text;
+    text.start(pdftotext, {dir.filePath("chart.pdf"), "-"});
+    QVERIFY(text.waitForFinished());
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY(words.contains("Weight Comparison"));
+    QVERIFY(words.contains("Core Foam"));
+  }
 
   // Back to the plan view.
   bar->keyedAction("Return")->trigger();
