@@ -26,7 +26,7 @@ std::optional<double> rockerLineLength(const board::BoardRecord& record) {
 BoardFigureTexts boardFigureTexts(const board::BoardRecord& record, units::DisplayUnits units) {
   BoardFigureTexts texts;
   if (const auto volume = quickVolumeLitres(record)) {
-    texts.volume = "Total Volume = " + text::formatNumber(*volume, "##0") + " litres";
+    texts.volume = "Total Volume = " + text::formatNumber(*volume, "##0.0") + " litres";
   }
   if (const auto length = rockerLineLength(record)) {
     texts.length =

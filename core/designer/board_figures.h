@@ -19,7 +19,7 @@ std::optional<double> quickVolumeLitres(const board::BoardRecord& record);
 // board without a usable foil length.
 std::optional<double> rockerLineLength(const board::BoardRecord& record);
 
-// The status bar's texts of the two figures: "Total Volume = 31 litres" and
+// The status bar's texts of the two figures: "Total Volume = 31.2 litres" and
 // "Length = 6ft 0.0in  " (a long length in the display units, two spaces
 // after it); each empty when its figure cannot be had.
 struct BoardFigureTexts {

@@ -37,8 +37,7 @@ PanelValues ShowBoardInPanels(const BoardRecord& board, const PanelOptions& opti
   length[2] = filled(units::FormatMidBox(units, options.midDisplay, units::MidStation::Plan,
                                          board.PlanPosition[2], planLength));
   length[3] = filled(units::FormatNoseBox(units, board.PlanPosition[3], planLength));
-  length[4] =
-      filled(units::FormatLength(units, LengthKind::Long, planLength), planLengthEnabled(board));
+  length[4] = filled(units::FormatPanelLength(units, planLength), planLengthEnabled(board));
 
   for (int i = 0; i < 5; ++i) {
     v.Widths.PWidth[static_cast<std::size_t>(i)] =
@@ -71,7 +70,7 @@ PanelValues ShowBoardInPanels(const BoardRecord& board, const PanelOptions& opti
   rlength[3] =
       filled(units::FormatEntryBox(units, options.entryDisplay, board.FoilPosition[3], foilLength));
   rlength[4] = filled(units::FormatNoseBox(units, board.FoilPosition[4], foilLength));
-  rlength[5] = filled(units::FormatLength(units, LengthKind::Long, foilLength));
+  rlength[5] = filled(units::FormatPanelLength(units, foilLength));
 
   for (int k = 0; k < 6; ++k) {
     const auto s = static_cast<std::size_t>(k);
@@ -88,6 +87,14 @@ PanelValues ShowBoardInPanels(const BoardRecord& board, const PanelOptions& opti
 WingersPanelAction wingersPanelAction(const BoardRecord& board, int designMode) {
   if (designMode != 0) return WingersPanelAction::Keep;
   return hasWingers(board) ? WingersPanelAction::Show : WingersPanelAction::Unload;
+}
+
+std::string disabledBoxHint(BoxRef ref) {
+  if (ref == BoxRef{Panel::PlanLengths, 4}) {
+    return "In 2D scale mode the plan length follows the length along the rocker: change the "
+           "foil's Board length, or choose Scales > 3D Scale Mode to type the plan length here.";
+  }
+  return {};
 }
 
 ScaleModeTexts scaleModeTexts(const BoardRecord& board) {

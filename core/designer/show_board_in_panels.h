@@ -28,6 +28,10 @@ std::string formatRoundness(double roundness);
 enum class WingersPanelAction { Keep, Show, Unload };
 WingersPanelAction wingersPanelAction(const board::BoardRecord& board, int designMode);
 
+// Why a box is greyed, for its tool tip; empty for a box greyed by its curve
+// option alone (the option's own check box says why).
+std::string disabledBoxHint(BoxRef ref);
+
 // The scale-mode menu entry names the mode it switches to; the status bar's
 // "3D2D" panel names the board's mode.
 struct ScaleModeTexts {

@@ -94,6 +94,8 @@ WatchValues watchValues(const WatchPoint& point, const board::BoardRecord& board
   WatchValues values;
   values.position = watchPosition(point, board);
   const float x = values.position;
+  // The probe takes the width where the board's x lies on the outline (in 2D
+  // scale mode the plan runs along the rocker line), as for the lift and deck.
   const std::optional<float> half = call(probe.halfWidth, x);
   const std::optional<float> lift = call(probe.rocker, x);
   const std::optional<float> deck = call(probe.deck, x);

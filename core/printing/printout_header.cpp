@@ -50,7 +50,9 @@ PrintoutHeader printoutHeader(PrintoutKind kind, board::BoardRecord& board,
                   "Spooled at " + options.spooledAt};
   const double planLength = board.PlanPosition[4];
   const double foilLength = board.FoilPosition[5];
-  header.dimensions.push_back(both("Length", LengthKind::Long, planLength));
+  // A foil template is drawn along the foil, so its length is the foil's.
+  header.dimensions.push_back(both("Length", LengthKind::Long,
+                                   kind == PrintoutKind::FoilTemplate ? foilLength : planLength));
   // The tail and nose figures are taken at the board's own tail and nose
   // stations, where the template's drawing writes its measures, so the
   // header and the drawing agree.
@@ -87,8 +89,11 @@ PrintoutHeader printoutHeader(PrintoutKind kind, board::BoardRecord& board,
     header.dimensions.push_back(
         pair("Stern Lift", board.FoilLift[0], "Stern Thickness", board.FoilThickness[0]));
     header.dimensions.push_back(pair("Tail Lift", rocker(tail), "Tail Thickness", thickness(tail)));
-    DimensionLine zero = pair("Zero Lift", board.FoilPosition[2] - foilLength / 2, "Mid Thickness",
-                              board.FoilThickness[2]);
+    // Where the rocker touches zero, from the middle of the foil: named as a
+    // point like the plan's "Wide Point", so an offset tailwards never reads
+    // as a negative lift.
+    DimensionLine zero = pair("Zero Lift Point", board.FoilPosition[2] - foilLength / 2,
+                              "Mid Thickness", board.FoilThickness[2]);
     if (!options.relativeMid) {
       zero.metric = FormatLength(options.units, LengthKind::FoilPercent, board.FoilPosition[2],
                                  planLength, foilLength);

@@ -25,6 +25,11 @@ std::array<RailSection, kSectionCount> railSections(const shapelib::BoardShape& 
   return sections;
 }
 
+std::string sectionHeading(int section, double positionCm, units::DisplayUnits units) {
+  return std::string(kSectionNames[static_cast<std::size_t>(section)]) + " at " +
+         units::FormatLength(units, units::LengthKind::Short, positionCm) + " from the stern";
+}
+
 double slicePosition(int value, int maximum, double foilLength) {
   return maximum > 0 ? static_cast<double>(value) / maximum * foilLength : 0.0;
 }

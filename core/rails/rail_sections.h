@@ -33,6 +33,11 @@ struct RailSection {
 RailSection sectionAt(const shapelib::BoardShape& shape, double x);
 std::array<RailSection, kSectionCount> railSections(const shapelib::BoardShape& shape);
 
+// A section drawing's heading: its name and where it stands, "Tail at
+// 30.00cm from the stern" (the sections stand where the geometry engine puts
+// them, not always at the plan's stations).
+std::string sectionHeading(int section, double positionCm, units::DisplayUnits units);
+
 // The slice slider's position along the board: value / maximum of the foil
 // length (0 the stern, the maximum the bow).
 double slicePosition(int value, int maximum, double foilLength);

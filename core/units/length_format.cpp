@@ -60,6 +60,18 @@ std::string FormatLength(DisplayUnits units, LengthKind kind, double value, doub
   return {};
 }
 
+std::string FormatPanelLength(DisplayUnits units, double value) {
+  if (units == DisplayUnits::Metric) {
+    return text::formatSingle(toSingle(value / 100.0), "##0.000") + "m";
+  }
+  return longImperial(value);
+}
+
+Result<std::string> tryFormatPanelLength(DisplayUnits units, double value) {
+  if (!std::isfinite(toSingle(value))) return Error{"Overflow", "K.O.R. Error", kErrorOverflow};
+  return FormatPanelLength(units, value);
+}
+
 Result<std::string> tryFormatLength(DisplayUnits units, LengthKind kind, double value,
                                     double planLength, double foilLength) {
   if (!std::isfinite(toSingle(value))) return Error{"Overflow", "K.O.R. Error", kErrorOverflow};

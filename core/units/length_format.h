@@ -29,6 +29,15 @@ enum class LengthKind : int {
 std::string FormatLength(DisplayUnits units, LengthKind kind, double value, double planLength = 0,
                          double foilLength = 0);
 
+// A board length in a panel box: as LengthKind::Long, but metric to the
+// millimetre ("1.721m"), so a box shows the length to 0.1 cm as the imperial
+// form shows it to 0.1 in.
+std::string FormatPanelLength(DisplayUnits units, double value);
+
+// As FormatPanelLength, but a value that is not a finite single-precision
+// number is the error "Overflow".
+Result<std::string> tryFormatPanelLength(DisplayUnits units, double value);
+
 // As FormatLength, but a text that cannot show the value is an error:
 // "Division by zero" for a percent of a zero length, "Overflow" for a value
 // that is not a finite single-precision number.

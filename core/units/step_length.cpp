@@ -27,7 +27,7 @@ Result<std::string> StepLength(int steps, ParseContext context, std::string_view
   Result<std::string> text = std::string();
   switch (context) {
     case ParseContext::Long:
-      text = tryFormatLength(units, LengthKind::Long, v);
+      text = tryFormatPanelLength(units, v);
       break;
     case ParseContext::Short:
       text = tryFormatLength(units, LengthKind::Short, v);

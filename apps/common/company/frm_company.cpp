@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -29,13 +30,25 @@ constexpr int kLogoHeight = 95;
 const char* const kLogoCaption = "Company Logo\n\r(Double click on image to change it)";
 const char* const kLoadLogoTitle = "Load Company Logo";
 const char* const kLoadLogoQuestion =
-    "You are about to load a logo for your company. The file must be a bitmap or a windows "
-    "metafile. If the file is a bitmap (created with paintbrush for example) the logo should be "
+    "You are about to load a logo for your company. The file must be a bitmap or another "
+    "picture (PNG, JPEG). If the file is a bitmap (created with paintbrush for example) the logo "
+    "should be "
     "approximately 400 pixels wide, by 190 pixels high for the best results. Do you want to "
     "continue now?";
 const char* const kOpenLogoTitle = "Open Company Logo";
-const char* const kOpenLogoFilter =
-    "Bitmap Files (*.BMP *.bmp);;Windows Metafiles (*.WMF *.wmf);;All Files (*)";
+const char* const kUnreadableLogo =
+    "This file is not a picture the program can read, so the logo was not changed:\n%1\n\n"
+    "Choose a bitmap, PNG or JPEG file.";
+
+// Only the picture kinds this program can read are offered (Windows metafiles
+// are not among them), bitmaps first as the logo is stored as one.
+QString openLogoFilter() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    patterns << "*." + QString::fromLatin1(format);
+  }
+  return "Bitmap Files (*.BMP *.bmp);;Picture Files (" + patterns.join(' ') + ");;All Files (*)";
+}
 
 // Lines of the system's texts end with a line feed and a carriage return; a
 // label shows the carriage return as a blank line start, so it is dropped.
@@ -127,13 +140,20 @@ void Frm_Company::changeLogo() {
   }
   FileDialogRequest request;
   request.title = kOpenLogoTitle;
-  request.filter = kOpenLogoFilter;
+  request.filter = openLogoFilter();
   request.initialPath = QDir(m_logoFolder).exists() ? m_logoFolder : QDir::homePath();
   request.defaultSuffix = "BMP";
   const auto chosen = m_prompter.openFile(request);
   if (!chosen) return;
-  // A picture that cannot be read or stored leaves the old logo in place.
-  if (saveCompanyLogo(readImageFile(chosen->path.toStdString()), m_logoFolder)) showLogo();
+  // A picture that cannot be read or stored leaves the old logo in place; one
+  // that cannot be read is named, so a choice is never silently dropped.
+  const QImage picture = readImageFile(chosen->path.toStdString());
+  if (picture.isNull()) {
+    m_prompter.message(kOpenLogoTitle, QString(kUnreadableLogo).arg(chosen->path), QMessageBox::Ok,
+                       Icon::Exclamation);
+    return;
+  }
+  if (saveCompanyLogo(picture, m_logoFolder)) showLogo();
 }
 
 bool Frm_Company::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLegend>
@@ -281,12 +282,42 @@ Status Frm_Chart::PrintGraph(QPrinter& printer) {
                     logoSize.height());
   designerIcon("kor98").paint(&painter, logo.toRect());
   const QRectF room(0, logo.bottom() + 10, page.width(), page.height() - logo.bottom() - 10);
-  // The chart keeps the shape it has on the screen, fitted to the room.
-  const QSizeF shown = m_charts->size();
-  const double scale = std::min(room.width() / shown.width(), room.height() / shown.height());
-  painter.translate(room.left() + (room.width() - shown.width() * scale) / 2, room.top());
+  // The charts are laid out again at the room's proportions, as wide as on
+  // the screen, so the printout fills the page with the fonts' screen sizes;
+  // the screen's layout comes back afterwards.
+  const QSize onScreen = m_charts->size();
+  const QSize laidOut(onScreen.width(),
+                      std::max(1, qRound(onScreen.width() * room.height() / room.width())));
+  m_charts->resize(laidOut);
+  m_grid->activate();
+  const double scale = room.width() / laidOut.width();
+  painter.translate(room.topLeft());
   painter.scale(scale, scale);
-  m_charts->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  // Each piece is painted straight onto the page, never through a picture of
+  // the widget, so lines and words stay vectors: the titles as text, the
+  // pies' legends by their own painting, the charts from their scenes.
+  for (const QLabel* label : m_charts->findChildren<QLabel*>()) {
+    if (!label->isVisible()) continue;
+    painter.setFont(screenSizedFont(label->font()));
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    painter.drawText(QRect(label->mapTo(m_charts, QPoint()), label->size()),
+                     static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+  }
+  for (const PieLegend* legend : m_charts->findChildren<PieLegend*>()) {
+    if (!legend->isVisible()) continue;
+    painter.save();
+    painter.translate(legend->mapTo(m_charts, QPoint()));
+    legend->paintOn(painter);
+    painter.restore();
+  }
+  for (QChartView* view : chartViews()) {
+    const QWidget* viewport = view->viewport();
+    const QRect target(viewport->mapTo(m_charts, QPoint()), viewport->size());
+    view->scene()->render(&painter, target, view->mapToScene(viewport->rect()).boundingRect(),
+                          Qt::IgnoreAspectRatio);
+  }
+  m_charts->resize(onScreen);
+  m_grid->activate();
   if (!painter.end()) return Error{"The chart could not be printed."};
   return Ok{};
 }

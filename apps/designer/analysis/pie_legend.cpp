@@ -1,5 +1,6 @@
 #include "apps/designer/analysis/pie_legend.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -68,6 +69,17 @@ QSize PieLegend::minimumSizeHint() const {
 
 void PieLegend::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  paintOn(painter);
+}
+
+QFont screenSizedFont(const QFont& font) {
+  QFont sized = font;
+  sized.setPixelSize(QFontInfo(font).pixelSize());
+  return sized;
+}
+
+void PieLegend::paintOn(QPainter& painter) const {
+  painter.setFont(screenSizedFont(font()));
   const QFontMetricsF metrics(font());
   const int row = rowHeight(metrics);
   const int square = squareSize(metrics);

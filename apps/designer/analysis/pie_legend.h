@@ -9,11 +9,13 @@
 // most of their drawing time there.
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 class QFontMetricsF;
+class QPainter;
 
 namespace kor::designer {
 
@@ -30,6 +32,9 @@ class PieLegend : public QWidget {
   const QList<Entry>& entries() const { return m_entries; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // The legend at (0, 0) of `painter`, at the legend's size: its own
+  // painting, and the printout's.
+  void paintOn(QPainter& painter) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,6 +42,11 @@ class PieLegend : public QWidget {
  private:
   QList<Entry> m_entries;
 };
+
+// `font` at the pixel size it has on the screen: drawn on a printer's
+// painter scaled from screen pixels, it keeps its size beside the rest,
+// where a point size would be taken at the printer's resolution.
+QFont screenSizedFont(const QFont& font);
 
 // `label` cut to `room` pixels: a label ending with an amount ("Core Foam
 // 2.360Kg", "Deck Sandwich Foam 3.15 ltrs") keeps the amount and loses the

@@ -292,6 +292,8 @@ void ParameterPanels::refreshTexts() {
     const QString text = QString::fromStdString(value->text);
     if (b.edit->text() != text) b.edit->setText(text);
     b.edit->setEnabled(value->enabled);
+    b.edit->setToolTip(value->enabled ? QString()
+                                      : QString::fromStdString(designer::disabledBoxHint(b.ref)));
     b.up->setEnabled(value->enabled);
     b.down->setEnabled(value->enabled);
   }

@@ -185,8 +185,20 @@ void Frm_RailDesign::buildWindow() {
   m_previewCaption->setObjectName("lbl_desc");
   m_preview = new RailPicture("Temp", {200, 80}, m_libraryPanel);
   m_preview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  m_apply = new QPushButton("&Apply to Section", m_libraryPanel);
+  m_apply->setObjectName("Cmd_Apply");
+  m_apply->setAutoDefault(false);
+  m_apply->setToolTip(
+      "Give the chosen rail to the section shown (or double click it, or drag it onto the "
+      "section)");
+  auto* hint = new QLabel("Double click, drag or Apply a rail to give it to the section shown.",
+                          m_libraryPanel);
+  hint->setObjectName("LibHint");
+  hint->setWordWrap(true);
   library->addWidget(m_libraryCaption);
   library->addWidget(m_list, 1);
+  library->addWidget(hint);
+  library->addWidget(m_apply);
   library->addWidget(m_previewCaption);
   library->addWidget(m_preview);
   body->addWidget(m_libraryPanel);
@@ -223,7 +235,13 @@ void Frm_RailDesign::buildWindow() {
   connect(m_rail, &RailPicture::pointerMoved, this, &Frm_RailDesign::showPointer);
   connect(m_rail, &RailPicture::pointerLeft, this, [this] { setWindowTitle(kCaption); });
   connect(m_rail, &RailPicture::railDropped, this, &Frm_RailDesign::dropRail);
-  connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { previewSelected(); });
+  connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+    previewSelected();
+    updateEnabled();
+  });
+  connect(m_list, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { dropRail(item->text()); });
+  connect(m_apply, &QPushButton::clicked, this, [this] { dropRail(m_list->selectedRail()); });
   updateEnabled();
 }
 
@@ -400,8 +418,8 @@ void Frm_RailDesign::drawSection() {
       canvas.width(), canvas.height());
   if (ghost) designer::drawGhostSection(canvas, *ghost, m_frame);
   const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
-  const std::string_view name = rails::kSectionNames[at(tab)];
-  rails::drawRailSection(canvas, section, board()->SectionRails[at(tab)], m_frame, name, units,
+  const std::string heading = rails::sectionHeading(tab, section.position, units);
+  rails::drawRailSection(canvas, section, board()->SectionRails[at(tab)], m_frame, heading, units,
                          m_shell.session().display().antialiasing);
   if (m_view == View::Whole) {
     rails::drawSmallPlan(canvas, shapelib::BoardShape(*board()), section.position);
@@ -518,6 +536,7 @@ void Frm_RailDesign::updateEnabled() {
   }
   if (QAction* add = findChild<QAction*>("Library_AddTo")) add->setEnabled(libraryOn && !slice);
   m_loadMenu->setEnabled(libraryOn);
+  m_apply->setEnabled(libraryOn && !slice && !m_list->selectedRail().isEmpty());
 }
 
 void Frm_RailDesign::newLibrary() {
@@ -641,7 +660,19 @@ void Frm_RailDesign::exitDiscarding() {
   }
 }
 
-void Frm_RailDesign::reject() { exitDiscarding(); }
+// Escape is easily pressed by mistake: it asks before throwing away rails
+// changed since the window opened, and leaves at once when nothing changed.
+void Frm_RailDesign::reject() {
+  const board::BoardRecord* record = board();
+  if (record && record->SectionRails != m_savedRails &&
+      m_prompts->ask(Question{"Rail Design",
+                              "Discard the changes made to the rails since the rail designer "
+                              "was opened?",
+                              Button::Yes | Button::No, MessageIcon::Question}) != Button::Yes) {
+    return;
+  }
+  exitDiscarding();
+}
 
 void Frm_RailDesign::closeEvent(QCloseEvent* event) {
   if (!finish()) {

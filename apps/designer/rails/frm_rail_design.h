@@ -24,6 +24,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSlider;
 class QStackedWidget;
 class QTabBar;
@@ -112,6 +113,7 @@ class Frm_RailDesign : public QDialog {
   std::array<board::RailShape, rails::kSectionCount> m_savedRails{};
   std::array<rails::RailSection, rails::kSectionCount> m_sections{};
   View m_view = View::Whole;
+  QPushButton* m_apply = nullptr;
   rails::RailFrame m_frame;  // of the section or slice drawn last
   bool m_loading = false;
   bool m_finished = false;

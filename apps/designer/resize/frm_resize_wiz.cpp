@@ -21,6 +21,7 @@
 #include "apps/designer/rails/window_prompts.h"
 #include "apps/designer/resize/dimension_pictures.h"
 #include "apps/designer/shell/design_shell.h"
+#include "core/scaling/resize_summary.h"
 #include "core/scaling/scaling_texts.h"
 #include "core/shapelib/volume_library.h"
 #include "core/units/length_parse.h"
@@ -546,7 +547,9 @@ void Frm_Resize_Wiz::applyMeasurements() {
   for (const ScaleDimension d : m_selected) steps.push_back({d, scaleInfo(d).value()});
   m_finishing = true;
   hide();
+  const board::BoardRecord before = *m_shell.session().currentBoard();
   m_shell.refresh(m_shell.session().resizeBoard(steps));
+  showSummary(before);
   accept();
 }
 
@@ -576,6 +579,17 @@ void Frm_Resize_Wiz::showVolumeChoice() {
   setButton(kBack, true);
 }
 
+// The wizard ends by saying what it changed, so the shaper sees the new
+// figures against the old without looking for them in the panels.
+void Frm_Resize_Wiz::showSummary(const board::BoardRecord& before) {
+  const board::BoardRecord* after = m_shell.session().currentBoard();
+  if (!after) return;
+  const std::string text = scaling::resizeSummary(
+      before, *after, static_cast<units::DisplayUnits>(m_shell.displayUnits()));
+  m_shell.prompter().message(windowTitle(), QString::fromStdString(text), QMessageBox::Ok,
+                             qt::Icon::Information);
+}
+
 void Frm_Resize_Wiz::fitVolume() {
   double litres = 0, tolerance = 0;
   if (m_volumeDimension < 0 || !readVolume(litres, tolerance)) return;
@@ -590,12 +604,14 @@ void Frm_Resize_Wiz::fitVolume() {
     m_progress->setValue(iteration);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
+  const board::BoardRecord before = *m_shell.session().currentBoard();
   const Shown shown = m_shell.session().fitVolume(
       litres, static_cast<ScaleDimension>(m_volumeDimension), tolerance, progress);
   m_progress->setValue(m_progress->maximum());
   hide();
   if (shown.done) {
     m_shell.refresh(shown);
+    showSummary(before);
   } else {
     // The fit works on copies; the board is as the wizard found it.
     restoreCopy();

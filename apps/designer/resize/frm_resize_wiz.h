@@ -75,6 +75,7 @@ class Frm_Resize_Wiz : public QDialog {
   void clearOptions(QButtonGroup* group);
   bool reportProblem(const scaling::ScaleInfo& info);
   bool readVolume(double& litres, double& tolerance);
+  void showSummary(const board::BoardRecord& before);
   void fitVolume();
   void applyMeasurements();
   void setButton(Button b, bool on);

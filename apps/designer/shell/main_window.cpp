@@ -376,6 +376,7 @@ void Mf::buildMenus() {
   window->addAction(
       addCommand("Cascade", "Cascade", {}, [this] { m_panelArea->cascadeSubWindows(); }));
   window->addAction(addCommand("ArrangeIcons", "Arrange Icons", {}, [this] { arrangeIcons(); }));
+  window->addAction(addCommand("ArrangePanels", "Arrange Panels", {}, [this] { arrangePanels(); }));
   m_controlPanelsMenu = window->addMenu("Control Panels");
   connect(m_controlPanelsMenu, &QMenu::aboutToShow, this, [this] {
     m_controlPanelsMenu->clear();

@@ -215,6 +215,10 @@ class Mf : public QMainWindow, public DesignShell {
   void limitViewHeight();
   void updateStandardViewHeight();
   void arrangeIcons();
+  // Puts every shown panel back at its shipped place, side by side, in the
+  // state it is in: the way back from a cascade, which piles the fixed-size
+  // panels on one another.
+  void arrangePanels();
   void setAnalysisShown(bool shown);
   void redrawIfLoaded();
 

@@ -3,6 +3,7 @@
 
 #include <QMdiArea>
 #include <QMenu>
+#include <map>
 #include <new>
 
 #include "apps/designer/editing/parameter_panels.h"
@@ -12,6 +13,8 @@
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/main_window.h"
+
+#include <map>
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/board_figures.h"
 #include "core/designer/design_mode.h"
@@ -357,6 +360,24 @@ void Mf::arrangeIcons() {
     if (x > 0 && x + size.width() > area.width()) x = 0;
     window->move(x, area.height() - size.height());
     x += size.width();
+  }
+}
+
+void Mf::arrangePanels() {
+  // The places are spread by the panels' normal sizes, as at start-up, so
+  // each shown panel is made normal first and gets its state back at its place.
+  std::map<PanelId, int> shown;
+  for (const auto& [id, window] : m_panels) {
+    if (!window->isVisible()) continue;
+    shown[id] = window->panelState();
+    window->setPanelState(kPanelNormal);
+  }
+  const settings::DesignerPreferences shipped;
+  for (const auto& [id, window] : m_panels) m_prefs.window(id) = shipped.window(id);
+  spreadShippedPlaces();
+  for (const auto& [id, state] : shown) {
+    const settings::WindowPosition& at = m_prefs.window(id);
+    panel(id)->place(state, at.x, at.y);
   }
 }
 

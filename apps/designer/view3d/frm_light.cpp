@@ -68,6 +68,11 @@ ColourGroupsDialog::ColourGroupsDialog(const QString& title, const QStringList& 
   setWindowTitle(title);
   setModal(true);
   m_tabs->setObjectName("TabStrip1");
+  // Every tab shows its whole name: the strip asks for the width it needs
+  // rather than eliding or scrolling the last tab.
+  m_tabs->setUsesScrollButtons(false);
+  m_tabs->setElideMode(Qt::ElideNone);
+  m_tabs->setExpanding(false);
   for (const QString& tab : tabs) m_tabs->addTab(tab);
 
   auto* colourPage = new QWidget(m_pages);
@@ -83,8 +88,14 @@ ColourGroupsDialog::ColourGroupsDialog(const QString& title, const QStringList& 
     slider->setObjectName(QString("Sld_Component(%1)").arg(k));
     slider->setRange(0, 100);
     m_sliders[std::size_t(k)] = slider;
+    auto* number = new QLabel(colourPage);
+    number->setObjectName(QString("Lbl_Component(%1)").arg(k));
+    number->setMinimumWidth(number->fontMetrics().horizontalAdvance("100%") + 4);
+    number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_numbers[std::size_t(k)] = number;
     grid->addWidget(new QLabel(names[k], colourPage), k + 1, 0);
     grid->addWidget(slider, k + 1, 1);
+    grid->addWidget(number, k + 1, 2);
     connect(slider, &QSlider::valueChanged, this, [this, k](int value) { sliderMoved(k, value); });
   }
   m_pages->addWidget(colourPage);
@@ -125,10 +136,14 @@ void ColourGroupsDialog::showGroup(int g) {
   for (int k = 0; k < 4; ++k)
     m_sliders[std::size_t(k)]->setValue(hundredths((*colour)[std::size_t(k)]));
   m_suppress = false;
+  for (int k = 0; k < 4; ++k) {
+    m_numbers[std::size_t(k)]->setText(QString("%1%").arg(m_sliders[std::size_t(k)]->value()));
+  }
   updatePreview();
 }
 
 void ColourGroupsDialog::sliderMoved(int k, int value) {
+  m_numbers[std::size_t(k)]->setText(QString("%1%").arg(value));
   updatePreview();
   if (m_suppress) return;
   if (std::array<float, 4>* colour = group(m_tabs->currentIndex())) {
@@ -199,9 +214,16 @@ Frm_Materials::Frm_Materials(DesignShell& shell, view3d::OpenGLMaterial& materia
   m_shiny->setObjectName("Sld_Shiny");
   m_shiny->setRange(0, 128);
   m_shiny->setValue(static_cast<int>(std::lround(m_working.Shiny)));
+  auto* number = new QLabel(QString::number(m_shiny->value()), page);
+  number->setObjectName("Lbl_Shiny");
+  number->setMinimumWidth(number->fontMetrics().horizontalAdvance("128") + 4);
+  number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   layout->addWidget(m_shiny, 1);
-  connect(m_shiny, &QSlider::valueChanged, this,
-          [this](int value) { m_working.Shiny = float(value); });
+  layout->addWidget(number);
+  connect(m_shiny, &QSlider::valueChanged, this, [this, number](int value) {
+    m_working.Shiny = float(value);
+    number->setText(QString::number(value));
+  });
   showGroup(0);
 }
 

@@ -50,6 +50,7 @@ class ColourGroupsDialog : public QDialog {
   QStackedWidget* m_pages;
   QLabel* m_preview;
   std::array<QSlider*, 4> m_sliders{};
+  std::array<QLabel*, 4> m_numbers{};  // each slider's value beside it
   bool m_suppress = false;
   std::function<void()> m_repaint;
 };

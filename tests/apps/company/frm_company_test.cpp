@@ -147,6 +147,9 @@ class FrmCompanyTest : public QObject {
     QCOMPARE(prompter.asked.size(), std::size_t(2));
     QCOMPARE(prompter.asked[0].title, QString("Load Company Logo"));
     QCOMPARE(prompter.asked[1].title, QString("Open Company Logo"));
+    // The open dialog offers what can be read, and no metafiles.
+    QVERIFY(prompter.asked[1].text.contains("*.png"));
+    QVERIFY(!prompter.asked[1].text.contains("wmf", Qt::CaseInsensitive));
     const QString logo = QDir(logoFolder).filePath("Logo.bmp");
     QImageReader reader(logo);
     QCOMPARE(reader.format(), QByteArray("bmp"));
@@ -161,7 +164,8 @@ class FrmCompanyTest : public QObject {
     QTemporaryDir temp;
     const QString logoFolder = temp.filePath("data");
     QVERIFY(kor::qt::saveCompanyLogo(filled(QSize(8, 8), Qt::blue), logoFolder));
-    const QString notAPicture = temp.filePath("notes.bmp");
+    // A Windows metafile is not a picture kind this program reads.
+    const QString notAPicture = temp.filePath("shop.wmf");
     QFile file(notAPicture);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a picture at all");
@@ -175,7 +179,9 @@ class FrmCompanyTest : public QObject {
     QTest::mouseDClick(dialog.logoPicture(), Qt::LeftButton);
     QCOMPARE(prompter.asked.size(), std::size_t(1));  // no file dialog after Cancel
     QTest::mouseDClick(dialog.logoPicture(), Qt::LeftButton);
-    QCOMPARE(prompter.asked.size(), std::size_t(3));
+    QCOMPARE(prompter.asked.size(), std::size_t(4));
+    QCOMPARE(prompter.asked[3].kind, QString("message"));
+    QVERIFY(prompter.asked[3].text.contains("shop.wmf"));
 
     const QImage stored(QDir(logoFolder).filePath("Logo.bmp"));
     QCOMPARE(QColor(stored.pixel(0, 0)), QColor(Qt::blue));

@@ -11,10 +11,13 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPageSize>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrinter>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +78,40 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   QVERIFY(form->chartViews()[0]->isVisible());
   QVERIFY(form->chartViews()[0]->height() > 300);
 
+  // Printed, the chart is laid out again for the page: its plot reaches down
+  // the page, not only across it as the wide screen's shape would.
+  if (const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"); !pdftoppm.isEmpty()) {
+    QTemporaryDir printed;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(printed.filePath("volume.pdf"));
+    QVERIFY(form->PrintGraph(printer).ok());
+    QCOMPARE(
+        QProcess::execute(pdftoppm, {"-r", "30", "-gray", "-png", "-singlefile",
+                                     printed.filePath("volume.pdf"), printed.filePath("volume")}),
+        0);
+    const QImage page(printed.filePath("volume.png"));
+    QVERIFY(!page.isNull());
+    int lowest = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        if (qGray(page.pixel(x, y)) < 160) lowest = y;
+      }
+    }
+    QVERIFY2(lowest > page.height() * 3 / 4, qPrintable(QString::number(lowest)));
+    QVERIFY(form->chartViews()[0]->isVisible());
+    // The chart's words are printed as text, not as a picture of them.
+    if (const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        !pdftotext.isEmpty()) {
+      QProcess text;
+      text.start(pdftotext, {printed.filePath("volume.pdf"), "-"});
+      QVERIFY(text.waitForFinished());
+      QVERIFY(
+          QString::fromUtf8(text.readAllStandardOutput()).contains("Volume Distribution of Short"));
+    }
+  }
+
   // Another board becomes current: the chart is drawn for it.
   QTemporaryDir dir;
   const QString box = dir.filePath("Box.KV5");
@@ -119,6 +156,15 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   printer.setOutputFileName(dir.filePath("chart.pdf"));
   QVERIFY(form->PrintGraph(printer).ok());
   QVERIFY(QFileInfo(dir.filePath("chart.pdf")).size() > 5000);
+  // The titles and the legends are printed as text as well.
+  if (const QString pdftotext = QStandardPaths::findExecutable("pdftotext"); !pdftotext.isEmpty()) {
+    QProcess text;
+    text.start(pdftotext, {dir.filePath("chart.pdf"), "-"});
+    QVERIFY(text.waitForFinished());
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY(words.contains("Weight Comparison"));
+    QVERIFY(words.contains("Core Foam"));
+  }
 
   // Back to the plan view.
   bar->keyedAction("Return")->trigger();

@@ -666,7 +666,7 @@ class MainWindowTest : public QObject {
     const float litres = kor::shapelib::QuickVolume(board);
     QVERIFY(litres > 10 && litres < 100);
     QCOMPARE(mf.statusPanels().text("QVol"),
-             "Total Volume = " + QString::fromStdString(kor::text::formatNumber(litres, "##0")) +
+             "Total Volume = " + QString::fromStdString(kor::text::formatNumber(litres, "##0.0")) +
                  " litres");
     const float length = rockerLength(board);
     QVERIFY(length > 183.0f);

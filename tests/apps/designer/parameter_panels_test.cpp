@@ -196,6 +196,30 @@ class ParameterPanelsTest : public QObject {
     QCOMPARE(d.prompter.asked.size(), std::size_t{1});
   }
 
+  // The board length reads to a tenth of a centimetre in metric, and the plan
+  // length box greyed in 2D scale mode says why in its tool tip.
+  void boardLengthBoxesShowMillimetresAndTheGreyedOneSaysWhy() {
+    Designer d;
+    kor::board::BoardRecord board = savedBoard("Panels");
+    board.PlanPosition[4] = 172.14f;
+    board.FoilPosition[5] = 172.14f;
+    Mf& mf = d.start(board);
+    mf.action("Metric")->trigger();
+    QLineEdit* plan = mf.parameterPanels().box({Panel::PlanLengths, 4});
+    QLineEdit* foil = mf.parameterPanels().box({Panel::FoilLengths, 5});
+    QCOMPARE(plan->text(), QString("1.721m"));
+    QCOMPARE(foil->text(), QString("1.721m"));
+    QVERIFY(plan->isEnabled());
+    QVERIFY(plan->toolTip().isEmpty());
+
+    mf.action("ScaleMode")->trigger();  // to 2D: the plan length follows the rocker
+    QVERIFY(!plan->isEnabled());
+    QVERIFY(plan->toolTip().contains("3D Scale Mode"));
+    mf.action("ScaleMode")->trigger();
+    QVERIFY(plan->isEnabled());
+    QVERIFY(plan->toolTip().isEmpty());
+  }
+
   // The spinners draw their arrows: dark when they can be clicked, pointing
   // the way they step, and grey when the box is disabled.
   void spinnersShowTheirArrows() {

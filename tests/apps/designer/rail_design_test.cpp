@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,8 +98,9 @@ class RailDesignTest : public QObject {
     QCOMPARE(boardOf(window).SectionRails[2], designed);
 
     // Reopened, the last library is open again and holds the rail.
+    const QPointer<Frm_RailDesign> closed(rail);
     Frm_RailDesign* again = openRailDesigner(window);
-    QVERIFY(again && again != rail);
+    QVERIFY(again && (closed.isNull() || again != closed));
     QCOMPARE(again->libraryList()->count(), 1);
     QCOMPARE(again->libraryList()->item(0)->text(), QString("My tucked rail"));
     QCOMPARE(again->findChild<QLabel*>("LibCaption")->text(), QString("Rail Library: Test rails"));
@@ -217,6 +219,73 @@ class RailDesignTest : public QObject {
     QVERIFY(!rail->isVisible());
     QCOMPARE(designer.prompter.asked.back().text,
              QString("The rail library has changed, do you want to save the changes"));
+  }
+
+  // A library rail is also given by a double click or the Apply button, which
+  // waits for a rail to be chosen.
+  void doubleClickOrApplyGivesTheChosenRail() {
+    testing::Designer designer;
+    Mf& window = designer.start(kor::testing::shortboard());
+    Frm_RailDesign* rail = openRailDesigner(window);
+    QVERIFY(rail);
+    rail->setCurrentSection(0);
+    designer.prompter.inputAnswers = {QString("Stern rail")};
+    rail->addToLibrary();
+    auto* apply = rail->findChild<QPushButton*>("Cmd_Apply");
+    QVERIFY(apply && apply->isVisible());
+    const auto& rails = boardOf(window).SectionRails;
+
+    rail->setCurrentSection(3);
+    QVERIFY(rails[3] != rails[0]);
+    rail->libraryList()->clearSelection();
+    QVERIFY(!apply->isEnabled());
+    QListWidget* list = rail->libraryList();
+    const QRect item = list->visualItemRect(list->item(0));
+    // A double click is a click followed by a second press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QCOMPARE(rails[3], rails[0]);
+
+    rail->setCurrentSection(4);
+    QVERIFY(rails[4] != rails[0]);
+    list->setCurrentRow(0);
+    QVERIFY(apply->isEnabled());
+    apply->click();
+    QCOMPARE(rails[4], rails[0]);
+    designer.prompter.messageAnswers = {QMessageBox::No};
+    rail->exitSaving();
+  }
+
+  // Escape asks before throwing changed rails away: No stays with the
+  // changes, Yes restores the rails; unchanged rails leave without a question.
+  void escapeAsksBeforeDiscardingChanges() {
+    testing::Designer designer;
+    Mf& window = designer.start(kor::testing::shortboard());
+    const auto before = boardOf(window).SectionRails;
+    Frm_RailDesign* rail = openRailDesigner(window);
+    QVERIFY(rail);
+    rail->setCurrentSection(2);
+    rail->slider(rails::kRailTuck)->setValue(rail->slider(rails::kRailTuck)->value() + 150);
+    const auto changed = boardOf(window).SectionRails;
+    QVERIFY(changed != before);
+
+    designer.prompter.messageAnswers = {QMessageBox::No};
+    QTest::keyClick(rail, Qt::Key_Escape);
+    QVERIFY(rail->isVisible());
+    QCOMPARE(designer.prompter.asked.size(), std::size_t(1));
+    QCOMPARE(boardOf(window).SectionRails, changed);
+
+    designer.prompter.messageAnswers = {QMessageBox::Yes};
+    QTest::keyClick(rail, Qt::Key_Escape);
+    QVERIFY(!rail->isVisible());
+    QCOMPARE(boardOf(window).SectionRails, before);
+
+    Frm_RailDesign* again = openRailDesigner(window);
+    QVERIFY(again);
+    designer.prompter.asked.clear();
+    QTest::keyClick(again, Qt::Key_Escape);
+    QVERIFY(!again->isVisible());
+    QVERIFY(designer.prompter.asked.empty());
   }
 };
 

@@ -69,9 +69,14 @@ class ResizeWizardTest : public QObject {
 
     QVERIFY(std::abs(volumeOf(boardOf(window)) - target) < 0.01);
     QCOMPARE(window.statusPanels().text("QVol"),
-             QString("Total Volume = %1 litres").arg(static_cast<int>(target)));
+             QString("Total Volume = %1 litres").arg(target, 0, 'f', 1));
     QCOMPARE(window.boards().current()->history.EntryCount(), snapshots + 1);
-    QVERIFY(designer.prompter.asked.empty());
+    // The wizard ends by saying what it changed.
+    QCOMPARE(designer.prompter.asked.size(), std::size_t{1});
+    QCOMPARE(designer.prompter.asked[0].title, QString("Board Resize Wizard"));
+    QVERIFY(designer.prompter.asked[0].text.contains(
+        QString("-> %1 litres").arg(volumeOf(boardOf(window)), 0, 'f', 1)));
+    QVERIFY(designer.prompter.asked[0].text.contains("Length: "));
   }
 
   void aFailedFitSaysSoAndLeavesTheBoardAsOpened() {
@@ -126,7 +131,11 @@ class ResizeWizardTest : public QObject {
     const auto& b = boardOf(window);
     QVERIFY(std::abs(b.FoilPosition[5] - 218.44f) < 1e-3);
     QVERIFY(std::abs(b.PlanWidth[2] - 1.1f * before.PlanWidth[2]) < 1e-3);
-    QVERIFY(designer.prompter.asked.empty());
+    QCOMPARE(designer.prompter.asked.size(), std::size_t{1});
+    const QString summary = designer.prompter.asked[0].text;
+    QVERIFY2(summary.contains("Length: 6ft 0.0in -> 7ft 2.0in"), qPrintable(summary));
+    QVERIFY(summary.contains("Width: "));
+    QVERIFY(!summary.contains("Thickness: "));
   }
 
   void anUnreadableValueIsReportedAtFinishAndThePageStays() {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -339,12 +340,17 @@ void View3DTest::lightAndMaterialDialogs() {
   Frm_Materials materials(
       window, material, [&] { ++repaints; }, &window);
   QCOMPARE(materials.slider(0)->value(), 87);  // rounded hundredths
-  materials.apply();                           // nothing moved: nothing changes
+  // Each slider shows its number beside it.
+  QCOMPARE(materials.findChild<QLabel*>("Lbl_Component(0)")->text(), QString("87%"));
+  QCOMPARE(materials.findChild<QLabel*>("Lbl_Shiny")->text(), QString("56"));
+  materials.apply();  // nothing moved: nothing changes
   QCOMPARE(material, original);
   QCOMPARE(repaints, 1);
   materials.slider(2)->setValue(60);
   materials.tabs()->setCurrentIndex(2);
   materials.shininess()->setValue(100);
+  QCOMPARE(materials.findChild<QLabel*>("Lbl_Shiny")->text(), QString("100"));
+  QCOMPARE(materials.findChild<QLabel*>("Lbl_Component(2)")->text(), QString("60%"));
   materials.apply();
   materials.reject();  // Cancel keeps the applied values
   QCOMPARE(material.colour[2], 0.6f);
@@ -355,6 +361,20 @@ void View3DTest::lightAndMaterialDialogs() {
   QCOMPARE(stored, material);
 
   kor::view3d::OpenGLLight light = kor::view3d::standardLight(1);
+  {
+    // At its own size every tab shows its whole name.
+    Frm_Light fresh(
+        window, light, [] {}, &window);
+    fresh.show();
+    QTabBar* tabs = fresh.tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+      const QRect tab = tabs->tabRect(i);
+      QVERIFY2(
+          tab.right() < tabs->width() && tabs->mapTo(&fresh, tab.topRight()).x() < fresh.width(),
+          qPrintable(tabs->tabText(i)));
+      QVERIFY(tab.width() > tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+    }
+  }
   Frm_Light lights(
       window, light, [&] { ++repaints; }, &window);
   lights.resize(400, 300);

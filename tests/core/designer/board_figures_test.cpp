@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/text/number_format.h"
 #include "tests/support/test_boards.h"
 
 namespace kor::designer {
@@ -22,7 +23,9 @@ TEST(BoardFigures, TextsFollowTheDisplayUnits) {
   EXPECT_GT(*length, board.FoilPosition[board::kFoilBow] - 0.1);
 
   const BoardFigureTexts metric = boardFigureTexts(board, units::DisplayUnits::Metric);
-  EXPECT_EQ(metric.volume, "Total Volume = " + std::to_string(std::lround(*litres)) + " litres");
+  // To a tenth of a litre.
+  EXPECT_EQ(metric.volume, "Total Volume = " + text::formatNumber(*litres, "##0.0") + " litres");
+  EXPECT_NE(metric.volume.find('.'), std::string::npos) << metric.volume;
   EXPECT_EQ(metric.length.rfind("Length = ", 0), 0u);
   EXPECT_EQ(metric.length.substr(metric.length.size() - 3), "m  ") << metric.length;
 

@@ -69,7 +69,7 @@ TEST(PanelDisplayTest, PlanLengthBoxFollowsTheScaleMode) {
   board.ScaleMode3D = board::kTrue;
   board.PlanPosition[4] = board.FoilPosition[5];
   fillPlanLengthBox(values, board, kMetric);
-  EXPECT_EQ(values.PlanLengths.Length[4].text, "2.41m");
+  EXPECT_EQ(values.PlanLengths.Length[4].text, "2.413m");
   EXPECT_TRUE(values.PlanLengths.Length[4].enabled);
   EXPECT_FALSE(values.PlanLengths.Length[4].edited);
 }

@@ -42,7 +42,7 @@ constexpr PanelOptions kImperial{units::DisplayUnits::Imperial, units::MidPointD
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, PanelTextTest,
-    ::testing::Values(TextCase{"MetricPlanLength", kMetric, {Panel::PlanLengths, 4}, "2.40m"},
+    ::testing::Values(TextCase{"MetricPlanLength", kMetric, {Panel::PlanLengths, 4}, "2.397m"},
                       TextCase{
                           "ImperialPlanLength", kImperial, {Panel::PlanLengths, 4}, "7ft 10.4in"},
                       TextCase{"PlanMidFromTheMiddle", kMetric, {Panel::PlanLengths, 2}, "-1.55cm"},

@@ -36,6 +36,22 @@ TEST(WatchPointsTest, ValuesAreTheEnginesAtThePointsStations) {
   }
 }
 
+// In 2D scale mode the plan is as long as the rocker line, not the foil: the
+// width at a watch point is the board's at that foil position, as the
+// command line's eval gives it, not the plan's at the same number.
+TEST(WatchPointsTest, WidthFollowsTheFoilPositionInTwoDimensionalScaleMode) {
+  board::BoardRecord board = testing::shortboard();
+  board.ScaleMode3D = board::kFalse;
+  board.PlanPosition[board::kPlanBow] = board.FoilPosition[board::kFoilBow] * 1.03f;
+  const shapelib::BoardShape shape(board);
+  const float tail = static_cast<float>(shape.foilStation(1));
+  const BoardProbe probe = shapeLibraryProbe(board);
+  const WatchValues values = watchValues(WatchPoint{tail, false}, board, probe);
+  ASSERT_TRUE(values.width);
+  EXPECT_NEAR(*values.width, 2 * shape.halfWidth(tail), 1e-4);
+  EXPECT_GT(std::abs(*values.width - 2 * shape.planHalfWidth(tail)), 0.01);
+}
+
 TEST(WatchPointsTest, RowShowsTheDistanceAsEnteredAndErrorWhereACallFailed) {
   board::BoardRecord board = testing::boxBoard();
   board.FoilPosition[board::kFoilBow] = 200;

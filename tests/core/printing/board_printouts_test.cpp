@@ -274,9 +274,26 @@ TEST(PrintoutHeader, FoilHeaderReadsTheStationsAFootInWhenImperial) {
   EXPECT_EQ(header.dimensions[0].label, "Length");
   EXPECT_EQ(header.dimensions[0].imperial, "6ft 0.0in");
   EXPECT_EQ(header.dimensions[2].label, "Tail Lift");
+  EXPECT_EQ(header.dimensions[3].label, "Zero Lift Point");
   EXPECT_EQ(header.dimensions[2].metric,
             units::FormatLength(units::DisplayUnits::Metric, units::LengthKind::Short, 1.3));
   EXPECT_TRUE(printoutHeader(PrintoutKind::FullDetails, board, options).dimensions.size() == 1);
+}
+
+// The foil template's length is the foil's, the plan template's the plan's.
+TEST(PrintoutHeader, EachTemplateGivesTheLengthItIsDrawnAlong) {
+  board::BoardRecord board = kor::testing::shortboard();
+  board.ScaleMode3D = board::kTrue;
+  board.PlanPosition[4] = 170.0f;
+  board.FoilPosition[5] = 190.0f;
+  HeaderOptions options;
+  const auto metric = [](double cm) {
+    return units::FormatLength(units::DisplayUnits::Metric, units::LengthKind::Long, cm);
+  };
+  EXPECT_EQ(printoutHeader(PrintoutKind::FoilTemplate, board, options).dimensions[0].metric,
+            metric(190));
+  EXPECT_EQ(printoutHeader(PrintoutKind::PlanTemplate, board, options).dimensions[0].metric,
+            metric(170));
 }
 
 }  // namespace

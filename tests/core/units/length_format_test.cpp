@@ -64,6 +64,22 @@ TEST(FormatLengthTest, LongImperialReadsBackToTheTenthOfAnInch) {
   }
 }
 
+// A panel's board length shows a tenth of a centimetre in metric and reads
+// back to it; imperial is the long form.
+TEST(FormatPanelLengthTest, MetricShowsAndReadsBackMillimetres) {
+  EXPECT_EQ(FormatPanelLength(kMetric, 172.1), "1.721m");
+  EXPECT_EQ(FormatPanelLength(kMetric, 245), "2.450m");
+  EXPECT_EQ(FormatPanelLength(kImperial, 245), "8ft 0.5in");
+  for (int mm = 300; mm <= 3600; mm += 7) {
+    const double cm = mm / 10.0;
+    const std::string text = FormatPanelLength(kMetric, cm);
+    const auto back = ParseLength(text, ParseContext::Long);
+    ASSERT_TRUE(back.ok()) << text;
+    EXPECT_NEAR(*back, cm, 1e-3) << text;
+  }
+  EXPECT_EQ(tryFormatPanelLength(kMetric, 1e300).error().message, "Overflow");
+}
+
 TEST(FormatLengthTest, ShortLengthsReadBackWithinTheShownPrecision) {
   for (double cm = -30; cm <= 300; cm += 0.37) {
     for (DisplayUnits units : {kMetric, kImperial}) {

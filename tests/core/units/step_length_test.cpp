@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{-1, ParseContext::Short, "40.00cm", 1, kMetric, kRelative, "39.90cm"},
         // A box typed in other units is written back in the display units.
         StepCase{1, ParseContext::Short, "40cm", 1, kImperial, kRelative, "15.873in"},
-        StepCase{1, ParseContext::Long, "2.40m", 10, kMetric, kRelative, "2.41m"},
+        StepCase{1, ParseContext::Long, "2.40m", 10, kMetric, kRelative, "2.410m"},
+        StepCase{1, ParseContext::Long, "2.40m", 1, kMetric, kRelative, "2.401m"},
         StepCase{1, ParseContext::Long, "8ft 0.0in", 10, kImperial, kRelative, "8ft 1.3in"},
         StepCase{1, ParseContext::PlanMid, "50.00%", 2, kMetric, kPercent, "50.08%"},
         StepCase{1, ParseContext::PlanMid, "0.00cm", 2, kMetric, kRelative, "0.20cm"},
