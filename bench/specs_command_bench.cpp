@@ -62,8 +62,7 @@ BENCHMARK(BM_KorSpecs)
 void BM_KorSpecsFolder(benchmark::State& state) {
   const BoardFolder boards(static_cast<int>(state.range(0)));
   static constexpr const char* kFormats[] = {"text", "csv", "json"};
-  const std::vector<std::string> args{boards.folder.string(), "--format",
-                                      kFormats[state.range(1)]};
+  const std::vector<std::string> args{boards.folder.string(), "--format", kFormats[state.range(1)]};
   for (auto _ : state) {
     std::ostringstream out, err;
     benchmark::DoNotOptimize(

@@ -20,12 +20,12 @@ constexpr double kFootCm = 30.48;
 constexpr double kStepCm = 0.1;
 constexpr double kEndStepCm = 0.01;
 constexpr double kEndZoneCm = 1.0;
-constexpr double kLabelGap = 2.0;      // mm between a tick and its label
-constexpr double kLabelDepth = 6.0;    // mm from the outline down to a label's foot
-constexpr double kLabelLine = 4.0;     // mm from one label line to the next
+constexpr double kLabelGap = 2.0;       // mm between a tick and its label
+constexpr double kLabelDepth = 6.0;     // mm from the outline down to a label's foot
+constexpr double kLabelLine = 4.0;      // mm from one label line to the next
 constexpr double kSameStationCm = 1.0;  // marks closer than this are one station
-constexpr double kSectionGap = 60.0;  // mm between stacked sections
-constexpr int kSectionPoints = 240;   // per half section
+constexpr double kSectionGap = 60.0;    // mm between stacked sections
+constexpr int kSectionPoints = 240;     // per half section
 
 std::string length(DisplayUnits units, double cm) {
   return units::FormatLength(units, LengthKind::Short, cm);
@@ -121,15 +121,15 @@ FullSizeFigure planFigure(const shapelib::BoardShape& shape, DisplayUnits units)
     // from the widest point's; neighbours alternate between two depths.
     const double depth = row % 2 == 0 ? kLabelDepth : 2 * kLabelDepth;
     const bool before = s.x <= widest;
-    figure.labels.push_back({{before ? x + kLabelGap : x - kLabelGap,
-                              std::max(y - depth, kTickHalfLength + kLabelGap)},
-                             s.name + " " + length(units, s.x - start) + ": width " +
-                                 length(units, 2 * half),
-                             !before});
+    figure.labels.push_back(
+        {{before ? x + kLabelGap : x - kLabelGap, std::max(y - depth, kTickHalfLength + kLabelGap)},
+         s.name + " " + length(units, s.x - start) + ": width " + length(units, 2 * half),
+         !before});
     // The stringer's tick says which station it is, for the sheets that
     // show the stringer line alone.
     figure.labels.push_back({{before ? x + kLabelGap : x - kLabelGap, kTickHalfLength},
-                             s.name + " " + length(units, s.x - start), !before});
+                             s.name + " " + length(units, s.x - start),
+                             !before});
     ++row;
   }
   return figure;
@@ -166,11 +166,12 @@ FullSizeFigure foilFigure(const shapelib::BoardShape& shape, DisplayUnits units)
     const double lx = before ? x + kLabelGap : x - kLabelGap;
     const double above = top * kMmPerCm + kTickHalfLength + kLabelGap;
     figure.labels.push_back(
-        {{lx, above}, "lift " + length(units, lift) + ", thickness " + length(units, top - lift),
+        {{lx, above},
+         "lift " + length(units, lift) + ", thickness " + length(units, top - lift),
          !before});
-    figure.labels.push_back(
-        {{lx, above + kLabelLine}, std::string(kNames[k]) + " " + length(units, s - start),
-         !before});
+    figure.labels.push_back({{lx, above + kLabelLine},
+                             std::string(kNames[k]) + " " + length(units, s - start),
+                             !before});
   }
   figure.maxY += 2 * kLabelLine;  // room for the labels above the deck
   return figure;

@@ -88,8 +88,8 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "kor: the detail level is 1, 3 or 5\n" << kExportUsage;
     return kExitUsage;
   }
-  if (vrmlFile.empty() && brdFile.empty() && dxfFile.empty() && templateDxf.empty() && templateSvg.empty() &&
-      stepFile.empty() && objFile.empty() && stlFile.empty()) {
+  if (vrmlFile.empty() && brdFile.empty() && dxfFile.empty() && templateDxf.empty() &&
+      templateSvg.empty() && stepFile.empty() && objFile.empty() && stlFile.empty()) {
     err << "kor: name at least one file to write\n" << kExportUsage;
     return kExitUsage;
   }
