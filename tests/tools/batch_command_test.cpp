@@ -4,6 +4,7 @@
 #include "tools/kor/batch_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,8 @@ class BatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_root = fs::temp_directory_path() /
-             ("kor_batch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("kor_batch_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_root);
     fs::create_directories(m_root / "boards" / "older");
     for (const auto& entry : fs::directory_iterator(KOR_SOURCE_DIR "/data/blanks")) {

@@ -4,6 +4,7 @@
 #include "tools/kor/diff_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -20,8 +21,10 @@ namespace fs = std::filesystem;
 class DiffCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A folder of each test's own: ctest runs the tests side by side.
     m_folder = fs::temp_directory_path() /
-               ("kor_diff_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("kor_diff_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(m_folder);
     const auto blank = board::LoadBoardFile(KOR_SOURCE_DIR "/data/blanks/Shortboard 6'0.KVB");
     ASSERT_TRUE(blank);
