@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace kor::board {
 
@@ -57,6 +58,12 @@ inline constexpr int kPlanSegmentCount = 6;
 inline constexpr int kFoilLineSegmentCount = 5;
 inline constexpr int kSegDeckFirst = kSegDeckSternTail;
 inline constexpr int kSegRockerFirst = kSegRockerSternTail;
+
+// The segments' short names, in segment order: the keys of the designer's
+// flexi-curve buttons and the names the import report gives.
+inline constexpr std::array<std::string_view, kSegmentCount> kSegmentKeys = {
+    "pS-T", "pW1",  "pW2",  "pT-M", "pM-N", "pN-B", "dS-T", "dT-M",
+    "dM-E", "dE-N", "dN-B", "rS-T", "rT-M", "rM-E", "rE-N", "rN-B"};
 
 constexpr bool isPlanSegment(int s) { return s >= 0 && s < kSegDeckFirst; }
 constexpr bool isDeckSegment(int s) { return s >= kSegDeckFirst && s < kSegRockerFirst; }

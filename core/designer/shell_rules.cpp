@@ -18,10 +18,6 @@ bool recalculatesPlanLength(int mode, int previousMode, bool scaleMode3D, bool f
   return entersPlan && leavesFoil && fromButton && !scaleMode3D;
 }
 
-const std::array<std::string_view, kSegmentCount> kSegmentKeys = {
-    "pS-T", "pW1",  "pW2",  "pT-M", "pM-N", "pN-B", "dS-T", "dT-M",
-    "dM-E", "dE-N", "dN-B", "rS-T", "rT-M", "rM-E", "rE-N", "rN-B"};
-
 namespace {
 
 bool segmentInMode(int segment, int mode) {

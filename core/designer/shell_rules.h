@@ -31,7 +31,7 @@ bool recalculatesPlanLength(int mode, int previousMode, bool scaleMode3D, bool f
 
 // Flexi-curve segments: keys of their ToolbarBez buttons, in segment order.
 inline constexpr int kSegmentCount = board::kSegmentCount;
-extern const std::array<std::string_view, kSegmentCount> kSegmentKeys;
+using board::kSegmentKeys;
 
 // A segment button is enabled when its segment is a flexi curve (±1), belongs
 // to the mode (plan 0-5 in modes 0 and 4; deck and rocker 6-15 in modes 1, 5

@@ -11,7 +11,6 @@
 
 #include "core/board/board_indices.h"
 #include "core/board/foil_angles.h"
-#include "core/designer/shell_rules.h"
 #include "core/files/file_error.h"
 #include "core/interop/brd_curve.h"
 #include "core/interop/brd_measures.h"
@@ -1152,7 +1151,7 @@ std::string BrdFitReport::text() const {
   if (!flexiSegments.empty()) {
     out += "\nFlexi curves:";
     for (const int s : flexiSegments) {
-      out += " " + std::string(designer::kSegmentKeys[static_cast<std::size_t>(s)]);
+      out += " " + std::string(board::kSegmentKeys[static_cast<std::size_t>(s)]);
     }
   }
   for (const std::string& note : notes) out += "\nNote: " + note;

@@ -18,7 +18,7 @@ namespace kor::printing {
 namespace {
 
 using canvas::Point;
-using converter::CompanyFieldIndex;
+using company::CompanyFieldIndex;
 
 constexpr const char* kFontFamily = "Verdana";
 constexpr double kFontSize = 10;
@@ -91,7 +91,7 @@ double drawLetterhead(PageCanvas& canvas, const OrderForm& form, const Sizes& s)
 
   double y = 2 * s.b + programHeight;
   setFont(canvas, true);
-  const std::string& shopName = form.shop[converter::kCompanyName];
+  const std::string& shopName = form.shop[company::kCompanyName];
   centred(canvas, y, shopName);
   if (!shopName.empty()) {
     const double wide = canvas.textWidth(shopName);
@@ -118,8 +118,8 @@ double drawAddress(PageCanvas& canvas, const OrderForm& form, const Sizes& s, do
   setFont(canvas, false);
   double y = top;
   for (const CompanyFieldIndex field :
-       {converter::kCompanyStreet, converter::kCompanyTown, converter::kCompanyCityPostcode,
-        converter::kCompanyCountry, converter::kCompanyTelephone, converter::kCompanyFax}) {
+       {company::kCompanyStreet, company::kCompanyTown, company::kCompanyCityPostcode,
+        company::kCompanyCountry, company::kCompanyTelephone, company::kCompanyFax}) {
     if (form.shop[field].empty()) continue;
     const std::string shown = wrapped(canvas, form.shop[field], s.width / 2 - 6 * s.a, 1).front();
     rightAligned(canvas, s.width - 5 * s.a, y, shown);
@@ -234,12 +234,12 @@ void drawDimensionBox(PageCanvas& canvas, board::BoardRecord& board, const Order
   // The prices in the right half: only those given (a summary has none).
   std::vector<std::pair<const char*, std::string>> prices;
   if (form.type == OrderFormType::Order) {
-    const std::string& currency = form.shop[converter::kCompanyCurrency];
+    const std::string& currency = form.shop[company::kCompanyCurrency];
     for (const auto& [label, box] :
          {std::pair{" Total Price", kOrderTotalPrice}, std::pair{" Deposit", kOrderDeposit}}) {
       if (trimmedText(form.boxes[box]).empty()) continue;
       prices.emplace_back(label, formatPrice(parsePrice(form.boxes[box]),
-                                             currency.empty() ? converter::kDefaultCurrency
+                                             currency.empty() ? company::kDefaultCurrency
                                                               : std::string_view(currency)));
     }
   }

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/board/board_record.h"
-#include "core/converter/company_details.h"
+#include "core/company/company_details.h"
 #include "core/printing/compare_page.h"
 #include "core/printing/page_canvas.h"
 #include "core/result.h"
@@ -44,11 +44,11 @@ std::array<std::string_view, kOrderBoxCount> orderBoxLabels(OrderFormType type);
 
 struct OrderForm {
   OrderFormType type = OrderFormType::Order;
-  OrderBoxes boxes;                // a summary reads boxes 0 to 2 only
-  converter::CompanyDetails shop;  // the letterhead, and the currency of the prices
-  std::string fileName;            // the board's file name as the board list shows it
-  std::string printedAt;           // date and time as the caller wants them shown
-  std::string applicationTitle;    // "Designed using " + this
+  OrderBoxes boxes;              // a summary reads boxes 0 to 2 only
+  company::CompanyDetails shop;  // the letterhead, and the currency of the prices
+  std::string fileName;          // the board's file name as the board list shows it
+  std::string printedAt;         // date and time as the caller wants them shown
+  std::string applicationTitle;  // "Designed using " + this
   units::DisplayUnits units = units::DisplayUnits::Metric;
   bool shopLogo = false;  // "Print Company Logo"
   bool shopCopy = false;  // "Print Shop Copy": a second, identical sheet

@@ -8,9 +8,9 @@
 namespace kor::rails {
 namespace {
 
-using designer::Button;
-using designer::MessageIcon;
-using designer::Question;
+using prompts::Button;
+using prompts::MessageIcon;
+using prompts::Question;
 
 std::string trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -23,7 +23,7 @@ const std::string kTitle(kRailLibraryTitle);
 }  // namespace
 
 RailLibraryWorkspace::RailLibraryWorkspace(RailLibraryFolders folders,
-                                           designer::SessionPrompts& prompts,
+                                           prompts::SessionPrompts& prompts,
                                            std::string programTitle)
     : m_folders(std::move(folders)), m_prompts(prompts), m_programTitle(std::move(programTitle)) {}
 
@@ -35,7 +35,7 @@ std::string RailLibraryWorkspace::settingName() const {
 
 void RailLibraryWorkspace::report(const Error& error, MessageIcon icon) {
   m_prompts.ask(
-      Question{error.title, error.message, static_cast<designer::Buttons>(Button::Ok), icon});
+      Question{error.title, error.message, static_cast<prompts::Buttons>(Button::Ok), icon});
 }
 
 void RailLibraryWorkspace::inform(std::string_view text, MessageIcon icon) {

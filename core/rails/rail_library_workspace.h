@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/board/board_record.h"
-#include "core/designer/session_prompts.h"
+#include "core/prompts/session_prompts.h"
 #include "core/rails/rail_library.h"
 #include "core/rails/rail_library_folder.h"
 
@@ -28,7 +28,7 @@ namespace kor::rails {
 
 class RailLibraryWorkspace {
  public:
-  RailLibraryWorkspace(RailLibraryFolders folders, designer::SessionPrompts& prompts,
+  RailLibraryWorkspace(RailLibraryFolders folders, prompts::SessionPrompts& prompts,
                        std::string programTitle);
 
   const RailLibrary& library() const { return m_library; }
@@ -74,8 +74,8 @@ class RailLibraryWorkspace {
       "The rail library has changed, do you want to save the changes";
 
  private:
-  void report(const Error& error, designer::MessageIcon icon = designer::MessageIcon::Critical);
-  void inform(std::string_view text, designer::MessageIcon icon);
+  void report(const Error& error, prompts::MessageIcon icon = prompts::MessageIcon::Critical);
+  void inform(std::string_view text, prompts::MessageIcon icon);
   bool askReplace(const std::string& key);
   bool askDescription(std::string prompt);
   std::optional<std::filesystem::path> chooseTarget();
@@ -83,7 +83,7 @@ class RailLibraryWorkspace {
   void startEmpty();
 
   RailLibraryFolders m_folders;
-  designer::SessionPrompts& m_prompts;
+  prompts::SessionPrompts& m_prompts;
   std::string m_programTitle;
   RailLibrary m_library;
   std::optional<RailLibraryFile> m_file;

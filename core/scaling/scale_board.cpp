@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/board/board_checks.h"
-#include "core/designer/rebuild_knots.h"
 #include "core/scaling/angle_character.h"
 #include "core/scaling/scaling_texts.h"
+#include "core/shapelib/rebuild_knots.h"
 #include "core/shapelib/rocker_length.h"
 
 namespace kor::scaling {
@@ -38,10 +38,9 @@ void keepHandleHeights(BoardRecord& b, const BoardRecord& old, std::initializer_
   }
 }
 
-void rebuild(BoardRecord& b, const BoardRecord& old, const designer::KnotRebuild& how = {}) {
-  (void)designer::RebuildKnots(b, old.PlanPosition[board::kPlanNose],
-                               old.PlanPosition[board::kPlanBow], nullptr,
-                               units::DisplayUnits::Metric, how);
+void rebuild(BoardRecord& b, const BoardRecord& old, const shapelib::KnotRebuild& how = {}) {
+  shapelib::RebuildKnots(b, old.PlanPosition[board::kPlanNose], old.PlanPosition[board::kPlanBow],
+                         how);
 }
 
 // Where a mid station goes when its board length changes: it keeps its
@@ -60,7 +59,7 @@ Single midStation(Single position, Single oldLength, Single newLength,
 // `fallback` where that cannot be measured: the nose keeps its distance from
 // the bow, the mid station its place as its box shows it, and the plan
 // angles their character.
-void fitPlanLength(BoardRecord& b, const BoardRecord& old, const designer::KnotRebuild& how,
+void fitPlanLength(BoardRecord& b, const BoardRecord& old, const shapelib::KnotRebuild& how,
                    const ScaleSettings& settings, const AngleSlopes& before, Single fallback,
                    std::optional<Single> plan) {
   using namespace board;
@@ -83,7 +82,7 @@ void scaleLength(BoardRecord& b, const BoardRecord& old, double ratio,
                  const ScaleSettings& settings) {
   using namespace board;
   const Single oldFoil = old.FoilPosition[kFoilBow];
-  designer::KnotRebuild how;
+  shapelib::KnotRebuild how;
   how.resetHandles = true;
   for (int i = 0; i < kPointCount; ++i) {
     const auto k = static_cast<std::size_t>(i);

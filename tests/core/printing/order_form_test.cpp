@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/analysis/compare_table.h"
+#include "core/converter/company_details.h"
 #include "tests/core/printing/recording_pages.h"
 #include "tests/support/test_boards.h"
 

@@ -1,9 +1,9 @@
-#include "core/converter/company_details.h"
+#include "core/company/company_details.h"
 
 #include "core/settings/designer_settings.h"
 #include "core/text/val.h"
 
-namespace kor::converter {
+namespace kor::company {
 
 using settings::kDesignerApplication;
 using settings::sections::kCompany;
@@ -31,4 +31,4 @@ bool companyDetailsEntered(const settings::SettingsStore& store) {
   return text::val(store.get(kDesignerApplication, kCompany, kCompanyModifiedKey, "")) != 0;
 }
 
-}  // namespace kor::converter
+}  // namespace kor::company
