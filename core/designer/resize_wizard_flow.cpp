@@ -7,12 +7,15 @@
 #include "core/scaling/resize_summary.h"
 #include "core/scaling/scaling_texts.h"
 #include "core/shapelib/volume_library.h"
+#include "core/text/trim.h"
 #include "core/units/length_parse.h"
 
 namespace kor::designer {
 
 using scaling::ScaleDimension;
 using scaling::ScaleInfo;
+
+using text::trimmed;
 
 namespace {
 
@@ -21,13 +24,6 @@ constexpr ScaleDimension kListOrder[] = {ScaleDimension::Length, ScaleDimension:
                                          ScaleDimension::Thickness, ScaleDimension::Rocker};
 // The volume path offers these three as its point options.
 constexpr std::string_view kVolumeDimensionCaptions[] = {"Length", "Width", "Thickness"};
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 std::optional<double> positiveNumber(std::string_view text) {
   const std::string t = trimmed(text);
