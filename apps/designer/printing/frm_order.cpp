@@ -88,10 +88,14 @@ QWidget* Frm_Order::buildTypePage() {
   auto* group = new QButtonGroup(page);
   group->addButton(m_orderOption);
   group->addButton(m_summaryOption);
-  connect(m_orderOption, &QRadioButton::clicked, this,
-          [this] { chooseType(OrderFormType::Order); });
-  connect(m_summaryOption, &QRadioButton::clicked, this,
-          [this] { chooseType(OrderFormType::Summary); });
+  // Each option acts when it becomes selected, by a click, the keyboard or
+  // an assistive tool.
+  connect(m_orderOption, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) chooseType(OrderFormType::Order);
+  });
+  connect(m_summaryOption, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) chooseType(OrderFormType::Summary);
+  });
   layout->addWidget(m_orderOption);
   layout->addWidget(m_summaryOption);
   layout->addStretch();
