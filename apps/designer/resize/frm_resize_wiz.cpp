@@ -21,7 +21,6 @@
 namespace kor::designer {
 
 using scaling::ScaleDimension;
-using scaling::ScaleInfo;
 
 namespace {
 
