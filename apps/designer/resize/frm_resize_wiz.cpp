@@ -349,9 +349,9 @@ void Frm_Resize_Wiz::pointClicked(int option) {
 void Frm_Resize_Wiz::methodClicked(int method) {
   if (!m_flow) return;
   m_flow->chooseMethod(method, m_values[at(method)]->text().toStdString());
-  m_values[at(1 - method)]->setEnabled(false);
+  const ResizeMethodBoxes boxes = m_flow->methodBoxes();
+  for (std::size_t i = 0; i < m_values.size(); ++i) m_values[i]->setEnabled(boxes.enabled[i]);
   QLineEdit* box = m_values[at(method)];
-  box->setEnabled(true);
   box->setFocus();
   box->selectAll();
   showButtons();
