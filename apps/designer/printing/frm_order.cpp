@@ -3,9 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
-#include <QDateTime>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,29 +15,22 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "apps/common/board_printout.h"
 #include "apps/common/company/company_logo.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/designer_texts.h"
-#include "core/analysis/compare_table.h"
-#include "core/converter/company_details.h"
-#include "core/designer/compare_ghost.h"
 #include "core/designer/design_session.h"
-#include "core/printing/order_csv.h"
 #include "core/printing/printed_time.h"
-#include "core/settings/designer_settings.h"
 
 namespace kor::designer {
 namespace {
 
 using printing::OrderFormType;
 
-constexpr int kTypePage = 0, kDetailsPage = 1, kOptionsPage = 2, kLinkPage = 3;
-// Where the wizard remembers the spreadsheet file between orders.
-constexpr std::string_view kWizardSection = "Order Wizard";
-constexpr std::string_view kSpreadsheetKey = "Spreadsheet File";
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QLabel* wrapped(const QString& text) {
   auto* label = new QLabel(text);
@@ -50,13 +41,12 @@ QLabel* wrapped(const QString& text) {
 }  // namespace
 
 Frm_Order::Frm_Order(DesignShell& shell, QPrinter& printer, QWidget* parent)
-    : QDialog(parent), m_shell(shell), m_printer(printer) {
+    : QDialog(parent),
+      m_shell(shell),
+      m_printer(printer),
+      m_flow(shell.session(), shell.settingsStore()) {
   setObjectName("Frm_Order");
-  setWindowTitle("K.O.R. Order/Summary Wizard");
-  if (const auto* slot = shell.session().boards().current()) {
-    m_board = slot->record;
-    m_fileName = std::filesystem::path(slot->path).filename().string();
-  }
+  setWindowTitle(qs(kOrderWizardTitle));
 
   m_pages = new QStackedWidget;
   m_pages->addWidget(buildTypePage());
@@ -69,8 +59,14 @@ Frm_Order::Frm_Order(DesignShell& shell, QPrinter& printer, QWidget* parent)
   m_finish = new QPushButton("&Finish");
   m_cancel = new QPushButton("&Cancel");
   for (QPushButton* button : {m_back, m_next, m_finish, m_cancel}) button->setAutoDefault(false);
-  connect(m_back, &QPushButton::clicked, this, [this] { showPage(page() - 1); });
-  connect(m_next, &QPushButton::clicked, this, [this] { showPage(page() + 1); });
+  connect(m_back, &QPushButton::clicked, this, [this] {
+    m_flow.back();
+    showPage();
+  });
+  connect(m_next, &QPushButton::clicked, this, [this] {
+    m_flow.next();
+    showPage();
+  });
   connect(m_finish, &QPushButton::clicked, this, &Frm_Order::finish);
   connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
@@ -80,22 +76,26 @@ Frm_Order::Frm_Order(DesignShell& shell, QPrinter& printer, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_pages, 1);
   layout->addLayout(buttons);
-  showPage(kTypePage);
+  showPage();
 }
 
 QWidget* Frm_Order::buildTypePage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(wrapped("Please choose the type of form you wish to print out."));
+  layout->addWidget(wrapped(qs(kOrderTypeQuestion)));
   m_orderOption = new QRadioButton("&Order Form");
   m_summaryOption = new QRadioButton("&Summary");
   auto* group = new QButtonGroup(page);
   group->addButton(m_orderOption);
   group->addButton(m_summaryOption);
-  connect(m_orderOption, &QRadioButton::clicked, this,
-          [this] { chooseType(OrderFormType::Order); });
-  connect(m_summaryOption, &QRadioButton::clicked, this,
-          [this] { chooseType(OrderFormType::Summary); });
+  // Each option acts when it becomes selected, by a click, the keyboard or
+  // an assistive tool.
+  connect(m_orderOption, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) chooseType(OrderFormType::Order);
+  });
+  connect(m_summaryOption, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) chooseType(OrderFormType::Summary);
+  });
   layout->addWidget(m_orderOption);
   layout->addWidget(m_summaryOption);
   layout->addStretch();
@@ -115,6 +115,8 @@ QWidget* Frm_Order::buildDetailsPage() {
     m_boxes[index]->setObjectName(QString("Customer%1").arg(i));
     m_labels[index]->setBuddy(m_boxes[index]);
     m_boxes[index]->installEventFilter(this);
+    connect(m_boxes[index], &QLineEdit::textChanged, this,
+            [this, i](const QString& text) { m_flow.setBox(i, text.toStdString()); });
     grid->addWidget(m_labels[index], i, 0);
     grid->addWidget(m_boxes[index], i, 1);
   }
@@ -126,9 +128,11 @@ QWidget* Frm_Order::buildDetailsPage() {
 QWidget* Frm_Order::buildOptionsPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(wrapped("Please choose any special options you would like."));
+  layout->addWidget(wrapped(qs(kOrderOptionsPrompt)));
   m_printLogo = new QCheckBox("Print Company &Logo");
   m_shopCopy = new QCheckBox("Print Shop &Copy");
+  connect(m_printLogo, &QCheckBox::toggled, this, [this](bool on) { m_flow.setPrintLogo(on); });
+  connect(m_shopCopy, &QCheckBox::toggled, this, [this](bool on) { m_flow.setShopCopy(on); });
   layout->addWidget(m_printLogo);
   layout->addWidget(m_shopCopy);
   layout->addStretch();
@@ -138,23 +142,20 @@ QWidget* Frm_Order::buildOptionsPage() {
 QWidget* Frm_Order::buildLinkPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(
-      wrapped("If you keep your orders in a spreadsheet, this program can add each order to it "
-              "as a new row:\n"
-              "1) Choose the spreadsheet's CSV file (or a new one) below.\n"
-              "2) Close the file in any other program before pressing Finish.\n"
-              "Leave the box empty to print only."));
+  layout->addWidget(wrapped(qs(kSpreadsheetInstructions)));
   auto* row = new QHBoxLayout;
   auto* label = new QLabel("Spreadsheet &file:");
   m_spreadsheet = new QLineEdit;
   m_spreadsheet->setObjectName("Spreadsheet");
-  m_spreadsheet->setText(QString::fromStdString(m_shell.settingsStore().get(
-      settings::kDesignerApplication, kWizardSection, kSpreadsheetKey, "")));
+  m_spreadsheet->setText(QString::fromStdString(m_flow.spreadsheet()));
   label->setBuddy(m_spreadsheet);
   m_browse = new QPushButton("B&rowse...");
   m_browse->setAutoDefault(false);
   connect(m_browse, &QPushButton::clicked, this, &Frm_Order::chooseSpreadsheet);
-  connect(m_spreadsheet, &QLineEdit::textChanged, this, &Frm_Order::showFreeRow);
+  connect(m_spreadsheet, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_flow.setSpreadsheet(text.toStdString());
+    showFreeRow();
+  });
   row->addWidget(label);
   row->addWidget(m_spreadsheet, 1);
   row->addWidget(m_browse);
@@ -172,36 +173,32 @@ QRadioButton* Frm_Order::typeOption(OrderFormType type) const {
   return type == OrderFormType::Order ? m_orderOption : m_summaryOption;
 }
 
-void Frm_Order::showPage(int number) {
-  m_pages->setCurrentIndex(std::clamp(number, kTypePage, kLinkPage));
-  m_back->setEnabled(page() > kTypePage);
-  m_next->setEnabled(m_typeChosen && page() < kLinkPage);
-  m_finish->setEnabled(m_typeChosen);
-  if (page() == kDetailsPage) {
+void Frm_Order::showPage() {
+  m_pages->setCurrentIndex(static_cast<int>(m_flow.page()));
+  m_back->setEnabled(m_flow.backEnabled());
+  m_next->setEnabled(m_flow.nextEnabled());
+  m_finish->setEnabled(m_flow.finishEnabled());
+  if (m_flow.page() == OrderPage::Details) {
     m_boxes[0]->setFocus();
     m_boxes[0]->selectAll();
   }
-  if (page() == kLinkPage) showFreeRow();
+  if (m_flow.page() == OrderPage::Link) showFreeRow();
 }
 
 void Frm_Order::chooseType(OrderFormType type) {
-  m_type = type;
-  m_typeChosen = true;
-  const bool order = type == OrderFormType::Order;
-  m_detailsPrompt->setText(order ? "Please fill in your customer details below."
-                                 : "Please fill in your board summary details below.");
-  const auto labels = printing::orderBoxLabels(type);
+  m_flow.chooseType(type);
+  m_detailsPrompt->setText(qs(m_flow.detailsPrompt()));
+  const auto labels = m_flow.boxLabels();
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    const bool shown = !labels[i].empty();
-    m_labels[i]->setText(QString::fromUtf8(labels[i].data(), static_cast<int>(labels[i].size())));
+    const bool shown = m_flow.boxShown(static_cast<int>(i));
+    m_labels[i]->setText(qs(labels[i]));
     m_labels[i]->setVisible(shown);
     m_boxes[i]->setVisible(shown);
     m_boxes[i]->setEnabled(shown);
   }
-  // Only an order is recorded in the spreadsheet.
-  m_spreadsheet->setEnabled(order);
-  m_browse->setEnabled(order);
-  showPage(page());
+  m_spreadsheet->setEnabled(m_flow.spreadsheetEnabled());
+  m_browse->setEnabled(m_flow.spreadsheetEnabled());
+  showPage();
 }
 
 void Frm_Order::chooseSpreadsheet() {
@@ -216,78 +213,34 @@ void Frm_Order::chooseSpreadsheet() {
     m_spreadsheet->setText(answer->path);
 }
 
-void Frm_Order::showFreeRow() {
-  const QString path = m_spreadsheet->text().trimmed();
-  if (path.isEmpty() || !m_spreadsheet->isEnabled()) {
-    m_freeRow->clear();
-    return;
-  }
-  if (!QFileInfo::exists(path)) {
-    m_freeRow->setText("A new file: the order goes to row 1.");
-    return;
-  }
-  const Result<std::string> text = printing::readSpreadsheet(path.toStdString());
-  if (!text) {
-    m_freeRow->setText(QString::fromStdString(text.error().message));
-    return;
-  }
-  const Result<int> row = printing::firstFreeOrderRow(*text);
-  m_freeRow->setText(row ? QString("The order goes to row %1.").arg(*row)
-                         : QString::fromStdString(row.error().message));
-}
+void Frm_Order::showFreeRow() { m_freeRow->setText(QString::fromStdString(m_flow.freeRowText())); }
 
 printing::OrderForm Frm_Order::orderForm() const {
-  printing::OrderForm form;
-  form.type = m_type;
-  for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-    if (m_boxes[i]->isEnabled()) form.boxes[i] = m_boxes[i]->text().toStdString();
-  }
-  form.shop = converter::readCompanyDetails(m_shell.settingsStore());
-  form.fileName = m_fileName;
-  form.printedAt = printing::printedTimeNow();
-  form.applicationTitle = texts::kProgramTitle.toStdString();
-  form.units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
-  form.shopLogo = m_printLogo->isChecked();
-  form.shopCopy = m_shopCopy->isChecked();
-  // The board that worked, when one is compared: its table follows the form.
-  const CompareGhost& ghost = m_shell.session().compare();
-  if (ghost.board) {
-    form.compare = printing::ComparePage{
-        boardDisplayName(m_board, m_fileName), ghost.name,
-        analysis::compareTable(m_board, &*ghost.board, ghost.align, form.units)};
-  }
-  return form;
+  return m_flow.orderForm(texts::kProgramTitle.toStdString(), printing::printedTimeNow());
+}
+
+void Frm_Order::warn(const Error& error) {
+  m_shell.prompter().message(QString::fromStdString(error.title),
+                             QString::fromStdString(error.message), QMessageBox::Ok,
+                             qt::Icon::Exclamation);
 }
 
 void Frm_Order::finish() {
-  if (!m_typeChosen) return;
+  if (!m_flow.finishEnabled()) return;
   const printing::OrderForm form = orderForm();
+  board::BoardRecord board = m_flow.board();
   const QImage logo(qt::companyLogoPath(m_shell.userFolder()));
   m_shell.SetStatus("Printing");
-  const Status printed = qt::printOrderForm(m_printer, m_board, form, logo);
+  const Status printed = qt::printOrderForm(m_printer, board, form, logo);
   m_shell.SetStatus({});
   if (!printed) {
     m_printer.abort();
-    m_shell.prompter().message(QString::fromStdString(printed.error().title),
-                               QString::fromStdString(printed.error().message), QMessageBox::Ok,
-                               qt::Icon::Exclamation);
+    warn(printed.error());
   }
-  const QString csv = m_spreadsheet->text().trimmed();
-  if (form.type == OrderFormType::Order && !csv.isEmpty()) {
-    (void)m_shell.settingsStore().set(settings::kDesignerApplication, kWizardSection,
-                                      kSpreadsheetKey, csv.toStdString());
-    printing::OrderRow row;
-    row.boxes = form.boxes;
-    row.fileName = m_fileName;
-    const QDate today = QDate::currentDate();
-    row.date = std::chrono::year{today.year()} / today.month() / today.day();
-    const Result<int> entered = printing::enterOrder(csv.toStdString(), row);
-    if (!entered) {
-      m_shell.prompter().message(QString::fromStdString(entered.error().title),
-                                 QString::fromStdString(entered.error().message), QMessageBox::Ok,
-                                 qt::Icon::Exclamation);
-    }
-  }
+  const QDate today = QDate::currentDate();
+  const auto entered =
+      m_flow.enterOrder(std::chrono::year{today.year()} / today.month() / today.day());
+  if (entered && !*entered) warn(entered->error());
   accept();
 }
 
@@ -296,15 +249,9 @@ bool Frm_Order::eventFilter(QObject* watched, QEvent* event) {
   if (box != nullptr && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      // Enter moves to the next box shown, after the last to the first.
       const auto at = std::find(m_boxes.begin(), m_boxes.end(), box) - m_boxes.begin();
-      for (std::size_t step = 1; step <= m_boxes.size(); ++step) {
-        QLineEdit* next = m_boxes[(static_cast<std::size_t>(at) + step) % m_boxes.size()];
-        if (next->isEnabled()) {
-          next->setFocus(Qt::TabFocusReason);
-          break;
-        }
-      }
+      m_boxes[static_cast<std::size_t>(m_flow.nextBox(static_cast<int>(at)))]->setFocus(
+          Qt::TabFocusReason);
       return true;
     }
   }

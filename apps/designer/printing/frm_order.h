@@ -4,14 +4,14 @@
 // ability), the letterhead options and the spreadsheet file that records the
 // orders; Finish prints the current board's form on the printer it was given
 // (one sheet, or two with the shop copy) and, for an order, adds the order
-// as a row of the chosen CSV file.
+// as a row of the chosen CSV file. The pages, what they collect and what
+// Finish produces are an OrderWizardFlow (core/designer); the window shows
+// it, forwards what is typed and prints.
 
 #include <QDialog>
 #include <array>
-#include <string>
 
-#include "core/board/board_record.h"
-#include "core/printing/order_form.h"
+#include "core/designer/order_wizard_flow.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,6 +32,7 @@ class Frm_Order : public QDialog {
   Frm_Order(DesignShell& shell, QPrinter& printer, QWidget* parent = nullptr);
 
   int page() const;
+  const OrderWizardFlow& flow() const { return m_flow; }
   QRadioButton* typeOption(printing::OrderFormType type) const;
   QLineEdit* detailBox(int index) const { return m_boxes.at(static_cast<std::size_t>(index)); }
   QLabel* detailLabel(int index) const { return m_labels.at(static_cast<std::size_t>(index)); }
@@ -55,17 +56,15 @@ class Frm_Order : public QDialog {
   QWidget* buildDetailsPage();
   QWidget* buildOptionsPage();
   QWidget* buildLinkPage();
-  void showPage(int page);
+  void showPage();
   void chooseType(printing::OrderFormType type);
   void chooseSpreadsheet();
   void showFreeRow();
+  void warn(const Error& error);
 
   DesignShell& m_shell;
   QPrinter& m_printer;
-  board::BoardRecord m_board;  // the board current when the wizard opened
-  std::string m_fileName;
-  bool m_typeChosen = false;
-  printing::OrderFormType m_type = printing::OrderFormType::Order;
+  OrderWizardFlow m_flow;
 
   QStackedWidget* m_pages = nullptr;
   QRadioButton* m_orderOption = nullptr;

@@ -13,23 +13,14 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <optional>
 
 #include "apps/designer/rails/window_prompts.h"
 #include "apps/designer/resize/dimension_pictures.h"
 #include "apps/designer/shell/design_shell.h"
-#include "core/scaling/resize_summary.h"
-#include "core/scaling/scaling_texts.h"
-#include "core/shapelib/volume_library.h"
-#include "core/units/length_parse.h"
 
 namespace kor::designer {
 
 using scaling::ScaleDimension;
-using scaling::ScaleInfo;
 
 namespace {
 
@@ -47,27 +38,17 @@ QLabel* instruction(const QString& name, const QString& text, QWidget* parent) {
   return label;
 }
 
-// The dimensions in the order the measurement path lists them.
+// The dimensions page's check boxes, top to bottom.
 constexpr ScaleDimension kListOrder[] = {ScaleDimension::Length, ScaleDimension::Width,
                                          ScaleDimension::Thickness, ScaleDimension::Rocker};
 constexpr const char* kDimensionCaptions[] = {"Length", "Width", "Thickness", "Rocker Lift"};
-
-constexpr std::string_view kVolumeDefaultTolerance = "0.1";
-
-std::optional<double> positiveNumber(const QString& text) {
-  const auto number = units::ParseNumber(text.trimmed().toStdString());
-  if (!number || text.trimmed().isEmpty() || !(*number > 0) || !std::isfinite(*number)) {
-    return std::nullopt;
-  }
-  return *number;
-}
 
 }  // namespace
 
 Frm_Resize_Wiz::Frm_Resize_Wiz(DesignShell& shell, QWidget* parent)
     : QDialog(parent ? parent : shell.widget()), m_shell(shell) {
   setObjectName("Frm_Resize_Wiz");
-  setWindowTitle("Board Resize Wizard");
+  setWindowTitle(qs(kResizeWizardTitle));
   setModal(true);
   m_prompts = std::make_unique<WindowPrompts>(shell.prompter());
 
@@ -111,21 +92,15 @@ Frm_Resize_Wiz::Frm_Resize_Wiz(DesignShell& shell, QWidget* parent)
   connect(m_buttons[kBack], &QPushButton::clicked, this, [this] { back(); });
   connect(m_buttons[kNext], &QPushButton::clicked, this, [this] { next(); });
   connect(m_buttons[kFinish], &QPushButton::clicked, this, [this] { finish(); });
-  connect(m_buttons[kCancel], &QPushButton::clicked, this, [this] { cancel(); });
+  connect(m_buttons[kCancel], &QPushButton::clicked, this, &Frm_Resize_Wiz::reject);
 
   // The opening steps, once per opening.
-  m_page = 0;
-  m_lastPage = false;
-  for (Button b : {kBack, kNext, kFinish}) setButton(b, false);
-  const board::BoardRecord* board = shell.session().currentBoard();
-  if (board) {
-    m_copy = *board;
-    for (const ScaleDimension d : kListOrder) {
-      m_infos[static_cast<std::size_t>(d)] = std::make_unique<ScaleInfo>(d, m_copy);
-    }
+  if (shell.session().currentBoard()) {
+    m_flow = std::make_unique<ResizeWizardFlow>(
+        shell.session(), static_cast<units::DisplayUnits>(shell.displayUnits()));
   }
   showPage();
-  if (!board) QTimer::singleShot(0, this, &QDialog::reject);
+  if (!m_flow) QTimer::singleShot(0, this, &QDialog::reject);
 }
 
 Frm_Resize_Wiz::~Frm_Resize_Wiz() = default;
@@ -150,7 +125,9 @@ QWidget* Frm_Resize_Wiz::buildScaleTypePage() {
   // an assistive tool; the wizard showing its own choices (m_loading) does
   // not count.
   connect(group, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on && !m_loading) chooseScaleType(id);
+    if (on && !m_loading) {
+      chooseScaleType(id == 0 ? ResizeScaleType::Measurements : ResizeScaleType::Volume);
+    }
   });
   m_instruct[4] = instruction("Instruct_4", {}, page);
   v->addWidget(m_instruct[4]);
@@ -161,7 +138,7 @@ QWidget* Frm_Resize_Wiz::buildScaleTypePage() {
   m_volume->setObjectName("Txt_Volume");
   row->addWidget(m_volume, 1);
   row->addWidget(new QLabel("litres, to within", m_volumeRow));
-  m_tolerance = new QLineEdit(qs(kVolumeDefaultTolerance), m_volumeRow);
+  m_tolerance = new QLineEdit(qs(kDefaultVolumeTolerance), m_volumeRow);
   m_tolerance->setObjectName("Txt_Tolerance");
   m_tolerance->setMaximumWidth(60);
   row->addWidget(m_tolerance);
@@ -170,9 +147,13 @@ QWidget* Frm_Resize_Wiz::buildScaleTypePage() {
   v->addStretch(1);
   m_instruct[4]->hide();
   m_volumeRow->hide();
-  // Next waits for a volume; what it holds is checked when Next is pressed.
   connect(m_volume, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (m_page == 0 && m_scaleType[1]->isChecked()) setButton(kNext, !text.trimmed().isEmpty());
+    if (!m_flow) return;
+    m_flow->setVolumeText(text.toStdString());
+    showButtons();
+  });
+  connect(m_tolerance, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (m_flow) m_flow->setToleranceText(text.toStdString());
   });
   return page;
 }
@@ -187,8 +168,10 @@ QWidget* Frm_Resize_Wiz::buildDimensionsPage() {
   for (int i = 0; i < 4; ++i) {
     m_dims[at(i)] = new QCheckBox(kDimensionCaptions[i], page);
     m_dims[at(i)]->setObjectName(QString("Chk_Dim_%1").arg(i));
-    connect(m_dims[at(i)], &QCheckBox::toggled, this, [this] {
-      if (!m_loading) dimensionClicked();
+    connect(m_dims[at(i)], &QCheckBox::toggled, this, [this, i](bool on) {
+      if (m_loading || !m_flow) return;
+      m_flow->setDimensionChecked(kListOrder[i], on);
+      showButtons();
     });
     v->addWidget(m_dims[at(i)]);
   }
@@ -234,7 +217,11 @@ QWidget* Frm_Resize_Wiz::buildMethodPage() {
     m_values[at(i)]->setEnabled(false);
     row->addWidget(m_values[at(i)], 1);
     v->addLayout(row);
-    connect(m_values[at(i)], &QLineEdit::textChanged, this, [this, i] { valueEdited(i); });
+    // Kept quietly while typing; an unreadable value is reported at Next or
+    // Finish.
+    connect(m_values[at(i)], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+      if (!m_loading && m_flow) m_flow->editValue(i, text.toStdString());
+    });
   }
   connect(m_methodGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on && !m_loading) methodClicked(id);
@@ -243,11 +230,11 @@ QWidget* Frm_Resize_Wiz::buildMethodPage() {
   return page;
 }
 
-units::DisplayUnits Frm_Resize_Wiz::units() const {
-  return static_cast<units::DisplayUnits>(m_shell.displayUnits());
+void Frm_Resize_Wiz::showButtons() {
+  m_buttons[kBack]->setEnabled(m_flow && m_flow->backEnabled());
+  m_buttons[kNext]->setEnabled(m_flow && m_flow->nextEnabled());
+  m_buttons[kFinish]->setEnabled(m_flow && m_flow->finishEnabled());
 }
-
-void Frm_Resize_Wiz::setButton(Button b, bool on) { m_buttons[at(b)]->setEnabled(on); }
 
 void Frm_Resize_Wiz::clearOptions(QButtonGroup* group) {
   const bool loading = m_loading;
@@ -258,118 +245,146 @@ void Frm_Resize_Wiz::clearOptions(QButtonGroup* group) {
   m_loading = loading;
 }
 
-void Frm_Resize_Wiz::showPicture(bool front) {
+void Frm_Resize_Wiz::showPicture() {
+  const auto dimension = m_flow ? m_flow->picture() : std::nullopt;
+  const bool front = dimension.has_value();
   const bool changed = m_picture->isVisibleTo(this) != front;
   m_picture->setVisible(front);
   if (changed) adjustSize();
-  if (front && !m_selected.empty()) m_picture->setPixmap(dimensionPicture(current().dimension()));
+  if (front) m_picture->setPixmap(dimensionPicture(*dimension));
+}
+
+void Frm_Resize_Wiz::report(const ResizeRefusal& refusal) {
+  m_prompts->ask({refusal.message.title, refusal.message.message,
+                  static_cast<Buttons>(designer::Button::Ok), MessageIcon::Exclamation});
+  if (refusal.box == ResizeBox::Volume) m_volume->setFocus();
+  if (refusal.box == ResizeBox::Tolerance) m_tolerance->setFocus();
 }
 
 // ---------------------------------------------------------------------------
-// The scale type page.
+// The pages.
 
-void Frm_Resize_Wiz::chooseScaleType(int type) {
-  const bool volume = type == 1;
+void Frm_Resize_Wiz::showPage() {
+  showButtons();
+  if (!m_flow) return;
+  switch (m_flow->page()) {
+    case ResizePage::ScaleType:
+      m_pages->setCurrentWidget(m_scaleTypePage);
+      break;
+    case ResizePage::Dimensions:
+      m_pages->setCurrentWidget(m_dimensionsPage);
+      break;
+    case ResizePage::Point:
+    case ResizePage::VolumeDimension:
+      showPointPage();
+      m_pages->setCurrentWidget(m_pointPage);
+      break;
+    case ResizePage::Method:
+      showMethodPage();
+      m_pages->setCurrentWidget(m_methodPage);
+      break;
+  }
+  showPicture();
+}
+
+void Frm_Resize_Wiz::showPointPage() {
+  m_loading = true;
+  m_instruct[1]->setText(qs(m_flow->pointQuestion()));
+  const auto options = m_flow->pointOptions();
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    m_points[i]->setText(qs(options[i].caption));
+    m_points[i]->setEnabled(options[i].enabled);
+    m_points[i]->setVisible(options[i].visible);
+  }
+  const int checked = m_flow->checkedPoint();
+  if (checked >= 0) {
+    m_points[at(checked)]->setChecked(true);
+  } else {
+    clearOptions(m_pointGroup);
+  }
+  m_loading = false;
+}
+
+void Frm_Resize_Wiz::showMethodPage() {
+  m_loading = true;
+  m_instruct[2]->setText(qs(m_flow->methodDescription()));
+  const ResizeMethodBoxes boxes = m_flow->methodBoxes();
+  for (std::size_t i = 0; i < m_values.size(); ++i) {
+    m_values[i]->setText(qs(boxes.texts[i]));
+    m_values[i]->setEnabled(boxes.enabled[i]);
+  }
+  if (boxes.method >= 0) {
+    m_methods[at(boxes.method)]->setChecked(true);
+    QLineEdit* box = m_values[at(boxes.method)];
+    box->setFocus();
+    box->selectAll();
+  } else {
+    clearOptions(m_methodGroup);
+  }
+  m_loading = false;
+}
+
+// ---------------------------------------------------------------------------
+// What the user does.
+
+void Frm_Resize_Wiz::chooseScaleType(ResizeScaleType type) {
+  if (!m_flow) return;
+  m_flow->chooseScaleType(type);
+  const bool volume = type == ResizeScaleType::Volume;
   m_instruct[4]->setVisible(volume);
   m_volumeRow->setVisible(volume);
   adjustSize();
-  if (!volume) {
-    setButton(kNext, true);
-    return;
+  if (volume) {
+    m_instruct[4]->setText(qs(m_flow->volumeInstruction()));
+    m_volume->setEnabled(true);
+    m_volume->setFocus();
   }
-  board::BoardRecord present = m_copy;
-  char litres[32];
-  std::snprintf(litres, sizeof litres, "%.1f", shapelib::QuickVolume(present));
-  m_instruct[4]->setText(QString("The present volume of the board is %1 litres. Please enter the "
-                                 "volume you wish to achieve")
-                             .arg(litres));
-  m_volume->setEnabled(true);
-  m_volume->setFocus();
-  setButton(kNext, !m_volume->text().trimmed().isEmpty());
+  showButtons();
 }
 
-bool Frm_Resize_Wiz::readVolume(double& litres, double& tolerance) {
-  const auto volume = positiveNumber(m_volume->text());
-  const auto within = positiveNumber(m_tolerance->text());
-  if (!volume || !within) {
-    m_prompts->ask({std::string(scaling::kScalingWarningTitle),
-                    std::string(volume ? scaling::kToleranceAboveZero : scaling::kVolumeAboveZero),
-                    static_cast<Buttons>(designer::Button::Ok), MessageIcon::Exclamation});
-    (volume ? m_tolerance : m_volume)->setFocus();
-    return false;
-  }
-  litres = *volume;
-  tolerance = *within;
-  return true;
+void Frm_Resize_Wiz::pointClicked(int option) {
+  if (m_flow && m_flow->choosePoint(option)) showButtons();
 }
 
-// ---------------------------------------------------------------------------
-// The buttons.
+void Frm_Resize_Wiz::methodClicked(int method) {
+  if (!m_flow) return;
+  m_flow->chooseMethod(method, m_values[at(method)]->text().toStdString());
+  const ResizeMethodBoxes boxes = m_flow->methodBoxes();
+  for (std::size_t i = 0; i < m_values.size(); ++i) m_values[i]->setEnabled(boxes.enabled[i]);
+  QLineEdit* box = m_values[at(method)];
+  box->setFocus();
+  box->selectAll();
+  showButtons();
+}
 
 void Frm_Resize_Wiz::back() {
-  if (m_volumePath) {
-    m_volumePath = false;
-    m_page = 0;
-  } else if (m_page == 3 && m_dims[0]->isChecked()) {
-    m_page = 1;
-  } else {
-    m_page = std::max(0, m_page - 1);
-  }
-  if (m_page == 0) setButton(kBack, false);
-  m_lastPage = false;
-  setButton(kFinish, false);
-  setButton(kNext, true);
+  if (!m_flow) return;
+  m_flow->back();
   showPage();
 }
 
 void Frm_Resize_Wiz::next() {
-  if (m_page == 0 && m_scaleType[1]->isChecked()) {
-    double litres = 0, tolerance = 0;
-    if (!readVolume(litres, tolerance)) return;
-    showVolumeChoice();
+  if (!m_flow) return;
+  if (const auto refusal = m_flow->next()) {
+    report(*refusal);
     return;
   }
-  // A method page is left only with a value that can be applied.
-  if (m_pages->currentWidget() == m_methodPage && reportProblem(current())) return;
-  setButton(kNext, false);
-  setButton(kBack, true);
-  ++m_page;
   showPage();
 }
 
 void Frm_Resize_Wiz::finish() {
-  if (m_volumePath) {
-    fitVolume();
+  if (!m_flow) return;
+  if (const auto refusal = m_flow->finishRefusal()) {
+    report(*refusal);
     return;
   }
-  for (std::size_t k = 0; k < m_selected.size(); ++k) {
-    if (reportProblem(scaleInfo(m_selected[k]))) return;
-  }
-  m_page = 999;
-  showPage();
-}
-
-void Frm_Resize_Wiz::cancel() {
-  // The wizard changes the board only at Finish; should it differ from the
-  // copy all the same, the copy is put back.
-  restoreCopy();
-  m_finishing = true;
-  QDialog::reject();
-}
-
-void Frm_Resize_Wiz::restoreCopy() {
-  board::BoardRecord* board = m_shell.session().currentBoard();
-  if (!board || *board == m_copy) return;
-  *board = m_copy;
-  m_shell.refresh({true, kRefreshPanels | kRefreshView | kRefreshFigures});
+  apply();
 }
 
 void Frm_Resize_Wiz::reject() {
-  // Escape and the close box cancel; losing the activation only closes.
-  if (!m_finishing) {
-    cancel();
-    return;
-  }
+  // Escape, the close box and Cancel end the wizard; it changed nothing, so
+  // nothing needs putting back. Losing the activation only closes.
+  m_finishing = true;
   QDialog::reject();
 }
 
@@ -385,238 +400,42 @@ bool Frm_Resize_Wiz::event(QEvent* e) {
   return QDialog::event(e);
 }
 
-bool Frm_Resize_Wiz::reportProblem(const ScaleInfo& info) {
-  const auto problem = info.problem();
-  if (!problem) return false;
-  m_prompts->ask({problem->title, problem->message, static_cast<Buttons>(designer::Button::Ok),
-                  MessageIcon::Exclamation});
-  return true;
-}
-
 // ---------------------------------------------------------------------------
-// The measurement path.
+// Finish: the session makes the change; the volume fit shows its progress.
 
-void Frm_Resize_Wiz::dimensionClicked() {
-  setButton(kBack, true);
-  bool any = false;
-  for (QCheckBox* box : m_dims) any = any || box->isChecked();
-  setButton(kNext, any);
-}
-
-void Frm_Resize_Wiz::updateSelected() {
-  for (int i = 0; i < 4; ++i) {
-    const ScaleDimension d = kListOrder[i];
-    const auto found = std::find(m_selected.begin(), m_selected.end(), d);
-    if (m_dims[at(i)]->isChecked() && found == m_selected.end()) m_selected.push_back(d);
-    if (!m_dims[at(i)]->isChecked() && found != m_selected.end()) m_selected.erase(found);
-  }
-  // The length has no point page: it always comes first.
-  const auto length = std::find(m_selected.begin(), m_selected.end(), ScaleDimension::Length);
-  if (length != m_selected.end()) std::rotate(m_selected.begin(), length, length + 1);
-}
-
-void Frm_Resize_Wiz::showPage() {
-  if (m_page == 999) {
-    applyMeasurements();
-    return;
-  }
-  if (m_page == 0) {
-    m_pages->setCurrentWidget(m_scaleTypePage);
-    showPicture(false);
-    return;
-  }
-  if (m_page == 1) {
-    m_pages->setCurrentWidget(m_dimensionsPage);
-    bool any = false;
-    for (QCheckBox* box : m_dims) any = any || box->isChecked();
-    setButton(kNext, any);
-    showPicture(false);
-    return;
-  }
-  if (m_page == 2) {
-    updateSelected();
-    if (m_selected.empty()) {
-      m_page = 1;
-      showPage();
-      return;
-    }
-    m_current = 0;
-    if (m_selected.front() == ScaleDimension::Length) m_page = 3;
-  }
-  const std::size_t k = static_cast<std::size_t>(m_page / 2);  // entry k, counted from 1
-  if (k < 1 || k > m_selected.size()) return;
-  m_current = k - 1;
-  const bool pointPage = m_page % 2 == 0;
-  m_lastPage = !pointPage && m_selected.size() == k;
-  ScaleInfo& info = current();
-  m_pages->setCurrentWidget(pointPage ? m_pointPage : m_methodPage);
-  display(info);
-  if (pointPage) {
-    setButton(kNext, info.pointSet());
-  } else {
-    setButton(kNext, !m_lastPage && info.methodSet());
-    setButton(kFinish, m_lastPage && info.methodSet());
-  }
-  showPicture(true);
-}
-
-void Frm_Resize_Wiz::display(ScaleInfo& info) {
-  m_loading = true;
-  const bool length = info.dimension() == ScaleDimension::Length;
-  if (!length) {
-    for (int i = 0; i < scaling::kPointOptions; ++i) {
-      QRadioButton* option = m_points[at(i)];
-      option->setText(qs(info.heading(i)));
-      option->setEnabled(info.optionEnabled(i));
-      option->setVisible(info.optionVisible(i));
-    }
-  }
-  m_instruct[1]->setText(qs(info.question()));
-  m_instruct[2]->setText(QString::fromStdString(info.description(units())));
-  if (info.pointSet()) {
-    const QString present = QString::fromStdString(info.presentText(units()));
-    if (!info.methodSet()) {
-      m_values[0]->setText("100");
-      m_values[1]->setText(present);
-      for (QLineEdit* box : m_values) box->setEnabled(false);
-      clearOptions(m_methodGroup);
-    } else if (info.isMethod(scaling::kMethodPercentage)) {
-      m_values[0]->setText(QString::fromStdString(info.percentageText()));
-      m_values[1]->setText(present);
-      m_values[0]->setEnabled(true);
-      m_values[1]->setEnabled(false);
-      m_methods[0]->setChecked(true);
-    } else {
-      m_values[0]->setText("100");
-      m_values[1]->setText(QString::fromStdString(info.measurementText(units())));
-      m_values[0]->setEnabled(false);
-      m_values[1]->setEnabled(true);
-      m_methods[1]->setChecked(true);
-    }
-    if (info.methodSet()) {
-      QLineEdit* box = m_values[at(info.method())];
-      box->setFocus();
-      box->selectAll();
-    }
-    if (!length) m_points[at(info.point())]->setChecked(true);
-  } else if (!length) {
-    clearOptions(m_pointGroup);
-  }
-  m_loading = false;
-}
-
-void Frm_Resize_Wiz::pointClicked(int option) {
-  if (m_volumePath) {
-    m_volumeDimension = option;
-    setButton(kBack, true);
-    setButton(kFinish, true);
-    setButton(kNext, false);
-    return;
-  }
-  if (m_selected.empty() || !current().setPoint(option)) return;
-  setButton(kBack, true);
-  setButton(kNext, true);
-}
-
-void Frm_Resize_Wiz::methodClicked(int method) {
-  if (m_selected.empty()) return;
-  current().setMethod(method, m_values[at(method)]->text().toStdString());
-  m_values[at(1 - method)]->setEnabled(false);
-  QLineEdit* box = m_values[at(method)];
-  box->setEnabled(true);
-  box->setFocus();
-  box->selectAll();
-  if (!m_lastPage) {
-    setButton(kBack, true);
-    setButton(kNext, true);
-  } else {
-    setButton(kFinish, true);
-  }
-}
-
-void Frm_Resize_Wiz::valueEdited(int method) {
-  if (m_loading || m_selected.empty() || m_volumePath) return;
-  ScaleInfo& info = current();
-  // Kept quietly while typing; an unreadable value is reported at Next or
-  // Finish.
-  if (info.isMethod(method)) info.setMethod(method, m_values[at(method)]->text().toStdString());
-}
-
-void Frm_Resize_Wiz::applyMeasurements() {
-  std::vector<ScaleStep> steps;
-  for (const ScaleDimension d : m_selected) steps.push_back({d, scaleInfo(d).value()});
+void Frm_Resize_Wiz::apply() {
   m_finishing = true;
-  hide();
-  const board::BoardRecord before = *m_shell.session().currentBoard();
-  m_shell.refresh(m_shell.session().resizeBoard(steps));
-  showSummary(before);
-  accept();
-}
-
-// ---------------------------------------------------------------------------
-// The volume path.
-
-void Frm_Resize_Wiz::showVolumeChoice() {
-  m_volumePath = true;
-  m_volumeDimension = -1;
-  m_page = 1;
-  m_instruct[1]->setText(
-      "Please choose a set of dimensions that you want to change to get this volume.");
-  for (int i = 0; i < scaling::kPointOptions; ++i) {
-    QRadioButton* option = m_points[at(i)];
-    option->setVisible(i < 3);
-    if (i < 3) {
-      option->setText(kDimensionCaptions[i]);
-      option->setEnabled(true);
-    }
+  scaling::FitProgress progress;
+  if (m_flow->page() == ResizePage::VolumeDimension) {
+    m_pages->setEnabled(false);
+    for (QPushButton* b : m_buttons) b->setEnabled(false);
+    m_progress->setRange(0, scaling::VolumeFitOptions{}.maxIterations);
+    m_progress->setValue(0);
+    m_progress->show();
+    progress = [this](int iteration, int most) {
+      m_progress->setMaximum(most);
+      m_progress->setValue(iteration);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+  } else {
+    hide();
   }
-  clearOptions(m_pointGroup);
-  showPicture(false);
-  m_pages->setCurrentWidget(m_pointPage);
-  setButton(kFinish, false);
-  m_lastPage = true;
-  setButton(kNext, false);
-  setButton(kBack, true);
+  const Shown shown = m_flow->apply(m_shell.session(), progress);
+  hide();
+  if (shown.done) {
+    m_shell.refresh(shown);
+    showSummary();
+  }
+  accept();
 }
 
 // The wizard ends by saying what it changed, so the shaper sees the new
 // figures against the old without looking for them in the panels.
-void Frm_Resize_Wiz::showSummary(const board::BoardRecord& before) {
-  const board::BoardRecord* after = m_shell.session().currentBoard();
-  if (!after) return;
-  const std::string text = scaling::resizeSummary(
-      before, *after, static_cast<units::DisplayUnits>(m_shell.displayUnits()));
+void Frm_Resize_Wiz::showSummary() {
+  const std::string text = m_flow->summary(m_shell.session());
+  if (text.empty()) return;
   m_shell.prompter().message(windowTitle(), QString::fromStdString(text), QMessageBox::Ok,
                              qt::Icon::Information);
-}
-
-void Frm_Resize_Wiz::fitVolume() {
-  double litres = 0, tolerance = 0;
-  if (m_volumeDimension < 0 || !readVolume(litres, tolerance)) return;
-  m_finishing = true;
-  m_pages->setEnabled(false);
-  for (QPushButton* b : m_buttons) b->setEnabled(false);
-  m_progress->setRange(0, scaling::VolumeFitOptions{}.maxIterations);
-  m_progress->setValue(0);
-  m_progress->show();
-  const auto progress = [this](int iteration, int most) {
-    m_progress->setMaximum(most);
-    m_progress->setValue(iteration);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
-  const board::BoardRecord before = *m_shell.session().currentBoard();
-  const Shown shown = m_shell.session().fitVolume(
-      litres, static_cast<ScaleDimension>(m_volumeDimension), tolerance, progress);
-  m_progress->setValue(m_progress->maximum());
-  hide();
-  if (shown.done) {
-    m_shell.refresh(shown);
-    showSummary(before);
-  } else {
-    // The fit works on copies; the board is as the wizard found it.
-    restoreCopy();
-  }
-  accept();
 }
 
 }  // namespace kor::designer

@@ -3,19 +3,18 @@
 // board in a few pages, by measurements (one or more of length, width,
 // thickness and rocker lift, each by a percentage or to a new measurement at
 // a station the user picks) or to a volume (by length, width or thickness).
-// It changes nothing until Finish: the measurement path then applies every
+// It shows a ResizeWizardFlow (core/designer), which holds the pages, the
+// choices and the rules, and forwards every click and typed text to it. It
+// changes nothing until Finish: the measurement path then applies every
 // chosen change as one step, the volume path runs the volume fit with a
-// progress bar. Typed values are kept quietly while typing and reported at
-// Next or Finish. It closes when the activation moves to another of the
+// progress bar. It closes when the activation moves to another of the
 // designer's windows; its own boxes do not count.
 
 #include <QDialog>
 #include <array>
 #include <memory>
-#include <vector>
 
-#include "core/board/board_record.h"
-#include "core/scaling/scale_info.h"
+#include "core/designer/resize_wizard_flow.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -37,12 +36,8 @@ class Frm_Resize_Wiz : public QDialog {
   explicit Frm_Resize_Wiz(DesignShell& shell, QWidget* parent = nullptr);
   ~Frm_Resize_Wiz() override;
 
-  // The wizard's choices for one dimension (the length, width, thickness
-  // and rocker lift objects).
-  scaling::ScaleInfo& scaleInfo(scaling::ScaleDimension d) {
-    return *m_infos[static_cast<std::size_t>(d)];
-  }
-  int page() const { return m_page; }
+  // The wizard's pages and choices; none when no board was open.
+  const ResizeWizardFlow* flow() const { return m_flow.get(); }
 
   void reject() override;
 
@@ -56,42 +51,26 @@ class Frm_Resize_Wiz : public QDialog {
   QWidget* buildPointPage();
   QWidget* buildMethodPage();
 
-  void chooseScaleType(int type);
-  void dimensionClicked();
+  void chooseScaleType(ResizeScaleType type);
   void pointClicked(int option);
   void methodClicked(int method);
-  void valueEdited(int method);
   void back();
   void next();
   void finish();
-  void cancel();
-  void restoreCopy();
 
   void showPage();
-  void showVolumeChoice();
-  void updateSelected();
-  void display(scaling::ScaleInfo& info);
-  void showPicture(bool front);
+  void showPointPage();
+  void showMethodPage();
+  void showButtons();
+  void showPicture();
   void clearOptions(QButtonGroup* group);
-  bool reportProblem(const scaling::ScaleInfo& info);
-  bool readVolume(double& litres, double& tolerance);
-  void showSummary(const board::BoardRecord& before);
-  void fitVolume();
-  void applyMeasurements();
-  void setButton(Button b, bool on);
-  scaling::ScaleInfo& current() { return scaleInfo(m_selected[m_current]); }
-  units::DisplayUnits units() const;
+  void report(const ResizeRefusal& refusal);
+  void apply();
+  void showSummary();
 
   DesignShell& m_shell;
   std::unique_ptr<WindowPrompts> m_prompts;
-  board::BoardRecord m_copy;
-  std::array<std::unique_ptr<scaling::ScaleInfo>, 4> m_infos;
-  std::vector<scaling::ScaleDimension> m_selected;  // the measurement path's list
-  std::size_t m_current = 0;
-  int m_page = 0;
-  bool m_lastPage = false;
-  bool m_volumePath = false;
-  int m_volumeDimension = -1;
+  std::unique_ptr<ResizeWizardFlow> m_flow;
   bool m_finishing = false;
   bool m_loading = false;
 

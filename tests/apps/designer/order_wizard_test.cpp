@@ -122,7 +122,8 @@ class OrderWizardTest : public QObject {
     QPrinter printer;
     Frm_Order wizard(mf, printer);
     wizard.show();
-    wizard.typeOption(printing::OrderFormType::Summary)->click();
+    // Selected as the keyboard or an assistive tool selects it, without a click.
+    wizard.typeOption(printing::OrderFormType::Summary)->setChecked(true);
     wizard.nextButton()->click();
     QCOMPARE(wizard.detailLabel(0)->text(), QString("Category"));
     for (int i = 3; i < printing::kOrderBoxCount; ++i) {

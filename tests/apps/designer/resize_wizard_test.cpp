@@ -110,17 +110,17 @@ class ResizeWizardTest : public QObject {
     click(wizard, "Chk_Dim_1");  // Width, then Length: the length still comes first
     click(wizard, "Chk_Dim_0");
     click(wizard, "Command1_1");
-    QCOMPARE(wizard.page(), 3);
+    QVERIFY(wizard.flow()->page() == ResizePage::Method);
     QVERIFY(child<QLabel>(wizard, "Instruct_2")->text().startsWith("The current length"));
     click(wizard, "Opt_Method_1");
     child<QLineEdit>(wizard, "Txt_Value_1")->setText("7ft 2in");
     click(wizard, "Command1_1");
-    QCOMPARE(wizard.page(), 4);
+    QVERIFY(wizard.flow()->page() == ResizePage::Point);
     QVERIFY(!child<QRadioButton>(wizard, "Opt_Point_5")->isVisibleTo(&wizard));
     QVERIFY(!child<QRadioButton>(wizard, "Opt_Point_4")->isEnabled());  // the bow has no width
     click(wizard, "Opt_Point_2");
     click(wizard, "Command1_1");
-    QCOMPARE(wizard.page(), 5);
+    QVERIFY(wizard.flow()->page() == ResizePage::Method);
     QVERIFY(child<QLabel>(wizard, "Instruct_2")->text().contains("mid point is"));
     QVERIFY(!child<QPushButton>(wizard, "Command1_2")->isEnabled());
     click(wizard, "Opt_Method_0");

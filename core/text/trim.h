@@ -1,0 +1,17 @@
+#pragma once
+// Typed text without the blanks around it, as a box's trimmed text.
+
+#include <string>
+#include <string_view>
+
+namespace kor::text {
+
+inline std::string trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kBlanks);
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace kor::text
