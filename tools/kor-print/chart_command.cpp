@@ -6,7 +6,7 @@
 #include "apps/common/picture_printout.h"
 #include "apps/designer/analysis/frm_chart.h"
 #include "core/analysis/chart_data.h"
-#include "core/board/board_file.h"
+#include "tools/kor-print/print_verb.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
 
@@ -47,11 +47,8 @@ int runChartCommand(const std::vector<std::string>& args, std::ostream& out, std
     return kExitUsage;
   }
   const std::filesystem::path in(inFile), outPath(outFile);
-  const auto record = board::LoadBoardFile(in);
-  if (!record) {
-    err << "kor-print: " << in.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  const auto record = loadPrintedBoard(in, err);
+  if (!record) return kExitFailed;
   const auto units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
   const auto data = analysis::boardChart(*kind, *record, kSamples, units);
   if (!data) {
@@ -64,15 +61,12 @@ int runChartCommand(const std::vector<std::string>& args, std::ostream& out, std
   form.resize(kWindowWidth, kWindowHeight);
   form.show();
   form.showChart(*data);
-  const Status written = qt::writeChartPdf(
-      outPath, data->title,
-      [&form](QPainter& painter, const QRectF& box) { form.paintChart(painter, box); },
-      printing::defaultPrinterSetup(printing::kPrintShape));
-  if (!written) {
-    err << "kor-print: " << outPath.string() << ": " << written.error().message << "\n";
-    return kExitFailed;
-  }
-  return kExitOk;
+  return writtenExitCode(
+      qt::writeChartPdf(
+          outPath, data->title,
+          [&form](QPainter& painter, const QRectF& box) { form.paintChart(painter, box); },
+          printing::defaultPrinterSetup(printing::kPrintShape)),
+      outPath, err);
 }
 
 }  // namespace kor::tool

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "apps/common/picture_printout.h"
-#include "core/board/board_file.h"
 #include "core/view3d/board_model.h"
 #include "core/view3d/sample_board.h"
 #include "core/view3d/shaded_view.h"
+#include "tools/kor-print/print_verb.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
 
@@ -42,11 +42,8 @@ int runView3DCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitUsage;
   }
   const std::filesystem::path in(inFile), outPath(outFile);
-  const auto record = board::LoadBoardFile(in);
-  if (!record) {
-    err << "kor-print: " << in.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  const auto record = loadPrintedBoard(in, err);
+  if (!record) return kExitFailed;
   const auto tables = view3d::SampleBoard3D(*record, detail);
   if (!tables) {
     err << "kor-print: " << in.string() << ": " << tables.error().message << "\n";
@@ -60,13 +57,9 @@ int runView3DCommand(const std::vector<std::string>& args, std::ostream& out, st
   const auto units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
   const printing::View3DPage page =
       printing::view3dPage(*record, units, kPictureWidth, kPictureHeight);
-  if (const Status written = qt::writeView3DPdf(outPath, page, picture,
-                                                printing::defaultPrinterSetup(printing::kPrint3D));
-      !written) {
-    err << "kor-print: " << outPath.string() << ": " << written.error().message << "\n";
-    return kExitFailed;
-  }
-  return kExitOk;
+  return writtenExitCode(
+      qt::writeView3DPdf(outPath, page, picture, printing::defaultPrinterSetup(printing::kPrint3D)),
+      outPath, err);
 }
 
 }  // namespace kor::tool

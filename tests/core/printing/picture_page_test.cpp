@@ -17,10 +17,8 @@ namespace {
 
 using canvas::DrawnFigure;
 using testing::RecordingPages;
-
-// A4 portrait at 300 dpi with a quarter-inch margin all round.
-constexpr int kWidth = 2331, kHeight = 3358;
-constexpr double kDpi = 300;
+constexpr int kWidth = testing::kA4Width, kHeight = testing::kA4Height;
+constexpr double kDpi = testing::kA4Dpi;
 
 std::optional<RecordingPages::Placed> placed(const RecordingPages& pages, Picture which) {
   if (pages.placed().empty()) return std::nullopt;
