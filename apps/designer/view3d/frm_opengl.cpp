@@ -13,7 +13,6 @@
 #include "apps/common/picture_printout.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/view3d/texture_folder.h"
-#include "core/board/board_indices.h"
 #include "core/designer/ghost_model.h"
 #include "core/files/safe_file_writer.h"
 #include "core/units/length_format.h"
