@@ -38,6 +38,14 @@ void PainterPageCanvas::setPicture(kor::printing::Picture which, const QImage& i
   }
 }
 
+void PainterPageCanvas::setDrawing(kor::printing::Picture which, Drawing drawing) {
+  if (drawing) {
+    m_drawings[which] = std::move(drawing);
+  } else {
+    m_drawings.erase(which);
+  }
+}
+
 void PainterPageCanvas::fillRect(kor::canvas::Point topLeft, double width, double height,
                                  kor::canvas::Color color) {
   const kor::canvas::Point at = toDevice(topLeft);
@@ -47,9 +55,16 @@ void PainterPageCanvas::fillRect(kor::canvas::Point topLeft, double width, doubl
 
 void PainterPageCanvas::picture(kor::printing::Picture which, kor::canvas::Point topLeft,
                                 double width, double height) {
+  const kor::canvas::Point at = toDevice(topLeft);
+  if (const auto drawing = m_drawings.find(which); drawing != m_drawings.end()) {
+    m_painter.save();
+    m_painter.resetTransform();
+    drawing->second(m_painter, QRectF(at.x, at.y, width, height));
+    m_painter.restore();
+    return;
+  }
   const auto found = m_pictures.find(which);
   if (found == m_pictures.end()) return;
-  const kor::canvas::Point at = toDevice(topLeft);
   m_painter.resetTransform();
   m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   m_painter.drawImage(QRectF(at.x, at.y, width, height), found->second);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <functional>
 #include <map>
 
 #include "core/printing/page_canvas.h"
@@ -27,6 +28,10 @@ class PainterPageCanvas : public kor::printing::PageCanvas {
 
   // The picture drawn for `which`; the program's logo is there from the start.
   void setPicture(kor::printing::Picture which, const QImage& image);
+  // A picture painted rather than copied (a chart stays lines and words):
+  // told the painter and the box, in device pixels. It wins over an image.
+  using Drawing = std::function<void(QPainter& painter, const QRectF& box)>;
+  void setDrawing(kor::printing::Picture which, Drawing drawing);
 
   bool newPage() override;
   double pixelsPerCmX() const override;
@@ -55,6 +60,7 @@ class PainterPageCanvas : public kor::printing::PageCanvas {
   QPagedPaintDevice* m_device;
   QPainter m_painter;
   std::map<kor::printing::Picture, QImage> m_pictures;
+  std::map<kor::printing::Picture, Drawing> m_drawings;
 };
 
 // The program's logo as a picture: the 3D view's deck logo art.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/printing/full_details_table.h"
-#include "core/printing/program_logo.h"
+#include "core/printing/page_logo.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/draw_curves.h"
 #include "core/shapelib/draw_flat_areas.h"
@@ -14,8 +14,6 @@ namespace kor::printing {
 namespace {
 
 constexpr const char* kFontFamily = "Verdana";
-constexpr double kLogoWidthInches = 3;  // the program's logo above the header text
-constexpr double kLogoHeightInches = 0.5233 * 3;
 constexpr double kSandwichMinimum = 0.1;  // cm; thinner layers draw no inner lines
 
 // Print columns are counted in widths of a digit from the left edge, 1-based.
@@ -192,10 +190,8 @@ double templateLength(PrintoutKind kind, const board::BoardRecord& board) {
 double drawPrintoutHeader(PageCanvas& canvas, const PrintoutHeader& header) {
   canvas.setWindowOrigin(0, 0);
   canvas.setTextColor(canvas::colors::kBlack);
-  const double logoHeight = kLogoHeightInches * 2.54 * canvas.pixelsPerCmY();
-  drawProgramLogo(canvas, {10, 0}, kLogoWidthInches * 2.54 * canvas.pixelsPerCmX(), logoHeight);
   setPrintoutFont(canvas, 14, true);
-  double y = logoHeight + 50;
+  double y = placeLogo(canvas, 0) + 50;
   y += 2 * canvas.lineHeight();
   canvas.text({0, y}, header.title);
   y += canvas.lineHeight();

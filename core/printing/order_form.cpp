@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/printing/program_logo.h"
+#include "core/printing/page_logo.h"
 #include "core/printing/text_wrap.h"
 #include "core/shapelib/board_integrals.h"
 #include "core/shapelib/board_shape.h"
@@ -26,9 +26,7 @@ constexpr canvas::Color kLightBlue{0, 0, 255};  // the 16-colour palette's colou
 constexpr canvas::Color kBoxGrey{220, 220, 220};
 constexpr double kShopLogoWidth = 0.184;    // of the sheet's width
 constexpr double kShopLogoHeight = 0.0868;  // of the sheet's height
-constexpr double kProgramLogoInches = 1.5;
-constexpr double kLogoAspect = 0.5233;
-constexpr int kCustomerLines = 8;  // the summary pads its three to the order form's depth
+constexpr int kCustomerLines = 8;           // the summary pads its three to the order form's depth
 constexpr int kDimensionBoxLines = 11;
 
 void setFont(PageCanvas& canvas, bool bold) {
@@ -84,12 +82,7 @@ double drawLetterhead(PageCanvas& canvas, const OrderForm& form, const Sizes& s)
     canvas.picture(Picture::ShopLogo, {s.width - 5 * s.a - logoWidth, 2 * s.b}, logoWidth,
                    logoHeight);
   }
-  const double dpi = canvas.pixelsPerCmX() * 2.54;
-  const double programWidth = kProgramLogoInches * dpi;
-  const double programHeight = kLogoAspect * kProgramLogoInches * canvas.pixelsPerCmY() * 2.54;
-  drawProgramLogo(canvas, {(s.width - programWidth) / 2, 2 * s.b}, programWidth, programHeight);
-
-  double y = 2 * s.b + programHeight;
+  double y = placeLogo(canvas, 2 * s.b);
   setFont(canvas, true);
   const std::string& shopName = form.shop[company::kCompanyName];
   centred(canvas, y, shopName);

@@ -7,8 +7,10 @@
 
 namespace kor::printing {
 
-// The pictures a printout can place: the program's own logo and the shop's.
-enum class Picture { ProgramLogo, ShopLogo };
+// The pictures a printout can place: the program's own logo, the shop's, and
+// the figure a window handed in to be printed (the 3D view's rendering, the
+// chart).
+enum class Picture { ProgramLogo, ShopLogo, Figure };
 
 class PageCanvas : public canvas::Canvas {
  public:

@@ -1,15 +1,17 @@
 // kor-print: the board's printouts as PDF files, and its pictures as PNG
 // files, from the command line.
-#include <QGuiApplication>
+#include <QApplication>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/kor-print/chart_command.h"
 #include "tools/kor-print/order_command.h"
 #include "tools/kor-print/picture_command.h"
 #include "tools/kor-print/template_command.h"
 #include "tools/kor-print/thumbnail_command.h"
+#include "tools/kor-print/view3d_command.h"
 
 namespace {
 
@@ -24,21 +26,26 @@ constexpr const char* kUsage =
     "                       [--box TEXT]...\n"
     "       kor-print draw FILE --plan|--foil|--rail X OUT.png [--width 1600] [--height 600]\n"
     "                      [--bevels] [--analysis] [--imperial]\n"
-    "       kor-print thumbnail FILE OUT.png [--size 256]\n";
+    "       kor-print thumbnail FILE OUT.png [--size 256]\n"
+    "       kor-print view3d FILE OUT.pdf [--view default|top|side|tail] [--detail 1|3|5]\n"
+    "                        [--imperial]\n"
+    "       kor-print chart FILE OUT.pdf [--chart volume|area|weight|proportions] [--imperial]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // No window is shown: without a display, draw off screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // The chart verb lays out the designer's chart widgets.
+  QApplication app(argc, argv);
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 1 && (words.front() == "--help" || words.front() == "-h")) {
     std::cout << kUsage << "\n  kor-print <command> --help     the options of one command\n";
     return 0;
   }
-  if (words.empty() || (words.front() != "template" && words.front() != "order" &&
-                        words.front() != "draw" && words.front() != "thumbnail")) {
+  if (words.empty() ||
+      (words.front() != "template" && words.front() != "order" && words.front() != "draw" &&
+       words.front() != "thumbnail" && words.front() != "view3d" && words.front() != "chart")) {
     std::cerr << kUsage;
     return 2;
   }
@@ -46,6 +53,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (words.front() == "order") return kor::tool::runOrderCommand(rest, std::cout, std::cerr);
     if (words.front() == "draw") return kor::tool::runPictureCommand(rest, std::cout, std::cerr);
+    if (words.front() == "view3d") return kor::tool::runView3DCommand(rest, std::cout, std::cerr);
+    if (words.front() == "chart") return kor::tool::runChartCommand(rest, std::cout, std::cerr);
     if (words.front() == "thumbnail") {
       return kor::tool::runThumbnailCommand(rest, std::cout, std::cerr);
     }

@@ -19,8 +19,8 @@
 #include <utility>
 
 #include "apps/common/image_file.h"
+#include "apps/common/picture_printout.h"
 #include "apps/designer/analysis/pie_legend.h"
-#include "apps/designer/shell/designer_icons.h"
 
 namespace kor::designer {
 
@@ -271,17 +271,12 @@ Status Frm_Chart::SaveGraph(const std::filesystem::path& path) {
 
 Status Frm_Chart::PrintGraph(QPrinter& printer) {
   if (!hasChart()) return Error{"There is no chart to print."};
-  QPainter painter;
-  if (!painter.begin(&printer)) return Error{"The printer could not be started."};
-  painter.setRenderHint(QPainter::LosslessImageRendering);
-  const QRectF page = painter.viewport();
-  // The logo, 1.5 inches wide, centred at the top.
-  const double dpi = printer.resolution();
-  const QSizeF logoSize(1.5 * dpi, 0.5233 * 1.5 * dpi);
-  const QRectF logo(page.center().x() - logoSize.width() / 2, 10, logoSize.width(),
-                    logoSize.height());
-  designerIcon("kor98").paint(&painter, logo.toRect());
-  const QRectF room(0, logo.bottom() + 10, page.width(), page.height() - logo.bottom() - 10);
+  return qt::printChart(printer,
+                        [this](QPainter& painter, const QRectF& box) { paintChart(painter, box); });
+}
+
+void Frm_Chart::paintChart(QPainter& painter, const QRectF& room) {
+  if (!hasChart() || room.isEmpty()) return;
   // The charts are laid out again at the room's proportions, as wide as on
   // the screen, so the printout fills the page with the fonts' screen sizes;
   // the screen's layout comes back afterwards.
@@ -318,8 +313,6 @@ Status Frm_Chart::PrintGraph(QPrinter& printer) {
   }
   m_charts->resize(onScreen);
   m_grid->activate();
-  if (!painter.end()) return Error{"The chart could not be printed."};
-  return Ok{};
 }
 
 }  // namespace kor::designer

@@ -38,9 +38,12 @@ class Frm_Chart : public QWidget {
   // The chart area as a picture at its size on the screen.
   QImage picture();
   Status SaveGraph(const std::filesystem::path& path);
-  // The logo centred at the top, the chart below it as large as the page
-  // allows, keeping its shape.
+  // The chart's sheet: the logo at the top, the chart filling the rest.
   Status PrintGraph(QPrinter& printer);
+  // Lays the charts out afresh for the box (as wide as on the screen, the
+  // box's shape) and paints them into it as lines and words, then gives the
+  // screen its layout back.
+  void paintChart(QPainter& painter, const QRectF& box);
 
  private:
   void clearCharts();

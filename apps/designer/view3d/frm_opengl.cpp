@@ -1,7 +1,6 @@
 #include "apps/designer/view3d/frm_opengl.h"
 
 #include <QBuffer>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,10 +10,9 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "apps/common/painter_page_canvas.h"
+#include "apps/common/picture_printout.h"
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/view3d/texture_folder.h"
-#include "core/board/board_indices.h"
 #include "core/designer/ghost_model.h"
 #include "core/files/safe_file_writer.h"
 #include "core/units/length_format.h"
@@ -195,63 +193,16 @@ Status Frm_OpenGL::saveBitmap(const std::filesystem::path& path) {
 bool Frm_OpenGL::printView(QPrinter& printer) {
   const board::BoardList::Slot* slot = m_shell.boards().current();
   if (!slot) return false;
-  const board::BoardRecord& board = slot->record;
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // A PDF stores the logo and the view with their exact pixels, not as JPEG:
-  // the flat white picture compresses smaller that way too.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
-  const QRectF page = painter.viewport();
-  QFont font("Verdana");
-  if (!QFontInfo(font).exactMatch()) font = QFont("Arial");
-  // The program's logo centred at the top, three text heights down.
-  const double logoBox = 0.5233 * 1.5 * printer.logicalDpiY();
-  const double logoTop = 3 * QFontMetricsF(font, &printer).height();
-  painter.drawImage(QRectF((page.width() - logoBox) / 2, logoTop, logoBox, logoBox),
-                    qt::programLogoImage());
-  double y = logoTop + logoBox;
-  auto centred = [&](const QString& text, int points, bool bold, bool underline) {
-    font.setPointSize(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, &printer);
-    painter.drawText(QRectF(0, y, page.width(), metrics.height()), Qt::AlignHCenter, text);
-    y += metrics.height();
-  };
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
-  auto length = [&](float value, units::LengthKind kind) {
-    return QString::fromStdString(units::FormatLength(units, kind, value));
-  };
-  centred(" ", 10, false, false);
-  centred("K.O.R. Designer '98' 3D View", 13, true, false);
-  centred(" ", 10, true, false);
-  centred(QString::fromStdString(board::getText(board.BoardName)).trimmed(), 10, true, true);
-  centred("Designed By: " + QString::fromStdString(board::designerName(board)), 10, false, false);
-  centred(" ", 10, false, false);
-  centred("Length: " + length(board.FoilPosition[board::kFoilBow], units::LengthKind::Long), 10,
-          false, false);
-  centred("Width: " + length(board.PlanWidth[board::kPlanMid], units::LengthKind::Short), 10, false,
-          false);
-  centred("Thickness: " + length(board.FoilThickness[2], units::LengthKind::Short), 10, false,
-          false);
-  y += 10;
-
-  // The view keeps its shape, as wide as the page allows and no taller than
-  // the room left; drawn offscreen, so the window's own frame is untouched.
+  // Drawn offscreen on white at twice the view's size, so the window's own
+  // picture is untouched and the print is sharp.
   const QSizeF viewSize = m_view->size();
-  QSizeF fitted(page.width() - 20,
-                (page.width() - 20) * viewSize.height() / std::max(1.0, viewSize.width()));
-  if (fitted.height() > page.height() - y)
-    fitted.scale(page.width() - 20, page.height() - y, Qt::KeepAspectRatio);
   const QSize pixels = (viewSize.toSize() * 2).boundedTo(QSize(3000, 3000));
   const QImage image = m_view->renderImage(pixels, Qt::white);
-  if (image.isNull() || fitted.isEmpty()) {
-    painter.end();
-    return false;
-  }
-  painter.drawImage(QRectF(QPointF((page.width() - fitted.width()) / 2, y), fitted), image);
-  return painter.end();
+  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  return qt::printView3D(
+             printer,
+             printing::view3dPage(slot->record, units, viewSize.width(), viewSize.height()), image)
+      .ok();
 }
 
 void Frm_OpenGL::saveSnapshot() {

@@ -8,6 +8,10 @@
 
 namespace kor::testing {
 
+// A4 portrait at 300 dpi with a quarter-inch margin all round, device pixels.
+inline constexpr int kA4Width = 2331, kA4Height = 3358;
+inline constexpr double kA4Dpi = 300;
+
 class RecordingPages : public printing::PageCanvas {
  public:
   // A sheet `width` x `height` pixels at `dpi` dots per inch.
