@@ -191,7 +191,7 @@ double drawPrintoutHeader(PageCanvas& canvas, const PrintoutHeader& header) {
   canvas.setWindowOrigin(0, 0);
   canvas.setTextColor(canvas::colors::kBlack);
   setPrintoutFont(canvas, 14, true);
-  double y = placeLogo(canvas, 0) + 50;
+  double y = placeLogo(canvas, 0, LogoPlacement::Banner) + 50;
   y += 2 * canvas.lineHeight();
   canvas.text({0, y}, header.title);
   y += canvas.lineHeight();

@@ -40,44 +40,49 @@ View3DPage wideView() {
   return view3dPage(board, units::DisplayUnits::Metric, 800, 500);
 }
 
-// Every printout puts the program's logo in the same place across the
-// sheet at the same size: the picture as high as the 1.5 inch box, the
-// box centred, whatever else the sheet holds.
-TEST(PageLogo, EveryPrintoutPlacesTheLogoTheSameWay) {
+// Every printout puts the program's logo through the one rule: the board
+// printouts as the 3 inch banner at the left, the others as the 1.5 inch
+// box centred across the sheet; the picture as high as the box, the name
+// beside it inside the box.
+TEST(PageLogo, EveryPrintoutPlacesTheLogoByItsPlacement) {
   board::BoardRecord board = kor::testing::shortboard();
   const struct {
     const char* name;
+    LogoPlacement placement;
     std::function<void(RecordingPages&)> print;
   } printouts[] = {
-      {"plan template",
+      {"plan template", LogoPlacement::Banner,
        [&](RecordingPages& p) {
          ASSERT_TRUE(printThirdScaleTemplate(p, board, PrintoutKind::PlanTemplate, {}));
        }},
-      {"full details", [&](RecordingPages& p) { ASSERT_TRUE(printFullDetails(p, board, {})); }},
-      {"order form",
+      {"full details", LogoPlacement::Banner,
+       [&](RecordingPages& p) { ASSERT_TRUE(printFullDetails(p, board, {})); }},
+      {"order form", LogoPlacement::Centred,
        [&](RecordingPages& p) {
          OrderForm form;
          ASSERT_TRUE(printOrderForm(p, board, form));
        }},
-      {"3D view", [&](RecordingPages& p) { ASSERT_TRUE(printView3DPage(p, wideView())); }},
-      {"chart", [&](RecordingPages& p) { ASSERT_TRUE(printChartPage(p)); }},
+      {"3D view", LogoPlacement::Centred,
+       [&](RecordingPages& p) { ASSERT_TRUE(printView3DPage(p, wideView())); }},
+      {"chart", LogoPlacement::Centred, [&](RecordingPages& p) { ASSERT_TRUE(printChartPage(p)); }},
   };
-  const double boxWidth = kLogoWidthInches * kDpi;
-  const double boxHeight = kLogoAspect * kLogoWidthInches * kDpi;
   for (const auto& printout : printouts) {
     SCOPED_TRACE(printout.name);
     RecordingPages pages(kWidth, kHeight, kDpi);
     printout.print(pages);
+    const bool banner = printout.placement == LogoPlacement::Banner;
+    const double boxWidth = (banner ? kBannerLogoWidthInches : kLogoWidthInches) * kDpi;
+    const double boxHeight = kLogoAspect * boxWidth;
+    const double boxLeft = banner ? kBannerLogoLeft : (kWidth - boxWidth) / 2;
     const auto logo = placed(pages, Picture::ProgramLogo);
     ASSERT_TRUE(logo);
-    EXPECT_NEAR(logo->topLeft.x, (kWidth - boxWidth) / 2, 1e-6);
+    EXPECT_NEAR(logo->topLeft.x, boxLeft, 1e-6);
     EXPECT_NEAR(logo->height, boxHeight, 1e-6);
     EXPECT_NEAR(logo->width, boxHeight, 1e-6);
-    // The name beside the picture, inside the box.
     const DrawnFigure* name = textNamed(pages, "K.O.R.");
     ASSERT_TRUE(name);
     EXPECT_GT(name->points[0].x, logo->topLeft.x + logo->width);
-    EXPECT_LT(name->points[0].x, (kWidth + boxWidth) / 2);
+    EXPECT_LT(name->points[0].x, boxLeft + boxWidth);
   }
 }
 
