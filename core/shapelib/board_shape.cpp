@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/board/foil_angles.h"
+#include "core/shapelib/curve_fairness.h"
 #include "core/shapelib/quadrature.h"
 #include "core/shapelib/station_curve.h"
 
@@ -517,6 +519,26 @@ std::uint8_t BoardShape::warnings() const {
   for (const double x : {stern(), foilLength()}) {
     if (halfWidth(x) > 1e-6 && !(thickness(x) > 1e-6)) out |= kZeroAreaEnd;
   }
+  if (!curveFaults().empty()) out |= kCurveUnfair;
+  return out;
+}
+
+std::vector<CurveFault> BoardShape::curveFaults() const {
+  // What a shaper would see with a batten: 0.05 mm.
+  constexpr double kVisible = 0.005;
+  const BoardFairness f = measureFairness(*this);
+  std::vector<CurveFault> out;
+  const auto look = [&](const CurveFairness& c, const char* curve) {
+    if (c.hasConcavity && c.concavity > kVisible) {
+      out.push_back({CurveFault::Kind::Hollow, curve, c.concavityAt, c.concavity});
+    }
+    if (c.overshoot > kVisible) {
+      out.push_back({CurveFault::Kind::Overshoot, curve, c.overshootAt, c.overshoot});
+    }
+  };
+  look(f.outline, "outline");
+  look(f.deck, "deck");
+  look(f.rocker, "rocker");
   return out;
 }
 
@@ -536,6 +558,16 @@ std::vector<std::string> BoardShape::warningMessages() const {
   }
   if (flags & kZeroAreaEnd) {
     out.emplace_back("An end of the board has width but no thickness: its end face has no area");
+  }
+  for (const CurveFault& fault : curveFaults()) {
+    char text[200];
+    const bool hollow = fault.kind == CurveFault::Kind::Hollow;
+    std::snprintf(text, sizeof text,
+                  "The %s %s %.1f mm %s at %.1f cm: its typed angles, flexi curves or stern curve "
+                  "leave no fair curve through the stations",
+                  fault.curve, hollow ? "has a" : "runs", fault.size * 10.0,
+                  hollow ? "hollow" : "past its stations", fault.x);
+    out.emplace_back(text);
   }
   return out;
 }

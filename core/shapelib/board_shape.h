@@ -38,6 +38,17 @@ enum ShapeWarning : std::uint8_t {
   kStationsRepaired = 2,  // stations out of order or too close, moved apart
   kRailCollapsed = 4,     // the V lifts the rail to the deck
   kZeroAreaEnd = 8,       // an end with width but no thickness
+  kCurveUnfair = 16,      // a hollow or overshoot the fixed values leave (curveFaults)
+};
+
+// Where a lengthwise curve could not stay fair: the stations, typed angles,
+// flexi curves or stern curve leave no curve without it.
+struct CurveFault {
+  enum class Kind : std::uint8_t { Hollow, Overshoot };
+  Kind kind = Kind::Hollow;
+  const char* curve = "";  // "outline", "deck" or "rocker"
+  double x = 0;            // cm from the stern (plan positions for the outline)
+  double size = 0;         // cm
 };
 
 class BoardShape {
@@ -134,6 +145,10 @@ class BoardShape {
   // The ShapeWarning flags of this board, and their messages.
   std::uint8_t warnings() const;
   std::vector<std::string> warningMessages() const;
+  // The hollows (outline and rocker inside their hulls) and overshoots (a
+  // standard piece past its stations) over 0.05 mm, the largest of each
+  // curve, measured when asked.
+  std::vector<CurveFault> curveFaults() const;
   // The thickest point: position (cm from the stern) and thickness (cm).
   struct Thickest {
     double x = 0;

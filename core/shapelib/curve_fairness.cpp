@@ -53,7 +53,11 @@ void measureOvershoot(const PiecewiseCurve& curve, double step, CurveFairness& o
     const double low = std::min(y0, y1), high = std::max(y0, y1);
     for (double x = piece.x0(); x < piece.x1(); x += step) {
       const double y = piece.value(x);
-      out.overshoot = std::max({out.overshoot, y - high, low - y});
+      const double beyond = std::max(y - high, low - y);
+      if (beyond > out.overshoot) {
+        out.overshoot = beyond;
+        out.overshootAt = x;
+      }
     }
   }
 }

@@ -23,8 +23,9 @@ struct CurveFairness {
   double concavity = 0;
   double concavityAt = 0;
   // Largest distance (cm) a standard piece runs beyond the range of its two
-  // stations.
+  // stations, and where.
   double overshoot = 0;
+  double overshootAt = 0;
   // Largest kink (degrees) where a flexi piece meets its neighbour, at the
   // tail and ahead of it (the winger points are corners by design), and
   // where; no flexi joint gives 0 (hasFlexiJoin false).

@@ -41,6 +41,14 @@ CurveSegment CurveSegment::hermite(Point2 a, double slopeA, Point2 b, double slo
   return segment;
 }
 
+CurveSegment CurveSegment::quintic(Point2 a, double slopeA, double bendA, Point2 b, double slopeB,
+                                   double bendB) {
+  const double arm = (b.x - a.x) / 3.0;
+  CurveSegment segment;
+  segment.setBezier({a, {a.x + arm, a.y + arm * slopeA}, {b.x - arm, b.y - arm * slopeB}, b}, true);
+  return segment.withEndBends(bendA, bendB);
+}
+
 CurveSegment CurveSegment::power(Point2 a, Point2 b, double exponent) {
   CurveSegment segment;
   segment.m_kind = Kind::Power;

@@ -31,6 +31,10 @@ class CurveSegment {
   // the control arms are shortened so the piece stays monotone while the end
   // slopes still hold exactly.
   static CurveSegment hermite(Point2 a, double slopeA, Point2 b, double slopeB);
+  // The quintic through a and b with the given end slopes and second
+  // derivatives (dy/dx, d²y/dx²); x runs linearly.
+  static CurveSegment quintic(Point2 a, double slopeA, double bendA, Point2 b, double slopeB,
+                              double bendB);
   // y = a.y + c (x - a.x)^exponent through b; c is chosen to reach b.
   static CurveSegment power(Point2 a, Point2 b, double exponent);
 
