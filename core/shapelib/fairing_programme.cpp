@@ -30,7 +30,7 @@ constexpr double kBendFade = 5e-3;
 // Secant (dimensionless) below which a piece's run condition fades: the
 // condition's sign would turn over at a level piece.
 constexpr double kLevel = 1e-3;
-constexpr int kMaxNewtonSteps = 60;
+constexpr int kMaxNewtonSteps = 200;
 
 // Quintic Hermite basis on [0, 1] for the coefficients
 // (y0, h s0, h² b0, y1, h s1, h² b1): first, second and third derivatives in t.
