@@ -531,7 +531,17 @@ PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
   }
   matchBends(built, standard, n, bendSign);
   for (std::size_t i = 0; i + 1 < n; ++i) curve.append(built[i], standard[i]);
-  for (std::size_t i = 0; i < std::min(n, slopes.size()); ++i) slopes[i] = s[i];
+  for (std::size_t i = 0; i < std::min(n, slopes.size()); ++i) {
+    slopes[i] = s[i];
+    // A free end of a flexi piece has the slope the flexi curve arrives with.
+    if (fixed[i] || hasLeft(i) || hasRight(i)) continue;
+    const bool before = i > 0 && pieces[i - 1].kind == PieceKind::Bezier;
+    const bool after = i + 1 < n && pieces[i].kind == PieceKind::Bezier;
+    const double own = before  ? built[i - 1].slope(stations[i].x)
+                       : after ? built[i].slope(stations[i].x)
+                               : s[i];
+    if (std::isfinite(own)) slopes[i] = std::clamp(own, -kMaxSlope, kMaxSlope);
+  }
   return curve;
 }
 

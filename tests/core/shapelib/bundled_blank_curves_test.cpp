@@ -79,6 +79,24 @@ TEST(BundledBlankCurves, MakingAnyAngleVariableLeavesTheCurveWhereItIs) {
   }
 }
 
+// A free end next to a flexi curve shows the angle the flexi curve arrives
+// with, so typing it changes nothing either.
+TEST(BundledBlankCurves, AFlexiCurvesFreeEndShowsItsOwnAngle) {
+  for (const Blank& blank : bundledBlanks()) {
+    board::BoardRecord r = blank.record;
+    r.FlexiSegment[board::kSegNoseBow] = board::kTrue;
+    // The bow handle off the line the blank's knots give it.
+    r.BezierHandle[11].Y += 3.0f;
+    board::BoardRecord shown = r;
+    const BoardShape shape(shown);
+    shape.writeCurveAngles(shown);
+    const double arrives = shape.planCurve().endSlope(shape.planCurve().size() - 1);
+    EXPECT_NEAR(std::tan(shown.PlanAngle[board::kPlanBow]), arrives, 1e-5) << blank.name;
+    shown.PlanAngleVariable[board::kPlanBow] = board::kTrue;
+    EXPECT_LE(largestDifference(shape, BoardShape(shown)), 0.001) << blank.name;
+  }
+}
+
 // The shipped files already hold the angles the engine writes back: opening
 // one and evaluating it leaves the record as it was.
 TEST(BundledBlankCurves, HoldTheAnglesTheEngineWritesBack) {
