@@ -126,16 +126,15 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       st.y = deck ? lift[k] + thick[k] : lift[k];
       if (deck) {
         // The mid station's deck angle is always the typed one.
-        st.typed = k != 2 && isSet(record.FoilAngleVariable[6 + k]) && !flexiBefore && !flexiAfter;
-        st.slopeFixed = k == 2 || st.typed || flexiBefore || flexiAfter;
+        st.slopeFixed =
+            k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.DeckAngle[k]);
       } else if (k == 2) {
         // The zero-lift point is the rocker's lowest point.
         st.slopeFixed = true;
         st.slope = 0.0;
       } else {
-        st.typed = isSet(record.FoilAngleVariable[k]) && !flexiBefore && !flexiAfter;
-        st.slopeFixed = st.typed || flexiBefore || flexiAfter;
+        st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.KickAngle[k]);
       }
       typed[k] = st.slopeFixed;
@@ -276,11 +275,10 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   auto& nose = stations[tailStation + 2];
   const bool noseFlexi =
       isFlexiSegment(record, board::kSegMidNose) || isFlexiSegment(record, board::kSegNoseBow);
-  nose.typed = isSet(record.PlanAngleVariable[board::kPlanNose]) && !noseFlexi;
-  nose.slopeFixed = nose.typed || noseFlexi;
+  nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) || noseFlexi;
   nose.slope = slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
-  bow.slopeFixed = bow.typed = isSet(record.PlanAngleVariable[board::kPlanBow]);
+  bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
   bow.slope = slopeOfAngle(record.PlanAngle[board::kPlanBow]);
 
   m_planTyped = {false, tail.slopeFixed, true, nose.slopeFixed, bow.slopeFixed};
