@@ -69,6 +69,7 @@ CurveSegment CurveSegment::quinticChain(const CurveKnot* knots, int count) {
   for (int k = 0; k + 1 < count; ++k) {
     const CurveKnot &p = knots[k], &q = knots[k + 1];
     const double h = q.x - p.x;
+    segment.m_chainInvH[k] = h > 0.0 ? 1.0 / h : 0.0;
     const double c[6] = {p.y, h * p.slope, h * h * p.bend, q.y, h * q.slope, h * h * q.bend};
     auto& poly = segment.m_chainY[k];
     poly.fill(0.0);
@@ -82,8 +83,7 @@ CurveSegment CurveSegment::quinticChain(const CurveKnot* knots, int count) {
 CurveSegment::ChainAt CurveSegment::chainAt(double x) const {
   int k = 0;
   while (k + 1 < m_chain && x >= m_chainX[k + 1]) ++k;
-  const double h = m_chainX[k + 1] - m_chainX[k];
-  const double invH = h > 0.0 ? 1.0 / h : 0.0;
+  const double invH = m_chainInvH[k];
   return {&m_chainY[k], std::clamp((x - m_chainX[k]) * invH, 0.0, 1.0), invH, k};
 }
 

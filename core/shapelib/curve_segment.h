@@ -102,6 +102,7 @@ class CurveSegment {
   // parameter u in [0, 1].
   int m_chain = 0;
   std::array<double, kMaxChain + 1> m_chainX{};
+  std::array<double, kMaxChain> m_chainInvH{};
   std::array<std::array<double, 6>, kMaxChain> m_chainY{};
   // The knots' values, exact at the knots.
   std::array<double, kMaxChain + 1> m_chainKnotY{};
