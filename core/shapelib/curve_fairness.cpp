@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kor::shapelib {
@@ -29,6 +30,19 @@ void measureJoints(const PiecewiseCurve& curve, double from, CurveFairness& out)
       if (ratio > out.curvatureRatio) {
         out.curvatureRatio = ratio;
         out.ratioAt = x;
+      }
+    }
+    if (curve.isStandard(i) != curve.isStandard(i + 1) && x >= from - 1e-9) {
+      // A flexi or stern piece meets a standard one: the same curvature?
+      out.hasCurveJoin = true;
+      const double a = graphCurvature(left.slope(x), left.secondDerivative(x));
+      const double b = graphCurvature(right.slope(x), right.secondDerivative(x));
+      const double big = std::max({std::abs(a), std::abs(b), kStraight});
+      const double small =
+          a * b < 0.0 ? kStraight : std::max(std::min(std::abs(a), std::abs(b)), kStraight);
+      if (big / small > out.joinRatio) {
+        out.joinRatio = big / small;
+        out.joinRatioAt = x;
       }
     }
     const bool flexi = (!curve.isStandard(i) && left.kind() == CurveSegment::Kind::Bezier) ||
@@ -99,9 +113,45 @@ void measureConcavity(const PiecewiseCurve& curve, double step, Hull side, Curve
   }
 }
 
+// The batten's view at the stations: the tightest radius within kNear of
+// each, and the turn over the last kEnd of each piece.
+void measureBatten(const PiecewiseCurve& curve, double from, CurveFairness& out) {
+  constexpr double kNear = 2.0, kEnd = 0.5, kStep = 0.05;
+  out.tightestRadius = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i <= curve.size(); ++i) {
+    const double station = i < curve.size() ? curve.segment(i).x0() : curve.end();
+    if (station < from - 1e-9) continue;
+    const double a = std::max({curve.start(), from, station - kNear});
+    const double b = std::min(curve.end(), station + kNear);
+    for (double x = a; x <= b; x += kStep) {
+      const double k = std::abs(graphCurvature(curve.slope(x), curve.secondDerivative(x)));
+      if (k > 0.0 && 1.0 / k < out.tightestRadius) {
+        out.tightestRadius = 1.0 / k;
+        out.tightestAt = x;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const CurveSegment& piece = curve.segment(i);
+    if (piece.x0() < from - 1e-9 || piece.x1() - piece.x0() < 2.0 * kEnd) continue;
+    const auto angle = [&](double x) { return std::atan(piece.slope(x)) * kDegreesPerRadian; };
+    const double start = std::abs(angle(piece.x0() + kEnd) - angle(piece.x0()));
+    const double end = std::abs(angle(piece.x1()) - angle(piece.x1() - kEnd));
+    if (start > out.endTurn) {
+      out.endTurn = start;
+      out.endTurnAt = piece.x0();
+    }
+    if (end > out.endTurn) {
+      out.endTurn = end;
+      out.endTurnAt = piece.x1();
+    }
+  }
+}
+
 CurveFairness measureCurve(const PiecewiseCurve& curve, double from, double step, Hull side) {
   CurveFairness out;
   measureJoints(curve, from, out);
+  measureBatten(curve, from, out);
   measureOvershoot(curve, step, out);
   measureConcavity(curve, step, side, out);
   return out;
