@@ -522,8 +522,11 @@ std::uint8_t BoardShape::warnings() const {
 }
 
 std::vector<CurveFault> BoardShape::curveFaults() const {
-  // What a shaper would see with a batten: 0.05 mm.
+  // What a shaper would see with a batten: 0.05 mm, a radius under 30 cm
+  // next to a station, a curvature that jumps by more than 5%.
   constexpr double kVisible = 0.005;
+  constexpr double kTightRadius = 30.0;
+  constexpr double kJoinRatio = 1.05;
   const BoardFairness f = measureFairness(*this);
   std::vector<CurveFault> out;
   const auto look = [&](const CurveFairness& c, const char* curve) {
@@ -532,6 +535,12 @@ std::vector<CurveFault> BoardShape::curveFaults() const {
     }
     if (c.overshoot > kVisible) {
       out.push_back({CurveFault::Kind::Overshoot, curve, c.overshootAt, c.overshoot});
+    }
+    if (c.tightestRadius < kTightRadius) {
+      out.push_back({CurveFault::Kind::TightRadius, curve, c.tightestAt, c.tightestRadius});
+    }
+    if (c.hasCurveJoin && c.joinRatio > kJoinRatio) {
+      out.push_back({CurveFault::Kind::CurvatureJump, curve, c.joinRatioAt, c.joinRatio});
     }
   };
   look(f.outline, "outline");
@@ -557,14 +566,31 @@ std::vector<std::string> BoardShape::warningMessages() const {
   if (flags & kZeroAreaEnd) {
     out.emplace_back("An end of the board has width but no thickness: its end face has no area");
   }
+  constexpr const char* kWhy =
+      "its typed angles, flexi curves or stern curve leave no fair curve through the stations";
   for (const CurveFault& fault : curveFaults()) {
-    char text[200];
-    const bool hollow = fault.kind == CurveFault::Kind::Hollow;
-    std::snprintf(text, sizeof text,
-                  "The %s %s %.1f mm %s at %.1f cm: its typed angles, flexi curves or stern curve "
-                  "leave no fair curve through the stations",
-                  fault.curve, hollow ? "has a" : "runs", fault.size * 10.0,
-                  hollow ? "hollow" : "past its stations", fault.x);
+    char text[240];
+    switch (fault.kind) {
+      case CurveFault::Kind::Hollow:
+        std::snprintf(text, sizeof text, "The %s has a %.1f mm hollow at %.1f cm: %s", fault.curve,
+                      fault.size * 10.0, fault.x, kWhy);
+        break;
+      case CurveFault::Kind::Overshoot:
+        std::snprintf(text, sizeof text, "The %s runs %.1f mm past its stations at %.1f cm: %s",
+                      fault.curve, fault.size * 10.0, fault.x, kWhy);
+        break;
+      case CurveFault::Kind::TightRadius:
+        std::snprintf(text, sizeof text,
+                      "The %s bends at a %.1f cm radius at %.1f cm, next to a station: %s",
+                      fault.curve, fault.size, fault.x, kWhy);
+        break;
+      case CurveFault::Kind::CurvatureJump:
+        std::snprintf(text, sizeof text,
+                      "The %s's curvature jumps %.2f times at %.1f cm, where a flexi or stern "
+                      "curve meets it: %s",
+                      fault.curve, fault.size, fault.x, kWhy);
+        break;
+    }
     out.emplace_back(text);
   }
   return out;

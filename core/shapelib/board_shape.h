@@ -44,11 +44,14 @@ enum ShapeWarning : std::uint8_t {
 // Where a lengthwise curve could not stay fair: the stations, typed angles,
 // flexi curves or stern curve leave no curve without it.
 struct CurveFault {
-  enum class Kind : std::uint8_t { Hollow, Overshoot };
+  // A hollow or an overshoot (size in cm), a radius under 30 cm within 2 cm
+  // of a station (size: the radius, cm), a curvature that jumps where a flexi
+  // or stern curve meets a standard one (size: the ratio, over 1.05).
+  enum class Kind : std::uint8_t { Hollow, Overshoot, TightRadius, CurvatureJump };
   Kind kind = Kind::Hollow;
   const char* curve = "";  // "outline", "deck" or "rocker"
   double x = 0;            // cm from the stern (plan positions for the outline)
-  double size = 0;         // cm
+  double size = 0;
 };
 
 class BoardShape {
@@ -146,8 +149,9 @@ class BoardShape {
   std::uint8_t warnings() const;
   std::vector<std::string> warningMessages() const;
   // The hollows (outline and rocker inside their hulls) and overshoots (a
-  // standard piece past its stations) over 0.05 mm, the largest of each
-  // curve, measured when asked.
+  // standard piece past its stations) over 0.05 mm, radii under 30 cm next to
+  // a station and curvature jumps at flexi and stern joins, the largest of
+  // each kind and curve, measured when asked.
   std::vector<CurveFault> curveFaults() const;
   // The thickest point: position (cm from the stern) and thickness (cm).
   struct Thickest {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ const std::vector<testing::NamedBoard>& boards() {
 
 // Curvature is continuous at every station; on boards whose stations bend
 // one way the outline and rocker have no hollow and nothing overshoots;
-// elsewhere every hollow and overshoot a batten shows is a warning.
+// elsewhere every hollow, overshoot, radius under 30 cm next to a station and
+// curvature jump at a flexi or stern join is a warning.
 TEST(FairCurves, HoldOnEveryBoardOrSayWhy) {
   ASSERT_GE(boards().size(), 305u);
   for (const auto& board : boards()) {
@@ -56,7 +58,8 @@ TEST(FairCurves, HoldOnEveryBoardOrSayWhy) {
         {"outline", &f.outline}, {"deck", &f.deck}, {"rocker", &f.rocker}};
     for (const auto& [name, c] : curves) {
       EXPECT_LE(c->curvatureRatio, 1.05) << board.name << " " << name << " at " << c->ratioAt;
-      if (c->concavity > kVisible || c->overshoot > kVisible) {
+      if (c->concavity > kVisible || c->overshoot > kVisible || c->tightestRadius < 30.0 ||
+          (c->hasCurveJoin && c->joinRatio > 1.05)) {
         EXPECT_TRUE(warned(name)) << board.name << " " << name;
       }
     }
@@ -137,6 +140,36 @@ TEST(FairCurves, StayWhereTheyAreWhenTheShownAngleIsTyped) {
             [k](board::BoardRecord& r) { r.FoilAngleVariable[6 + k] = board::kTrue; });
     }
   }
+}
+
+// A typed angle no fair curve can hold: the curve holds it, gives way next
+// to it, and the board says where and how much.
+TEST(FairCurves, SayWhereATypedAngleSpoilsThem) {
+  const auto blanks = testing::bundledBlanks();
+  ASSERT_FALSE(blanks.empty());
+  board::BoardRecord r = blanks.front().record;
+  ASSERT_TRUE(BoardShape(r).warningMessages().empty());
+  // The bow typed nearly square to the stringer: the outline must swing out
+  // before it to reach the bow that way.
+  r.PlanAngleVariable[board::kPlanBow] = board::kTrue;
+  r.PlanAngle[board::kPlanBow] = static_cast<float>(-85 * 0.0174532925199433);
+  const BoardShape shape(r);
+  EXPECT_NEAR(shape.planStationSlope(board::kPlanBow), std::tan(r.PlanAngle[board::kPlanBow]),
+              1e-6);
+  const auto faults = shape.curveFaults();
+  ASSERT_FALSE(faults.empty());
+  const CurveFault& first = faults.front();
+  EXPECT_STREQ(first.curve, "outline");
+  EXPECT_GT(first.x, r.PlanPosition[board::kPlanMid]);
+  const BoardFairness f = measureFairness(shape);
+  const auto messages = shape.warningMessages();
+  ASSERT_FALSE(messages.empty());
+  char place[32];
+  std::snprintf(place, sizeof place, "at %.1f cm", first.x);
+  EXPECT_NE(messages.front().find("The outline"), std::string::npos) << messages.front();
+  EXPECT_NE(messages.front().find(place), std::string::npos) << messages.front();
+  EXPECT_TRUE(shape.warnings() & kCurveUnfair);
+  EXPECT_GT(std::max(f.outline.concavity, f.outline.overshoot), kVisible);
 }
 
 }  // namespace
