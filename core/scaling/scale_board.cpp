@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "core/board/board_checks.h"
 #include "core/designer/rebuild_knots.h"
@@ -54,6 +55,30 @@ Single midStation(Single position, Single oldLength, Single newLength,
   return static_cast<Single>(position - oldLength / 2.0 + newLength / 2.0);
 }
 
+// Gives the outline the plan length `plan`, or (when none is given) the
+// length over the board's rocker line as it now stands (2D scale mode), or
+// `fallback` where that cannot be measured: the nose keeps its distance from
+// the bow, the mid station its place as its box shows it, and the plan
+// angles their character.
+void fitPlanLength(BoardRecord& b, const BoardRecord& old, const designer::KnotRebuild& how,
+                   const ScaleSettings& settings, const AngleSlopes& before, Single fallback,
+                   std::optional<Single> plan) {
+  using namespace board;
+  if (!plan) {
+    BoardRecord rocker = b;
+    rebuild(rocker, old, how);
+    keepHandleHeights(rocker, old, {kRockerStart, kRockerEnd});
+    const auto overRocker = shapelib::rockerLineLength(rocker);
+    plan = overRocker ? static_cast<Single>(*overRocker) : fallback;
+  }
+  const Single oldPlan = old.PlanPosition[kPlanBow];
+  b.PlanPosition[kPlanBow] = *plan;
+  b.PlanPosition[kPlanNose] = *plan - (oldPlan - old.PlanPosition[kPlanNose]);
+  b.PlanPosition[kPlanMid] =
+      midStation(old.PlanPosition[kPlanMid], oldPlan, *plan, settings.midDisplay);
+  keepAngleCharacter(b, before, {AdaptedAngle::PlanTail, AdaptedAngle::PlanNose});
+}
+
 void scaleLength(BoardRecord& b, const BoardRecord& old, double ratio,
                  const ScaleSettings& settings) {
   using namespace board;
@@ -81,20 +106,8 @@ void scaleLength(BoardRecord& b, const BoardRecord& old, double ratio,
 
   // In 3D scale mode the plan length is the foil length; in 2D it is the
   // length over the scaled rocker line.
-  const Single oldPlan = old.PlanPosition[kPlanBow];
-  Single plan = foil;
-  if (!isSet(old.ScaleMode3D)) {
-    BoardRecord rocker = b;
-    rebuild(rocker, old, how);
-    keepHandleHeights(rocker, old, {kRockerStart, kRockerEnd});
-    const auto overRocker = shapelib::rockerLineLength(rocker);
-    plan = overRocker ? static_cast<Single>(*overRocker) : scaled(oldPlan, ratio);
-  }
-  b.PlanPosition[kPlanBow] = plan;
-  b.PlanPosition[kPlanNose] = plan - (oldPlan - old.PlanPosition[kPlanNose]);
-  b.PlanPosition[kPlanMid] =
-      midStation(old.PlanPosition[kPlanMid], oldPlan, plan, settings.midDisplay);
-  keepAngleCharacter(b, before, {AdaptedAngle::PlanTail, AdaptedAngle::PlanNose});
+  fitPlanLength(b, old, how, settings, before, scaled(old.PlanPosition[kPlanBow], ratio),
+                isSet(old.ScaleMode3D) ? std::optional<Single>(foil) : std::nullopt);
   rebuild(b, old, how);
   keepHandleHeights(b, old, {kRockerStart, kRockerEnd, kDeckStart, kDeckEnd});
 }
@@ -118,15 +131,22 @@ void scaleThickness(BoardRecord& b, const BoardRecord& old, double ratio) {
   keepHandleHeights(b, old, {kDeckStart, kDeckEnd});
 }
 
-void scaleRocker(BoardRecord& b, const BoardRecord& old, double ratio) {
+void scaleRocker(BoardRecord& b, const BoardRecord& old, double ratio,
+                 const ScaleSettings& settings) {
   for (int s = 0; s < board::kFoilStationCount; ++s) {
     if (s == board::kFoilMid) continue;
     Single& lift = b.FoilLift[static_cast<std::size_t>(s)];
     lift = scaled(lift, ratio);
   }
-  keepAngleCharacter(b, angleSlopes(old),
+  const AngleSlopes before = angleSlopes(old);
+  keepAngleCharacter(b, before,
                      {AdaptedAngle::KickTail, AdaptedAngle::KickEntry, AdaptedAngle::KickNose,
                       AdaptedAngle::DeckTail, AdaptedAngle::DeckEntry, AdaptedAngle::DeckNose});
+  // In 2D scale mode the outline is measured along the rocker line: a new
+  // rocker gives it a new plan length, as a new board length does.
+  if (!board::isSet(old.ScaleMode3D)) {
+    fitPlanLength(b, old, {}, settings, before, old.PlanPosition[board::kPlanBow], std::nullopt);
+  }
   rebuild(b, old);
   keepHandleHeights(b, old, {kRockerStart, kRockerEnd, kDeckStart, kDeckEnd});
 }
@@ -151,7 +171,7 @@ Result<BoardRecord> scaleBoard(const BoardRecord& board, ScaleDimension dimensio
       scaleThickness(b, board, ratio);
       break;
     case ScaleDimension::Rocker:
-      scaleRocker(b, board, ratio);
+      scaleRocker(b, board, ratio, settings);
       break;
   }
   if (const auto failed = board::CheckBoard(b)) return board::checkError(*failed);

@@ -93,6 +93,20 @@ TEST(ScaleBoardTest, LengthInTwoDScaleModeMeasuresThePlanOverTheRocker) {
   EXPECT_NEAR(b.PlanPosition[4] - b.PlanPosition[3], s.PlanPosition[4] - s.PlanPosition[3], 1e-3);
 }
 
+// In 2D scale mode the outline runs along the rocker line: more rocker, a
+// longer plan, so the outline still ends at the bow.
+TEST(ScaleBoardTest, RockerInTwoDScaleModeMeasuresThePlanOverTheNewRocker) {
+  BoardRecord s = testing::shortboard();
+  s.ScaleMode3D = board::kFalse;
+  s.PlanPosition[4] = static_cast<float>(*shapelib::rockerLineLength(s));
+  for (const double percent : {50.0, 200.0}) {
+    const BoardRecord b = scaled(s, kRocker, percent);
+    EXPECT_NEAR(b.PlanPosition[4], *shapelib::rockerLineLength(b), 1e-3) << percent;
+    EXPECT_NEAR(b.PlanPosition[4] - b.PlanPosition[3], s.PlanPosition[4] - s.PlanPosition[3], 1e-3);
+    expectValuesEqual(b, s, kWidth);
+  }
+}
+
 TEST(ScaleBoardTest, LengthAdaptsTheAnglesOnTheFinalStations) {
   // With the mid shown as a percentage it moves, so the tail kick's span
   // from the stern to the mid grows with the length as well.
