@@ -55,6 +55,9 @@ inline constexpr std::string_view kVolumeAboveZero =
     "The volume to reach must be a number of litres above 0.";
 inline constexpr std::string_view kToleranceAboveZero =
     "The volume tolerance must be a number of litres above 0.";
+// The start of the message for a volume no scaling of that dimension
+// reaches; the fit adds the volumes it reached.
+inline constexpr std::string_view kVolumeOutOfReach = "That volume is out of reach by scaling the ";
 inline constexpr std::string_view kVolumeFitFailed =
     "There has been a problem scaling the board to suit this volume. You must choose a less "
     "extreme difference in volume before trying again";

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
+#include "core/scaling/scale_dimension.h"
 #include "core/scaling/scaling_texts.h"
 #include "core/shapelib/volume_library.h"
 
@@ -34,7 +36,11 @@ class Tries {
   // fit has ended, reached or failed.
   std::optional<double> excess(double percent) {
     if (static_cast<int>(m_fit.steps.size()) >= m_options.maxIterations) {
-      m_fit.failure = fitError(kVolumeFitFailed);
+      if (m_bracketed) {
+        m_fit.failure = fitError(kVolumeFitFailed);
+      } else {
+        failOutOfReach();
+      }
       return std::nullopt;
     }
     auto scaled = scaleBoard(m_board, m_dimension, percent, m_options.scale);
@@ -42,6 +48,11 @@ class Tries {
         scaled ? shapelib::QuickVolume(*scaled) : std::numeric_limits<double>::quiet_NaN();
     m_fit.steps.push_back({percent, volume});
     if (m_progress) m_progress(static_cast<int>(m_fit.steps.size()), m_options.maxIterations);
+    if (!scaled) {
+      // Scaled this far the board fails its checks: the target lies beyond.
+      failOutOfReach();
+      return std::nullopt;
+    }
     if (!std::isfinite(volume)) {
       m_fit.failure = fitError(kVolumeFitFailed);
       return std::nullopt;
@@ -55,14 +66,35 @@ class Tries {
     }
     return over;
   }
+  // The target lies between two boards tried.
+  void bracketed() { m_bracketed = true; }
 
  private:
+  // Out of reach: the designer's failure, and what the boards tried reached.
+  void failOutOfReach() {
+    m_fit.failure = fitError(kVolumeFitFailed);
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const VolumeFitStep& step : m_fit.steps) {
+      if (!std::isfinite(step.volume)) continue;
+      low = std::min(low, step.volume);
+      high = std::max(high, step.volume);
+    }
+    char reached[96] = "";
+    if (low <= high) {
+      std::snprintf(reached, sizeof reached, ": the boards tried hold %.2f to %.2f litres", low,
+                    high);
+    }
+    m_fit.outOfReach =
+        std::string(kVolumeOutOfReach) + std::string(dimensionName(m_dimension)) + reached + ".";
+  }
+
   const BoardRecord& m_board;
   double m_target;
   ScaleDimension m_dimension;
   const VolumeFitOptions& m_options;
   const FitProgress& m_progress;
   VolumeFit& m_fit;
+  bool m_bracketed = false;
 };
 
 }  // namespace
@@ -107,6 +139,7 @@ VolumeFit fitVolume(const BoardRecord& board, double target, ScaleDimension dime
     if (!fq) return fit;
     if ((*fq > 0) != down) {
       a = p, fa = *fp, b = q, fb = *fq;
+      tries.bracketed();
       break;
     }
     previous = p, fPrevious = *fp, havePrevious = true;

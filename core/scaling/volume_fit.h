@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/board/board_record.h"
@@ -34,6 +35,10 @@ struct VolumeFit {
   double volume = 0;                 // litres, of the scaled board
   std::vector<VolumeFitStep> steps;  // every try, in order
   std::optional<Error> failure;      // why no board was reached
+  // When the target lies beyond every board this dimension gives (scaled
+  // further, the board fails its checks, or the volume stops moving towards
+  // it): what the boards tried reached, for a caller that says so in full.
+  std::optional<std::string> outOfReach;
   bool ok() const { return board.has_value(); }
 };
 

@@ -13,6 +13,7 @@
 #include "core/shapelib/volume_library.h"
 #include "tools/kor/board_commands.h"
 #include "tools/kor/command_line.h"
+#include "tools/kor/shape_warnings.h"
 
 namespace kor::tool {
 namespace {
@@ -95,7 +96,7 @@ int runResizeCommand(const std::vector<std::string>& args, std::ostream& out, st
     options.tolerance = *tolerance;
     const scaling::VolumeFit fit = scaling::fitVolume(original, *target, dimension, options);
     if (!fit.ok()) {
-      err << "kor resize: " << fit.failure->message << "\n";
+      err << "kor resize: " << (fit.outOfReach ? *fit.outOfReach : fit.failure->message) << "\n";
       return kExitFailed;
     }
     resized = fit.board;
@@ -128,6 +129,9 @@ int runResizeCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   out << "Scaled " << what << ": " << fixed(shapelib::QuickVolume(*resized), 2) << " litres (was "
       << fixed(before, 2) << ")\n";
+  // Where the scaled stations leave no fair curve (a volume fit by thickness
+  // that flattens the deck into its typed angles), the board says so.
+  reportShapeWarnings(err, outFile, shapelib::BoardShape(*resized));
   return kExitOk;
 }
 
