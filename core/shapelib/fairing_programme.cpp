@@ -374,7 +374,7 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
   for (int i = 0; i < m; ++i) H.m[i][0] += 1e-13 * trace / m + 1e-300;
 
   // Objective and the rows active at z.
-  std::array<bool, kMaxRows> active{}, next{};
+  std::array<bool, kMaxRows> active{};
   const auto objective = [&](const Vector& z, std::array<bool, kMaxRows>& on) {
     double f = 0.0;
     for (int i = 0; i < m; ++i) {
@@ -422,10 +422,24 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
       result[i] = sum;
     }
   };
-  // The exact minimum of the objective along z + t d, 0 <= t <= 1: its slope in t
-  // is piecewise linear and rising, with a corner where a row turns on or
-  // off.
+  // Each row's gap at z and its rate along a step d: the row is active at
+  // z + t d while gap - t rate > 0.
   std::array<double, kMaxRows> gap, rate;
+  const auto measureRows = [&](const Vector& z0, const Vector& d) {
+    for (int r = 0; r < rowCount; ++r) {
+      const Row& row = rows[r];
+      double v = 0.0, e = 0.0;
+      for (int k = 0; k < row.size; ++k) {
+        v += row.a[k] * z0[row.at[k]];
+        e += row.a[k] * d[row.at[k]];
+      }
+      gap[r] = row.bound - v;
+      rate[r] = e;
+    }
+  };
+  // The exact minimum of the objective along z + t d, 0 <= t <= 1 (the rows
+  // measured there): its slope in t is piecewise linear and rising, with a
+  // corner where a row turns on or off.
   std::array<std::pair<double, int>, kMaxRows> corners;
   const auto lineMinimum = [&](const Vector& z0, const Vector& d) {
     Vector hd{};
@@ -437,19 +451,11 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
     }
     int cornerCount = 0;
     for (int r = 0; r < rowCount; ++r) {
-      const Row& row = rows[r];
-      double v = 0.0, e = 0.0;
-      for (int k = 0; k < row.size; ++k) {
-        v += row.a[k] * z0[row.at[k]];
-        e += row.a[k] * d[row.at[k]];
-      }
-      gap[r] = row.bound - v;
-      rate[r] = e;
+      const double e = rate[r];
       // Active at t = 0+ when its gap is open there.
-      const bool on = gap[r] > 0.0 || (gap[r] == 0.0 && e < 0.0);
-      if (on) {
-        slope -= row.weight * e * gap[r];
-        curve += row.weight * e * e;
+      if (gap[r] > 0.0 || (gap[r] == 0.0 && e < 0.0)) {
+        slope -= rows[r].weight * e * gap[r];
+        curve += rows[r].weight * e * e;
       }
       if (e != 0.0) {
         const double at = gap[r] / e;
@@ -466,11 +472,10 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
         return std::clamp(t, from, to);
       }
       // The row at this corner turns on (e < 0) or off (e > 0).
-      const Row& row = rows[corners[c].second];
-      const double e = rate[corners[c].second], g0 = gap[corners[c].second];
-      const double sign = e > 0.0 ? -1.0 : 1.0;
-      slope -= sign * row.weight * e * g0;
-      curve += sign * row.weight * e * e;
+      const int r = corners[c].second;
+      const double e = rate[r], sign = e > 0.0 ? -1.0 : 1.0;
+      slope -= sign * rows[r].weight * e * gap[r];
+      curve += sign * rows[r].weight * e * e;
       from = to;
     }
     return from;
@@ -483,16 +488,18 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
   objective(z, active);
   for (int round = 0; round < kMaxNewtonSteps; ++round) {
     newtonPoint(active, target);
-    objective(target, next);
-    if (std::equal(next.begin(), next.begin() + rowCount, active.begin())) {
+    for (int i = 0; i < m; ++i) step[i] = target[i] - z[i];
+    measureRows(z, step);
+    bool same = true;
+    for (int r = 0; r < rowCount && same; ++r) same = (gap[r] - rate[r] > 0.0) == active[r];
+    if (same) {
       z = target;
       break;
     }
-    for (int i = 0; i < m; ++i) step[i] = target[i] - z[i];
     const double t = lineMinimum(z, step);
     if (!(t > 0.0)) break;  // z is the minimiser to rounding
     for (int i = 0; i < m; ++i) z[i] += t * step[i];
-    objective(z, active);
+    for (int r = 0; r < rowCount; ++r) active[r] = gap[r] - t * rate[r] > 0.0;
   }
 
   const auto valueOf = [&](const Knot& k, int d) {
