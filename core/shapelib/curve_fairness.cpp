@@ -15,18 +15,24 @@ constexpr double kDegreesPerRadian = 57.29577951307855;
 
 enum class Hull { None, Upper, Lower };
 
+// The ratio of the curvatures either side of x where two pieces meet; bends
+// the opposite way count as straight against the stronger one.
+double curvatureRatioAt(const CurveSegment& left, const CurveSegment& right, double x) {
+  const double a = graphCurvature(left.slope(x), left.secondDerivative(x));
+  const double b = graphCurvature(right.slope(x), right.secondDerivative(x));
+  const double big = std::max({std::abs(a), std::abs(b), kStraight});
+  const double small =
+      a * b < 0.0 ? kStraight : std::max(std::min(std::abs(a), std::abs(b)), kStraight);
+  return big / small;
+}
+
 void measureJoints(const PiecewiseCurve& curve, double from, CurveFairness& out) {
   for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
     const CurveSegment& left = curve.segment(i);
     const CurveSegment& right = curve.segment(i + 1);
     const double x = left.x1();
     if (curve.isStandard(i) && curve.isStandard(i + 1)) {
-      const double a = graphCurvature(left.slope(x), left.secondDerivative(x));
-      const double b = graphCurvature(right.slope(x), right.secondDerivative(x));
-      const double big = std::max({std::abs(a), std::abs(b), kStraight});
-      const double small =
-          a * b < 0.0 ? kStraight : std::max(std::min(std::abs(a), std::abs(b)), kStraight);
-      const double ratio = big / small;
+      const double ratio = curvatureRatioAt(left, right, x);
       if (ratio > out.curvatureRatio) {
         out.curvatureRatio = ratio;
         out.ratioAt = x;
@@ -35,13 +41,9 @@ void measureJoints(const PiecewiseCurve& curve, double from, CurveFairness& out)
     if (curve.isStandard(i) != curve.isStandard(i + 1) && x >= from - 1e-9) {
       // A flexi or stern piece meets a standard one: the same curvature?
       out.hasCurveJoin = true;
-      const double a = graphCurvature(left.slope(x), left.secondDerivative(x));
-      const double b = graphCurvature(right.slope(x), right.secondDerivative(x));
-      const double big = std::max({std::abs(a), std::abs(b), kStraight});
-      const double small =
-          a * b < 0.0 ? kStraight : std::max(std::min(std::abs(a), std::abs(b)), kStraight);
-      if (big / small > out.joinRatio) {
-        out.joinRatio = big / small;
+      const double ratio = curvatureRatioAt(left, right, x);
+      if (ratio > out.joinRatio) {
+        out.joinRatio = ratio;
         out.joinRatioAt = x;
       }
     }
