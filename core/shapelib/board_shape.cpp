@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/board/foil_angles.h"
+#include "core/shapelib/curve_fairness.h"
 #include "core/shapelib/quadrature.h"
 #include "core/shapelib/station_curve.h"
 
@@ -124,16 +126,15 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       st.y = deck ? lift[k] + thick[k] : lift[k];
       if (deck) {
         // The mid station's deck angle is always the typed one.
-        st.typed = k != 2 && isSet(record.FoilAngleVariable[6 + k]) && !flexiBefore && !flexiAfter;
-        st.slopeFixed = k == 2 || st.typed || flexiBefore || flexiAfter;
+        st.slopeFixed =
+            k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.DeckAngle[k]);
       } else if (k == 2) {
         // The zero-lift point is the rocker's lowest point.
         st.slopeFixed = true;
         st.slope = 0.0;
       } else {
-        st.typed = isSet(record.FoilAngleVariable[k]) && !flexiBefore && !flexiAfter;
-        st.slopeFixed = st.typed || flexiBefore || flexiAfter;
+        st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.KickAngle[k]);
       }
       typed[k] = st.slopeFixed;
@@ -274,11 +275,10 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   auto& nose = stations[tailStation + 2];
   const bool noseFlexi =
       isFlexiSegment(record, board::kSegMidNose) || isFlexiSegment(record, board::kSegNoseBow);
-  nose.typed = isSet(record.PlanAngleVariable[board::kPlanNose]) && !noseFlexi;
-  nose.slopeFixed = nose.typed || noseFlexi;
+  nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) || noseFlexi;
   nose.slope = slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
-  bow.slopeFixed = bow.typed = isSet(record.PlanAngleVariable[board::kPlanBow]);
+  bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
   bow.slope = slopeOfAngle(record.PlanAngle[board::kPlanBow]);
 
   m_planTyped = {false, tail.slopeFixed, true, nose.slopeFixed, bow.slopeFixed};
@@ -517,6 +517,35 @@ std::uint8_t BoardShape::warnings() const {
   for (const double x : {stern(), foilLength()}) {
     if (halfWidth(x) > 1e-6 && !(thickness(x) > 1e-6)) out |= kZeroAreaEnd;
   }
+  if (!curveFaults().empty()) out |= kCurveUnfair;
+  return out;
+}
+
+std::vector<CurveFault> BoardShape::curveFaults() const {
+  // What a shaper would see with a batten: 0.05 mm, a radius under 30 cm
+  // next to a station, a curvature that jumps by more than 5%.
+  constexpr double kVisible = 0.005;
+  constexpr double kTightRadius = 30.0;
+  constexpr double kJoinRatio = 1.05;
+  const BoardFairness f = measureFairness(*this);
+  std::vector<CurveFault> out;
+  const auto look = [&](const CurveFairness& c, const char* curve) {
+    if (c.hasConcavity && c.concavity > kVisible) {
+      out.push_back({CurveFault::Kind::Hollow, curve, c.concavityAt, c.concavity});
+    }
+    if (c.overshoot > kVisible) {
+      out.push_back({CurveFault::Kind::Overshoot, curve, c.overshootAt, c.overshoot});
+    }
+    if (c.tightestRadius < kTightRadius) {
+      out.push_back({CurveFault::Kind::TightRadius, curve, c.tightestAt, c.tightestRadius});
+    }
+    if (c.hasCurveJoin && c.joinRatio > kJoinRatio) {
+      out.push_back({CurveFault::Kind::CurvatureJump, curve, c.joinRatioAt, c.joinRatio});
+    }
+  };
+  look(f.outline, "outline");
+  look(f.deck, "deck");
+  look(f.rocker, "rocker");
   return out;
 }
 
@@ -536,6 +565,33 @@ std::vector<std::string> BoardShape::warningMessages() const {
   }
   if (flags & kZeroAreaEnd) {
     out.emplace_back("An end of the board has width but no thickness: its end face has no area");
+  }
+  constexpr const char* kWhy =
+      "its typed angles, flexi curves or stern curve leave no fair curve through the stations";
+  for (const CurveFault& fault : curveFaults()) {
+    char text[240];
+    switch (fault.kind) {
+      case CurveFault::Kind::Hollow:
+        std::snprintf(text, sizeof text, "The %s has a %.1f mm hollow at %.1f cm: %s", fault.curve,
+                      fault.size * 10.0, fault.x, kWhy);
+        break;
+      case CurveFault::Kind::Overshoot:
+        std::snprintf(text, sizeof text, "The %s runs %.1f mm past its stations at %.1f cm: %s",
+                      fault.curve, fault.size * 10.0, fault.x, kWhy);
+        break;
+      case CurveFault::Kind::TightRadius:
+        std::snprintf(text, sizeof text,
+                      "The %s bends at a %.1f cm radius at %.1f cm, next to a station: %s",
+                      fault.curve, fault.size, fault.x, kWhy);
+        break;
+      case CurveFault::Kind::CurvatureJump:
+        std::snprintf(text, sizeof text,
+                      "The %s's curvature jumps %.2f times at %.1f cm, where a flexi or stern "
+                      "curve meets it: %s",
+                      fault.curve, fault.size, fault.x, kWhy);
+        break;
+    }
+    out.emplace_back(text);
   }
   return out;
 }

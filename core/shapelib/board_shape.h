@@ -38,6 +38,20 @@ enum ShapeWarning : std::uint8_t {
   kStationsRepaired = 2,  // stations out of order or too close, moved apart
   kRailCollapsed = 4,     // the V lifts the rail to the deck
   kZeroAreaEnd = 8,       // an end with width but no thickness
+  kCurveUnfair = 16,      // a hollow or overshoot the fixed values leave (curveFaults)
+};
+
+// Where a lengthwise curve could not stay fair: the stations, typed angles,
+// flexi curves or stern curve leave no curve without it.
+struct CurveFault {
+  // A hollow or an overshoot (size in cm), a radius under 30 cm within 2 cm
+  // of a station (size: the radius, cm), a curvature that jumps where a flexi
+  // or stern curve meets a standard one (size: the ratio, over 1.05).
+  enum class Kind : std::uint8_t { Hollow, Overshoot, TightRadius, CurvatureJump };
+  Kind kind = Kind::Hollow;
+  const char* curve = "";  // "outline", "deck" or "rocker"
+  double x = 0;            // cm from the stern (plan positions for the outline)
+  double size = 0;
 };
 
 class BoardShape {
@@ -134,6 +148,11 @@ class BoardShape {
   // The ShapeWarning flags of this board, and their messages.
   std::uint8_t warnings() const;
   std::vector<std::string> warningMessages() const;
+  // The hollows (outline and rocker inside their hulls) and overshoots (a
+  // standard piece past its stations) over 0.05 mm, radii under 30 cm next to
+  // a station and curvature jumps at flexi and stern joins, the largest of
+  // each kind and curve, measured when asked.
+  std::vector<CurveFault> curveFaults() const;
   // The thickest point: position (cm from the stern) and thickness (cm).
   struct Thickest {
     double x = 0;

@@ -135,6 +135,12 @@ TEST_F(GeometryCommandsTest, FairGivesTheCurvesFigures) {
   EXPECT_TRUE(json["deck"]["concavity"].is_null());
   EXPECT_GE(member(json["rocker"], "concavity"), 0.0);
   EXPECT_TRUE(json["warnings"].empty());
+  // What a batten shows: a radius near the stations, the turn at the ends of
+  // the pieces, and the stern curve meeting the outline with its curvature.
+  EXPECT_GT(member(json["rocker"], "tightestRadius"), 30.0);
+  EXPECT_GE(member(json["outline"], "endTurn"), 0.0);
+  EXPECT_LE(member(json["outline"], "joinRatio"), 1.05);
+  EXPECT_TRUE(json["deck"]["joinRatio"].is_null());
 
   board::BoardRecord flexi = m_record;
   flexi.FlexiSegment[board::kSegRockerTailMid] = board::kTrue;
