@@ -25,8 +25,18 @@ void BM_CompileBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileBoard)->Arg(1)->Arg(0)->ArgName("scale3D");
 
-// One fairing programme of a six-station rocker (the engine does not draw
-// with it yet; it is timed against the compile budget).
+// The same board with its curves made by the fairing programme.
+void BM_CompileBoardFair(benchmark::State& state) {
+  auto record = kor::testing::shortboard();
+  record.ScaleMode3D = state.range(0) ? kor::board::kTrue : kor::board::kFalse;
+  for (auto _ : state) {
+    BoardShape shape(record, kor::shapelib::CurveEngine::Fair);
+    benchmark::DoNotOptimize(shape);
+  }
+}
+BENCHMARK(BM_CompileBoardFair)->Arg(1)->Arg(0)->ArgName("scale3D");
+
+// One fairing programme of a six-station rocker.
 void BM_FairingProgramme(benchmark::State& state) {
   using kor::shapelib::FairingStation;
   const std::array<FairingStation, 6> stations{{{0, 3.2, false, 0, false, 0},

@@ -67,7 +67,8 @@ BoardShape::BoardShape() {
   m_failedCheck.reset();
 }
 
-BoardShape::BoardShape(const BoardRecord& record) : m_failedCheck(board::CheckBoard(record)) {
+BoardShape::BoardShape(const BoardRecord& record, CurveEngine engine)
+    : m_engine(engine), m_failedCheck(board::CheckBoard(record)) {
   m_scaleMode3D = isSet(record.ScaleMode3D);
   compileFoil(record);
   compilePlan(record);
@@ -126,15 +127,16 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       st.y = deck ? lift[k] + thick[k] : lift[k];
       if (deck) {
         // The mid station's deck angle is always the typed one.
-        st.slopeFixed =
-            k == 2 || isSet(record.FoilAngleVariable[6 + k]) || flexiBefore || flexiAfter;
+        st.typed = k != 2 && isSet(record.FoilAngleVariable[6 + k]) && !flexiBefore && !flexiAfter;
+        st.slopeFixed = k == 2 || st.typed || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.DeckAngle[k]);
       } else if (k == 2) {
         // The zero-lift point is the rocker's lowest point.
         st.slopeFixed = true;
         st.slope = 0.0;
       } else {
-        st.slopeFixed = isSet(record.FoilAngleVariable[k]) || flexiBefore || flexiAfter;
+        st.typed = isSet(record.FoilAngleVariable[k]) && !flexiBefore && !flexiAfter;
+        st.slopeFixed = st.typed || flexiBefore || flexiAfter;
         st.slope = board::foilAngleSign(k) * slopeOfAngle(record.KickAngle[k]);
       }
       typed[k] = st.slopeFixed;
@@ -151,7 +153,9 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       pieces[j].handle0 = handle(points[0], stations[j]);
       pieces[j].handle1 = handle(points[1], stations[j + 1]);
     }
-    return buildStationCurve(stations, pieces, slopes, deck ? 0 : 1);
+    return m_engine == CurveEngine::Fair
+               ? buildFairStationCurve(stations, pieces, slopes, deck ? 0 : 1)
+               : buildStationCurve(stations, pieces, slopes, deck ? 0 : 1);
   };
   m_deck = build(board::kSegDeckFirst, true, m_deckSlope, m_deckTyped);
   m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope, m_rockerTyped);
@@ -275,17 +279,19 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   auto& nose = stations[tailStation + 2];
   const bool noseFlexi =
       isFlexiSegment(record, board::kSegMidNose) || isFlexiSegment(record, board::kSegNoseBow);
-  nose.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanNose]) || noseFlexi;
+  nose.typed = isSet(record.PlanAngleVariable[board::kPlanNose]) && !noseFlexi;
+  nose.slopeFixed = nose.typed || noseFlexi;
   nose.slope = slopeOfAngle(record.PlanAngle[board::kPlanNose]);
   auto& bow = stations[tailStation + 3];
-  bow.slopeFixed = isSet(record.PlanAngleVariable[board::kPlanBow]);
+  bow.slopeFixed = bow.typed = isSet(record.PlanAngleVariable[board::kPlanBow]);
   bow.slope = slopeOfAngle(record.PlanAngle[board::kPlanBow]);
 
   m_planTyped = {false, tail.slopeFixed, true, nose.slopeFixed, bow.slopeFixed};
 
   std::array<double, 7> slopes{};
-  m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
-                             std::span(slopes.data(), n), -1);
+  const auto build = m_engine == CurveEngine::Fair ? buildFairStationCurve : buildStationCurve;
+  m_plan = build(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
+                 std::span(slopes.data(), n), -1);
   m_planSlope[0] = slopes[0];
   for (int k = 1; k < 5; ++k) m_planSlope[k] = slopes[tailStation + k - 1];
 }

@@ -26,6 +26,7 @@
 #include "core/shapelib/half_section.h"
 #include "core/shapelib/moving_section.h"
 #include "core/shapelib/piecewise_curve.h"
+#include "core/shapelib/station_curve.h"
 #include "core/shapelib/vee_profile.h"
 
 namespace kor::shapelib {
@@ -60,7 +61,8 @@ class BoardShape {
   static constexpr double kMinStationGap = 1e-3;
 
   BoardShape();  // an empty board: every value 0
-  explicit BoardShape(const board::BoardRecord& record);
+  // engine: the construction of the lengthwise curves (station_curve.h).
+  explicit BoardShape(const board::BoardRecord& record, CurveEngine engine = CurveEngine::Classic);
   static BoardShape compile(const board::BoardRecord& record) { return BoardShape(record); }
 
   // Extent along the board (foil positions) and of the outline (plan positions).
@@ -182,6 +184,7 @@ class BoardShape {
 
   static constexpr int kArcIntervals = 64;
 
+  CurveEngine m_engine = CurveEngine::Classic;
   std::array<double, 5> m_planX{};
   std::array<double, 6> m_foilX{};
   PiecewiseCurve m_plan, m_deck, m_rocker;

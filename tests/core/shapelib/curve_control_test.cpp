@@ -39,9 +39,7 @@ TEST(FlexiSegment, WithHandlesOnItsKnotsIsTheStraightLine) {
   }
 }
 
-// Moving a handle reshapes its segment; beyond it the curve follows less, to
-// meet the flexi curve with its curvature, and the other lines do not move.
-TEST(FlexiSegment, MovingAHandleReshapesItsSegment) {
+TEST(FlexiSegment, MovingAHandleChangesOnlyItsSegment) {
   auto record = testing::shortboard();
   record.FlexiSegment[board::kSegMidNose] = board::kTrue;
   record.FlexiSegment[board::kSegRockerFirst + 1] = board::kTrue;  // rocker tail-mid
@@ -56,20 +54,22 @@ TEST(FlexiSegment, MovingAHandleReshapesItsSegment) {
 
   const auto& p = record.PlanPosition;
   const auto& f = record.FoilPosition;
-  double planInside = 0.0, planOutside = 0.0, rockerInside = 0.0, rockerOutside = 0.0;
+  double planChange = 0.0, rockerChange = 0.0;
   for (double x = -1.0; x <= 184.0; x += 0.25) {
     const double dp = std::abs(after.planHalfWidth(x) - before.planHalfWidth(x));
     const double dr = std::abs(after.rocker(x) - before.rocker(x));
-    (x > p[2] && x < p[3] ? planInside : planOutside) =
-        std::max(x > p[2] && x < p[3] ? planInside : planOutside, dp);
-    (x > f[1] && x < f[2] ? rockerInside : rockerOutside) =
-        std::max(x > f[1] && x < f[2] ? rockerInside : rockerOutside, dr);
+    if (x <= p[2] || x >= p[3]) {
+      EXPECT_EQ(dp, 0.0) << "outline moved outside mid-nose at " << x;
+    }
+    if (x <= f[1] || x >= f[2]) {
+      EXPECT_EQ(dr, 0.0) << "rocker moved outside tail-mid at " << x;
+    }
     EXPECT_EQ(after.deck(x), before.deck(x));
+    planChange = std::max(planChange, dp);
+    rockerChange = std::max(rockerChange, dr);
   }
-  EXPECT_GT(planInside, 0.01);
-  EXPECT_GT(rockerInside, 0.001);
-  EXPECT_LT(planOutside, planInside);
-  EXPECT_LT(rockerOutside, rockerInside);
+  EXPECT_GT(planChange, 0.01);
+  EXPECT_GT(rockerChange, 0.001);
 }
 
 TEST(FixedBez, SlidesConstrainedHandlesAlongTheStationTangent) {

@@ -18,6 +18,7 @@ namespace kor::shapelib {
 namespace {
 
 constexpr double kVisible = 0.005;  // 0.05 mm, what a batten shows
+constexpr CurveEngine kFair = CurveEngine::Fair;
 
 // The largest height difference of the outline, deck and rocker, every 0.5 cm.
 double largestDifference(const BoardShape& a, const BoardShape& b, bool withDeck = true) {
@@ -47,7 +48,7 @@ const std::vector<testing::NamedBoard>& boards() {
 TEST(FairCurves, HoldOnEveryBoardOrSayWhy) {
   ASSERT_GE(boards().size(), 305u);
   for (const auto& board : boards()) {
-    const BoardShape shape(board.record);
+    const BoardShape shape(board.record, kFair);
     const BoardFairness f = measureFairness(shape);
     const auto faults = shape.curveFaults();
     const auto warned = [&](const char* curve) {
@@ -94,11 +95,11 @@ TEST(FairCurves, FollowAStationSweptInSmallSteps) {
       board::BoardRecord r = blank.record;
       const double start = s.value(r);
       s.value(r) = static_cast<float>(start * s.from);
-      BoardShape previous(r);
+      BoardShape previous(r, kFair);
       double worst = 0, at = 0;
       for (double v = start * s.from; v <= start * s.to; v += 0.01) {
         s.value(r) = static_cast<float>(v);
-        const BoardShape now(r);
+        const BoardShape now(r, kFair);
         const double move = largestDifference(previous, now, false);
         if (move > worst) {
           worst = move;
@@ -117,7 +118,7 @@ TEST(FairCurves, StayWhereTheyAreWhenTheShownAngleIsTyped) {
   const auto& all = boards();
   for (std::size_t b = 0; b < all.size(); b += 4) {
     board::BoardRecord shown = all[b].record;
-    const BoardShape shape(shown);
+    const BoardShape shape(shown, kFair);
     shape.writeCurveAngles(shown);
     // 0.001 mm; where the fixed values leave no fair curve (the board says
     // so), the rounding of the angle to the record's precision moves the
@@ -127,7 +128,8 @@ TEST(FairCurves, StayWhereTheyAreWhenTheShownAngleIsTyped) {
                            const std::function<void(board::BoardRecord&)>& type) {
       board::BoardRecord typed = shown;
       type(typed);
-      EXPECT_LE(largestDifference(shape, BoardShape(typed)), limit) << all[b].name << ": " << what;
+      EXPECT_LE(largestDifference(shape, BoardShape(typed, kFair)), limit)
+          << all[b].name << ": " << what;
     };
     for (const int k : {board::kPlanNose, board::kPlanBow}) {
       check("plan " + std::to_string(k),
@@ -148,12 +150,12 @@ TEST(FairCurves, SayWhereATypedAngleSpoilsThem) {
   const auto blanks = testing::bundledBlanks();
   ASSERT_FALSE(blanks.empty());
   board::BoardRecord r = blanks.front().record;
-  ASSERT_TRUE(BoardShape(r).warningMessages().empty());
+  ASSERT_TRUE(BoardShape(r, kFair).warningMessages().empty());
   // The bow typed nearly square to the stringer: the outline must swing out
   // before it to reach the bow that way.
   r.PlanAngleVariable[board::kPlanBow] = board::kTrue;
   r.PlanAngle[board::kPlanBow] = static_cast<float>(-85 * 0.0174532925199433);
-  const BoardShape shape(r);
+  const BoardShape shape(r, kFair);
   EXPECT_NEAR(shape.planStationSlope(board::kPlanBow), std::tan(r.PlanAngle[board::kPlanBow]),
               1e-6);
   const auto faults = shape.curveFaults();
