@@ -572,29 +572,27 @@ std::vector<std::string> BoardShape::warningMessages() const {
   if (flags & kZeroAreaEnd) {
     out.emplace_back("An end of the board has width but no thickness: its end face has no area");
   }
-  constexpr const char* kWhy =
-      "its typed angles, flexi curves or stern curve leave no fair curve through the stations";
   for (const CurveFault& fault : curveFaults()) {
     char text[240];
     switch (fault.kind) {
       case CurveFault::Kind::Hollow:
-        std::snprintf(text, sizeof text, "The %s has a %.1f mm hollow at %.1f cm: %s", fault.curve,
-                      fault.size * 10.0, fault.x, kWhy);
+        std::snprintf(text, sizeof text, "The %s has a %.1f mm hollow at %.1f cm", fault.curve,
+                      fault.size * 10.0, fault.x);
         break;
       case CurveFault::Kind::Overshoot:
-        std::snprintf(text, sizeof text, "The %s runs %.1f mm past its stations at %.1f cm: %s",
-                      fault.curve, fault.size * 10.0, fault.x, kWhy);
+        std::snprintf(text, sizeof text, "The %s runs %.1f mm past its stations at %.1f cm",
+                      fault.curve, fault.size * 10.0, fault.x);
         break;
       case CurveFault::Kind::TightRadius:
         std::snprintf(text, sizeof text,
-                      "The %s bends at a %.1f cm radius at %.1f cm, next to a station: %s",
-                      fault.curve, fault.size, fault.x, kWhy);
+                      "The %s bends at a %.1f cm radius at %.1f cm, next to a station", fault.curve,
+                      fault.size, fault.x);
         break;
       case CurveFault::Kind::CurvatureJump:
         std::snprintf(text, sizeof text,
                       "The %s's curvature jumps %.2f times at %.1f cm, where a flexi or stern "
-                      "curve meets it: %s",
-                      fault.curve, fault.size, fault.x, kWhy);
+                      "curve meets it",
+                      fault.curve, fault.size, fault.x);
         break;
     }
     out.emplace_back(text);
