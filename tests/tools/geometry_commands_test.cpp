@@ -122,6 +122,26 @@ TEST_F(GeometryCommandsTest, EngineWarningsAreShown) {
   EXPECT_EQ(json["warnings"].size(), 1u);
 }
 
+// A typed angle that leaves no fair outline: kor fair says where the outline
+// hollows and by how much, on stderr and in the JSON.
+TEST_F(GeometryCommandsTest, FairSaysWhereACurveHollows) {
+  board::BoardRecord square = m_record;
+  square.PlanAngleVariable[board::kPlanBow] = board::kTrue;
+  square.PlanAngle[board::kPlanBow] = static_cast<float>(-85 * 0.0174532925199433);
+  const std::string file = (m_folder / "square.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(file, square).ok());
+  ASSERT_EQ(run(runFairCommand, {file, "--json"}), kExitOk);
+  const nlohmann::json json = printed();
+  ASSERT_TRUE(json["warnings"].is_array());
+  ASSERT_FALSE(json["warnings"].empty());
+  const std::string first = json["warnings"][0];
+  EXPECT_EQ(first.rfind("The outline has a ", 0), 0u) << first;
+  EXPECT_NE(first.find(" mm hollow at "), std::string::npos) << first;
+  EXPECT_NE(m_err.str().find("kor: warning: " + file + ": " + first), std::string::npos)
+      << m_err.str();
+  EXPECT_GT(member(json["outline"], "concavity"), 0.005);
+}
+
 // kor fair gives the fairness figures of the three curves; the deck has no
 // hull measure, and a flexi curve's join shows once there is one.
 TEST_F(GeometryCommandsTest, FairGivesTheCurvesFigures) {
