@@ -6,6 +6,7 @@
 
 #include "core/shapelib/board_integrals.h"
 #include "core/shapelib/board_shape.h"
+#include "core/shapelib/fairing_programme.h"
 #include "core/shapelib/shape_library.h"
 #include "core/shapelib/volume_library.h"
 #include "tests/support/test_boards.h"
@@ -23,6 +24,41 @@ void BM_CompileBoard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompileBoard)->Arg(1)->Arg(0)->ArgName("scale3D");
+
+// The same board with its curves made by the fairing programme.
+void BM_CompileBoardFair(benchmark::State& state) {
+  auto record = kor::testing::shortboard();
+  record.ScaleMode3D = state.range(0) ? kor::board::kTrue : kor::board::kFalse;
+  for (auto _ : state) {
+    BoardShape shape(record, kor::shapelib::CurveEngine::Fair);
+    benchmark::DoNotOptimize(shape);
+  }
+}
+BENCHMARK(BM_CompileBoardFair)->Arg(1)->Arg(0)->ArgName("scale3D");
+
+// One fairing programme of a six-station rocker.
+void BM_FairingProgramme(benchmark::State& state) {
+  using kor::shapelib::FairingStation;
+  const std::array<FairingStation, 6> stations{{{0, 3.2, false, 0, false, 0},
+                                                {30, 1.3, false, 0, false, 0},
+                                                {85, 0, true, 0, false, 0},
+                                                {130, 1.6, false, 0, false, 0},
+                                                {152, 4.5, false, 0, false, 0},
+                                                {183, 11.5, false, 0, false, 0}}};
+  const std::array<bool, 5> standard{true, true, true, true, true};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        kor::shapelib::solveFairing(stations.data(), stations.size(), standard.data(), 1));
+  }
+}
+BENCHMARK(BM_FairingProgramme);
+
+// The board warnings, which measure the curves' fairness when asked.
+void BM_ShapeWarnings(benchmark::State& state) {
+  const BoardShape shape(kor::testing::shortboard());
+  for (auto _ : state) benchmark::DoNotOptimize(shape.warningMessages());
+}
+BENCHMARK(BM_ShapeWarnings);
 
 void BM_PlanHalfWidth(benchmark::State& state) {
   const BoardShape shape(kor::testing::shortboard());

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/board/foil_angles.h"
+#include "core/shapelib/curve_fairness.h"
 #include "core/shapelib/quadrature.h"
 #include "core/shapelib/station_curve.h"
 
@@ -65,7 +67,8 @@ BoardShape::BoardShape() {
   m_failedCheck.reset();
 }
 
-BoardShape::BoardShape(const BoardRecord& record) : m_failedCheck(board::CheckBoard(record)) {
+BoardShape::BoardShape(const BoardRecord& record, CurveEngine engine)
+    : m_engine(engine), m_failedCheck(board::CheckBoard(record)) {
   m_scaleMode3D = isSet(record.ScaleMode3D);
   compileFoil(record);
   compilePlan(record);
@@ -150,7 +153,9 @@ void BoardShape::compileFoil(const BoardRecord& record) {
       pieces[j].handle0 = handle(points[0], stations[j]);
       pieces[j].handle1 = handle(points[1], stations[j + 1]);
     }
-    return buildStationCurve(stations, pieces, slopes, deck ? 0 : 1);
+    return m_engine == CurveEngine::Fair
+               ? buildFairStationCurve(stations, pieces, slopes, deck ? 0 : 1)
+               : buildStationCurve(stations, pieces, slopes, deck ? 0 : 1);
   };
   m_deck = build(board::kSegDeckFirst, true, m_deckSlope, m_deckTyped);
   m_rocker = build(board::kSegRockerFirst, false, m_rockerSlope, m_rockerTyped);
@@ -284,8 +289,9 @@ void BoardShape::compilePlan(const BoardRecord& record) {
   m_planTyped = {false, tail.slopeFixed, true, nose.slopeFixed, bow.slopeFixed};
 
   std::array<double, 7> slopes{};
-  m_plan = buildStationCurve(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
-                             std::span(slopes.data(), n), -1);
+  const auto build = m_engine == CurveEngine::Fair ? buildFairStationCurve : buildStationCurve;
+  m_plan = build(std::span(stations.data(), n), std::span(pieces.data(), n - 1),
+                 std::span(slopes.data(), n), -1);
   m_planSlope[0] = slopes[0];
   for (int k = 1; k < 5; ++k) m_planSlope[k] = slopes[tailStation + k - 1];
 }
@@ -517,6 +523,35 @@ std::uint8_t BoardShape::warnings() const {
   for (const double x : {stern(), foilLength()}) {
     if (halfWidth(x) > 1e-6 && !(thickness(x) > 1e-6)) out |= kZeroAreaEnd;
   }
+  if (!curveFaults().empty()) out |= kCurveUnfair;
+  return out;
+}
+
+std::vector<CurveFault> BoardShape::curveFaults() const {
+  // What a shaper would see with a batten: 0.05 mm, a radius under 30 cm
+  // next to a station, a curvature that jumps by more than 5%.
+  constexpr double kVisible = 0.005;
+  constexpr double kTightRadius = 30.0;
+  constexpr double kJoinRatio = 1.05;
+  const BoardFairness f = measureFairness(*this);
+  std::vector<CurveFault> out;
+  const auto look = [&](const CurveFairness& c, const char* curve) {
+    if (c.hasConcavity && c.concavity > kVisible) {
+      out.push_back({CurveFault::Kind::Hollow, curve, c.concavityAt, c.concavity});
+    }
+    if (c.overshoot > kVisible) {
+      out.push_back({CurveFault::Kind::Overshoot, curve, c.overshootAt, c.overshoot});
+    }
+    if (c.tightestRadius < kTightRadius) {
+      out.push_back({CurveFault::Kind::TightRadius, curve, c.tightestAt, c.tightestRadius});
+    }
+    if (c.hasCurveJoin && c.joinRatio > kJoinRatio) {
+      out.push_back({CurveFault::Kind::CurvatureJump, curve, c.joinRatioAt, c.joinRatio});
+    }
+  };
+  look(f.outline, "outline");
+  look(f.deck, "deck");
+  look(f.rocker, "rocker");
   return out;
 }
 
@@ -536,6 +571,31 @@ std::vector<std::string> BoardShape::warningMessages() const {
   }
   if (flags & kZeroAreaEnd) {
     out.emplace_back("An end of the board has width but no thickness: its end face has no area");
+  }
+  for (const CurveFault& fault : curveFaults()) {
+    char text[240];
+    switch (fault.kind) {
+      case CurveFault::Kind::Hollow:
+        std::snprintf(text, sizeof text, "The %s has a %.1f mm hollow at %.1f cm", fault.curve,
+                      fault.size * 10.0, fault.x);
+        break;
+      case CurveFault::Kind::Overshoot:
+        std::snprintf(text, sizeof text, "The %s runs %.1f mm past its stations at %.1f cm",
+                      fault.curve, fault.size * 10.0, fault.x);
+        break;
+      case CurveFault::Kind::TightRadius:
+        std::snprintf(text, sizeof text,
+                      "The %s bends at a %.1f cm radius at %.1f cm, next to a station", fault.curve,
+                      fault.size, fault.x);
+        break;
+      case CurveFault::Kind::CurvatureJump:
+        std::snprintf(text, sizeof text,
+                      "The %s's curvature jumps %.2f times at %.1f cm, where a flexi or stern "
+                      "curve meets it",
+                      fault.curve, fault.size, fault.x);
+        break;
+    }
+    out.emplace_back(text);
   }
   return out;
 }

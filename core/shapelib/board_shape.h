@@ -26,6 +26,7 @@
 #include "core/shapelib/half_section.h"
 #include "core/shapelib/moving_section.h"
 #include "core/shapelib/piecewise_curve.h"
+#include "core/shapelib/station_curve.h"
 #include "core/shapelib/vee_profile.h"
 
 namespace kor::shapelib {
@@ -38,6 +39,20 @@ enum ShapeWarning : std::uint8_t {
   kStationsRepaired = 2,  // stations out of order or too close, moved apart
   kRailCollapsed = 4,     // the V lifts the rail to the deck
   kZeroAreaEnd = 8,       // an end with width but no thickness
+  kCurveUnfair = 16,      // a hollow or overshoot the fixed values leave (curveFaults)
+};
+
+// Where a lengthwise curve could not stay fair: the stations, typed angles,
+// flexi curves or stern curve leave no curve without it.
+struct CurveFault {
+  // A hollow or an overshoot (size in cm), a radius under 30 cm within 2 cm
+  // of a station (size: the radius, cm), a curvature that jumps where a flexi
+  // or stern curve meets a standard one (size: the ratio, over 1.05).
+  enum class Kind : std::uint8_t { Hollow, Overshoot, TightRadius, CurvatureJump };
+  Kind kind = Kind::Hollow;
+  const char* curve = "";  // "outline", "deck" or "rocker"
+  double x = 0;            // cm from the stern (plan positions for the outline)
+  double size = 0;
 };
 
 class BoardShape {
@@ -46,7 +61,8 @@ class BoardShape {
   static constexpr double kMinStationGap = 1e-3;
 
   BoardShape();  // an empty board: every value 0
-  explicit BoardShape(const board::BoardRecord& record);
+  // engine: the construction of the lengthwise curves (station_curve.h).
+  explicit BoardShape(const board::BoardRecord& record, CurveEngine engine = CurveEngine::Classic);
   static BoardShape compile(const board::BoardRecord& record) { return BoardShape(record); }
 
   // Extent along the board (foil positions) and of the outline (plan positions).
@@ -134,6 +150,11 @@ class BoardShape {
   // The ShapeWarning flags of this board, and their messages.
   std::uint8_t warnings() const;
   std::vector<std::string> warningMessages() const;
+  // The hollows (outline and rocker inside their hulls) and overshoots (a
+  // standard piece past its stations) over 0.05 mm, radii under 30 cm next to
+  // a station and curvature jumps at flexi and stern joins, the largest of
+  // each kind and curve, measured when asked.
+  std::vector<CurveFault> curveFaults() const;
   // The thickest point: position (cm from the stern) and thickness (cm).
   struct Thickest {
     double x = 0;
@@ -163,6 +184,7 @@ class BoardShape {
 
   static constexpr int kArcIntervals = 64;
 
+  CurveEngine m_engine = CurveEngine::Classic;
   std::array<double, 5> m_planX{};
   std::array<double, 6> m_foilX{};
   PiecewiseCurve m_plan, m_deck, m_rocker;

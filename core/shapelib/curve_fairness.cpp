@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kor::shapelib {
@@ -14,21 +15,36 @@ constexpr double kDegreesPerRadian = 57.29577951307855;
 
 enum class Hull { None, Upper, Lower };
 
+// The ratio of the curvatures either side of x where two pieces meet; bends
+// the opposite way count as straight against the stronger one.
+double curvatureRatioAt(const CurveSegment& left, const CurveSegment& right, double x) {
+  const double a = graphCurvature(left.slope(x), left.secondDerivative(x));
+  const double b = graphCurvature(right.slope(x), right.secondDerivative(x));
+  const double big = std::max({std::abs(a), std::abs(b), kStraight});
+  const double small =
+      a * b < 0.0 ? kStraight : std::max(std::min(std::abs(a), std::abs(b)), kStraight);
+  return big / small;
+}
+
 void measureJoints(const PiecewiseCurve& curve, double from, CurveFairness& out) {
   for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
     const CurveSegment& left = curve.segment(i);
     const CurveSegment& right = curve.segment(i + 1);
     const double x = left.x1();
     if (curve.isStandard(i) && curve.isStandard(i + 1)) {
-      const double a = graphCurvature(left.slope(x), left.secondDerivative(x));
-      const double b = graphCurvature(right.slope(x), right.secondDerivative(x));
-      const double big = std::max({std::abs(a), std::abs(b), kStraight});
-      const double small =
-          a * b < 0.0 ? kStraight : std::max(std::min(std::abs(a), std::abs(b)), kStraight);
-      const double ratio = big / small;
+      const double ratio = curvatureRatioAt(left, right, x);
       if (ratio > out.curvatureRatio) {
         out.curvatureRatio = ratio;
         out.ratioAt = x;
+      }
+    }
+    if (curve.isStandard(i) != curve.isStandard(i + 1) && x >= from - 1e-9) {
+      // A flexi or stern piece meets a standard one: the same curvature?
+      out.hasCurveJoin = true;
+      const double ratio = curvatureRatioAt(left, right, x);
+      if (ratio > out.joinRatio) {
+        out.joinRatio = ratio;
+        out.joinRatioAt = x;
       }
     }
     const bool flexi = (!curve.isStandard(i) && left.kind() == CurveSegment::Kind::Bezier) ||
@@ -53,7 +69,11 @@ void measureOvershoot(const PiecewiseCurve& curve, double step, CurveFairness& o
     const double low = std::min(y0, y1), high = std::max(y0, y1);
     for (double x = piece.x0(); x < piece.x1(); x += step) {
       const double y = piece.value(x);
-      out.overshoot = std::max({out.overshoot, y - high, low - y});
+      const double beyond = std::max(y - high, low - y);
+      if (beyond > out.overshoot) {
+        out.overshoot = beyond;
+        out.overshootAt = x;
+      }
     }
   }
 }
@@ -95,9 +115,45 @@ void measureConcavity(const PiecewiseCurve& curve, double step, Hull side, Curve
   }
 }
 
+// The batten's view at the stations: the tightest radius within kNear of
+// each, and the turn over the last kEnd of each piece.
+void measureBatten(const PiecewiseCurve& curve, double from, CurveFairness& out) {
+  constexpr double kNear = 2.0, kEnd = 0.5, kStep = 0.05;
+  out.tightestRadius = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i <= curve.size(); ++i) {
+    const double station = i < curve.size() ? curve.segment(i).x0() : curve.end();
+    if (station < from - 1e-9) continue;
+    const double a = std::max({curve.start(), from, station - kNear});
+    const double b = std::min(curve.end(), station + kNear);
+    for (double x = a; x <= b; x += kStep) {
+      const double k = std::abs(graphCurvature(curve.slope(x), curve.secondDerivative(x)));
+      if (k > 0.0 && 1.0 / k < out.tightestRadius) {
+        out.tightestRadius = 1.0 / k;
+        out.tightestAt = x;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < curve.size(); ++i) {
+    const CurveSegment& piece = curve.segment(i);
+    if (piece.x0() < from - 1e-9 || piece.x1() - piece.x0() < 2.0 * kEnd) continue;
+    const auto angle = [&](double x) { return std::atan(piece.slope(x)) * kDegreesPerRadian; };
+    const double start = std::abs(angle(piece.x0() + kEnd) - angle(piece.x0()));
+    const double end = std::abs(angle(piece.x1()) - angle(piece.x1() - kEnd));
+    if (start > out.endTurn) {
+      out.endTurn = start;
+      out.endTurnAt = piece.x0();
+    }
+    if (end > out.endTurn) {
+      out.endTurn = end;
+      out.endTurnAt = piece.x1();
+    }
+  }
+}
+
 CurveFairness measureCurve(const PiecewiseCurve& curve, double from, double step, Hull side) {
   CurveFairness out;
   measureJoints(curve, from, out);
+  measureBatten(curve, from, out);
   measureOvershoot(curve, step, out);
   measureConcavity(curve, step, side, out);
   return out;

@@ -23,14 +23,29 @@ struct CurveFairness {
   double concavity = 0;
   double concavityAt = 0;
   // Largest distance (cm) a standard piece runs beyond the range of its two
-  // stations.
+  // stations, and where.
   double overshoot = 0;
+  double overshootAt = 0;
   // Largest kink (degrees) where a flexi piece meets its neighbour, at the
   // tail and ahead of it (the winger points are corners by design), and
   // where; no flexi joint gives 0 (hasFlexiJoin false).
   bool hasFlexiJoin = false;
   double joinAngle = 0;
   double joinAt = 0;
+  // What a batten shows between stations: the smallest radius (cm) within
+  // 2 cm of any station (infinity when the curve is straight there), and the
+  // largest turn (degrees) over the last 5 mm of a piece at either end, and
+  // where.
+  double tightestRadius = 0;
+  double tightestAt = 0;
+  double endTurn = 0;
+  double endTurnAt = 0;
+  // Largest curvature ratio where a flexi or stern piece meets a standard
+  // piece (where both bend), and where; no such join gives 1 (hasCurveJoin
+  // false).
+  bool hasCurveJoin = false;
+  double joinRatio = 1;
+  double joinRatioAt = 0;
 };
 
 struct BoardFairness {

@@ -41,6 +41,52 @@ CurveSegment CurveSegment::hermite(Point2 a, double slopeA, Point2 b, double slo
   return segment;
 }
 
+CurveSegment CurveSegment::quintic(Point2 a, double slopeA, double bendA, Point2 b, double slopeB,
+                                   double bendB) {
+  const double arm = (b.x - a.x) / 3.0;
+  CurveSegment segment;
+  segment.setBezier({a, {a.x + arm, a.y + arm * slopeA}, {b.x - arm, b.y - arm * slopeB}, b}, true);
+  return segment.withEndBends(bendA, bendB);
+}
+
+CurveSegment CurveSegment::quinticChain(const CurveKnot* knots, int count) {
+  count = std::clamp(count, 2, kMaxChain + 1);
+  const CurveKnot &a = knots[0], &b = knots[count - 1];
+  const double arm = (b.x - a.x) / 3.0;
+  CurveSegment segment;
+  segment.setBezier(
+      {{a.x, a.y}, {a.x + arm, a.y + arm * a.slope}, {b.x - arm, b.y - arm * b.slope}, {b.x, b.y}},
+      true);
+  // The quintic Hermite basis in powers of u, for (y0, h s0, h² b0, y1, h s1, h² b1).
+  static constexpr double kBasis[6][6] = {{1, 0, 0, -10, 15, -6},       {0, 1, 0, -6, 8, -3},
+                                          {0, 0, 0.5, -1.5, 1.5, -0.5}, {0, 0, 0, 10, -15, 6},
+                                          {0, 0, 0, -4, 7, -3},         {0, 0, 0, 0.5, -1, 0.5}};
+  segment.m_chain = count - 1;
+  for (int k = 0; k < count; ++k) {
+    segment.m_chainX[k] = knots[k].x;
+    segment.m_chainKnotY[k] = knots[k].y;
+  }
+  for (int k = 0; k + 1 < count; ++k) {
+    const CurveKnot &p = knots[k], &q = knots[k + 1];
+    const double h = q.x - p.x;
+    segment.m_chainInvH[k] = h > 0.0 ? 1.0 / h : 0.0;
+    const double c[6] = {p.y, h * p.slope, h * h * p.bend, q.y, h * q.slope, h * h * q.bend};
+    auto& poly = segment.m_chainY[k];
+    poly.fill(0.0);
+    for (int j = 0; j < 6; ++j) {
+      for (int e = 0; e < 6; ++e) poly[e] += c[j] * kBasis[j][e];
+    }
+  }
+  return segment;
+}
+
+CurveSegment::ChainAt CurveSegment::chainAt(double x) const {
+  int k = 0;
+  while (k + 1 < m_chain && x >= m_chainX[k + 1]) ++k;
+  const double invH = m_chainInvH[k];
+  return {&m_chainY[k], std::clamp((x - m_chainX[k]) * invH, 0.0, 1.0), invH, k};
+}
+
 CurveSegment CurveSegment::power(Point2 a, Point2 b, double exponent) {
   CurveSegment segment;
   segment.m_kind = Kind::Power;
@@ -93,6 +139,7 @@ void CurveSegment::setBezier(const CubicBezier& bezier, bool linearX) {
   m_cy = 3.0 * (p.p1.y - p.p0.y);
   m_dy = p.p0.y;
   m_ey = m_fy = 0.0;
+  m_chain = 0;
 }
 
 double CurveSegment::parameterAt(double x) const {
@@ -125,6 +172,14 @@ double CurveSegment::value(double x) const {
     const double u = x - m_x0;
     return u > 0.0 ? m_y0 + m_c * std::pow(u, m_p) : m_y0;
   }
+  if (m_chain > 0) {
+    const ChainAt at = chainAt(x);
+    const auto& a = *at.poly;
+    const double u = at.u;
+    if (u <= 0.0) return m_chainKnotY[at.index];
+    if (u >= 1.0) return m_chainKnotY[at.index + 1];
+    return ((((a[5] * u + a[4]) * u + a[3]) * u + a[2]) * u + a[1]) * u + a[0];
+  }
   const double t = parameterAt(x);
   return ((((m_fy * t + m_ey) * t + m_ay) * t + m_by) * t + m_cy) * t + m_dy;
 }
@@ -133,6 +188,12 @@ double CurveSegment::slope(double x) const {
   if (m_kind == Kind::Power) {
     const double u = std::max(x - m_x0, kPowerSlopeOffset);
     return m_c * m_p * std::pow(u, m_p - 1.0);
+  }
+  if (m_chain > 0) {
+    const ChainAt at = chainAt(x);
+    const auto& a = *at.poly;
+    const double u = at.u;
+    return ((((5 * a[5] * u + 4 * a[4]) * u + 3 * a[3]) * u + 2 * a[2]) * u + a[1]) * at.invH;
   }
   const double t = parameterAt(x);
   const double scale = std::max(1.0, m_x1 - m_x0);
@@ -152,6 +213,12 @@ double CurveSegment::secondDerivative(double x) const {
   if (m_kind == Kind::Power) {
     const double u = std::max(x - m_x0, kPowerSlopeOffset);
     return m_c * m_p * (m_p - 1.0) * std::pow(u, m_p - 2.0);
+  }
+  if (m_chain > 0) {
+    const ChainAt at = chainAt(x);
+    const auto& a = *at.poly;
+    const double u = at.u;
+    return (((20 * a[5] * u + 12 * a[4]) * u + 6 * a[3]) * u + 2 * a[2]) * at.invH * at.invH;
   }
   const double t = parameterAt(x);
   const double dx = (3.0 * m_ax * t + 2.0 * m_bx) * t + m_cx;

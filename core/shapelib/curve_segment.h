@@ -13,11 +13,17 @@
 // Evaluation allocates nothing and always ends: the parameter search keeps a
 // bracket and takes at most a fixed number of steps.
 
+#include <array>
 #include <cstdint>
 
 #include "core/shapelib/cubic_bezier.h"
 
 namespace kor::shapelib {
+
+// A point of a curve y(x) with its slope and second derivative.
+struct CurveKnot {
+  double x = 0, y = 0, slope = 0, bend = 0;
+};
 
 class CurveSegment {
  public:
@@ -31,11 +37,22 @@ class CurveSegment {
   // the control arms are shortened so the piece stays monotone while the end
   // slopes still hold exactly.
   static CurveSegment hermite(Point2 a, double slopeA, Point2 b, double slopeB);
+  // The quintic through a and b with the given end slopes and second
+  // derivatives (dy/dx, d²y/dx²); x runs linearly.
+  static CurveSegment quintic(Point2 a, double slopeA, double bendA, Point2 b, double slopeB,
+                              double bendB);
+  // The C2 chain of quintic Hermite pieces through the knots (in increasing
+  // x, at most kMaxChain + 1 of them); x runs linearly. bezier() is the cubic
+  // through its ends with their slopes, for estimates.
+  static constexpr int kMaxChain = 3;
+  static CurveSegment quinticChain(const CurveKnot* knots, int count);
   // y = a.y + c (x - a.x)^exponent through b; c is chosen to reach b.
   static CurveSegment power(Point2 a, Point2 b, double exponent);
 
   // Whether withEndBends applies: a Bezier piece whose x runs linearly.
-  bool bendable() const { return m_kind == Kind::Bezier && m_linearX && m_invDx > 0.0; }
+  bool bendable() const {
+    return m_kind == Kind::Bezier && m_linearX && m_invDx > 0.0 && m_chain == 0;
+  }
   // This piece with d²y/dx² = start at x0 and = end at x1; its value and
   // slope at both ends are unchanged. Only for a bendable piece (otherwise
   // the piece itself); a bent piece can be bent again.
@@ -51,7 +68,7 @@ class CurveSegment {
   }
   // Whether the piece carries the quintic terms: it is then no longer the
   // Bezier of bezier(), which stays the plain cubic for estimates.
-  bool bent() const { return m_ey != 0.0 || m_fy != 0.0; }
+  bool bent() const { return m_ey != 0.0 || m_fy != 0.0 || m_chain > 0; }
 
   Kind kind() const { return m_kind; }
   double x0() const { return m_x0; }
@@ -81,6 +98,20 @@ class CurveSegment {
   bool m_linearX = true;
   // Power kind.
   double m_y0 = 0, m_c = 0, m_p = 1;
+  // A quintic chain: its knots' x and each piece's y in powers of its own
+  // parameter u in [0, 1].
+  int m_chain = 0;
+  std::array<double, kMaxChain + 1> m_chainX{};
+  std::array<double, kMaxChain> m_chainInvH{};
+  std::array<std::array<double, 6>, kMaxChain> m_chainY{};
+  // The knots' values, exact at the knots.
+  std::array<double, kMaxChain + 1> m_chainKnotY{};
+  struct ChainAt {
+    const std::array<double, 6>* poly;
+    double u, invH;
+    int index;
+  };
+  ChainAt chainAt(double x) const;
 };
 
 }  // namespace kor::shapelib

@@ -19,6 +19,11 @@
 // pieces are kept from bending against it. Pieces whose fixed slopes are still
 // too steep get shortened control arms (CurveSegment::hermite). The README
 // describes the method.
+// buildFairStationCurve is the same curve made by one fairing programme
+// instead (fairing_programme.h): quintic pieces, C2 at every station, the
+// least bending change that keeps every piece running and bending the way its
+// stations do, meeting the flexi and stern pieces with their own slope and
+// curvature. BoardShape uses it when asked for CurveEngine::Fair.
 // Stations must stand in strictly increasing x; at most 8 stations.
 
 #include <cstdint>
@@ -55,5 +60,12 @@ struct CurvePiece {
 PiecewiseCurve buildStationCurve(std::span<const CurveStation> stations,
                                  std::span<const CurvePiece> pieces, std::span<double> slopes,
                                  int bendSign = 0);
+// The same contract; `typed` is not read (a fixed slope is a fixed slope).
+PiecewiseCurve buildFairStationCurve(std::span<const CurveStation> stations,
+                                     std::span<const CurvePiece> pieces, std::span<double> slopes,
+                                     int bendSign = 0);
+
+// Which construction a BoardShape builds its lengthwise curves with.
+enum class CurveEngine : std::uint8_t { Classic, Fair };
 
 }  // namespace kor::shapelib

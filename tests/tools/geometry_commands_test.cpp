@@ -122,6 +122,26 @@ TEST_F(GeometryCommandsTest, EngineWarningsAreShown) {
   EXPECT_EQ(json["warnings"].size(), 1u);
 }
 
+// A typed angle that leaves no fair outline: kor fair says where the outline
+// hollows and by how much, on stderr and in the JSON.
+TEST_F(GeometryCommandsTest, FairSaysWhereACurveHollows) {
+  board::BoardRecord square = m_record;
+  square.PlanAngleVariable[board::kPlanBow] = board::kTrue;
+  square.PlanAngle[board::kPlanBow] = static_cast<float>(-85 * 0.0174532925199433);
+  const std::string file = (m_folder / "square.KV5").string();
+  ASSERT_TRUE(board::WriteBoardFile(file, square).ok());
+  ASSERT_EQ(run(runFairCommand, {file, "--json"}), kExitOk);
+  const nlohmann::json json = printed();
+  ASSERT_TRUE(json["warnings"].is_array());
+  ASSERT_FALSE(json["warnings"].empty());
+  const std::string first = json["warnings"][0];
+  EXPECT_EQ(first.rfind("The outline has a ", 0), 0u) << first;
+  EXPECT_NE(first.find(" mm hollow at "), std::string::npos) << first;
+  EXPECT_NE(m_err.str().find("kor: warning: " + file + ": " + first), std::string::npos)
+      << m_err.str();
+  EXPECT_GT(member(json["outline"], "concavity"), 0.005);
+}
+
 // kor fair gives the fairness figures of the three curves; the deck has no
 // hull measure, and a flexi curve's join shows once there is one.
 TEST_F(GeometryCommandsTest, FairGivesTheCurvesFigures) {
@@ -135,6 +155,12 @@ TEST_F(GeometryCommandsTest, FairGivesTheCurvesFigures) {
   EXPECT_TRUE(json["deck"]["concavity"].is_null());
   EXPECT_GE(member(json["rocker"], "concavity"), 0.0);
   EXPECT_TRUE(json["warnings"].empty());
+  // What a batten shows: a radius near the stations, the turn at the ends of
+  // the pieces, and the stern curve meeting the outline with its curvature.
+  EXPECT_GT(member(json["rocker"], "tightestRadius"), 30.0);
+  EXPECT_GE(member(json["outline"], "endTurn"), 0.0);
+  EXPECT_LE(member(json["outline"], "joinRatio"), 1.05);
+  EXPECT_TRUE(json["deck"]["joinRatio"].is_null());
 
   board::BoardRecord flexi = m_record;
   flexi.FlexiSegment[board::kSegRockerTailMid] = board::kTrue;

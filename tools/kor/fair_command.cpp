@@ -1,5 +1,6 @@
 #include "tools/kor/fair_command.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -31,6 +32,12 @@ std::string curveJson(const shapelib::CurveFairness& c) {
   s += ", \"overshoot\": " + json(c.overshoot);
   s += ", \"joinAngle\": " + (c.hasFlexiJoin ? json(c.joinAngle) : std::string("null"));
   s += ", \"joinAt\": " + (c.hasFlexiJoin ? json(c.joinAt) : std::string("null"));
+  const bool bends = std::isfinite(c.tightestRadius);
+  s += ", \"tightestRadius\": " + (bends ? json(c.tightestRadius) : std::string("null"));
+  s += ", \"tightestAt\": " + (bends ? json(c.tightestAt) : std::string("null"));
+  s += ", \"endTurn\": " + json(c.endTurn) + ", \"endTurnAt\": " + json(c.endTurnAt);
+  s += ", \"joinRatio\": " + (c.hasCurveJoin ? json(c.joinRatio) : std::string("null"));
+  s += ", \"joinRatioAt\": " + (c.hasCurveJoin ? json(c.joinRatioAt) : std::string("null"));
   return s + "}";
 }
 
@@ -49,6 +56,22 @@ std::string curveLine(const char* name, const shapelib::CurveFairness& c) {
   const std::string join =
       c.hasFlexiJoin ? format("%.2f deg", c.joinAngle) + format(" at %.2f cm", c.joinAt) : "-";
   return s + ratio + dip + over + join + "\n";
+}
+
+// What a batten shows between the stations.
+std::string battenLine(const char* name, const shapelib::CurveFairness& c) {
+  std::string s = name;
+  s.resize(9, ' ');
+  std::string radius = std::isfinite(c.tightestRadius) ? format("%.1f cm", c.tightestRadius) +
+                                                             format(" at %.2f cm", c.tightestAt)
+                                                       : std::string("straight");
+  radius.resize(32, ' ');
+  std::string turn = format("%.3f deg", c.endTurn) + format(" at %.2f cm", c.endTurnAt);
+  turn.resize(29, ' ');
+  const std::string join = c.hasCurveJoin
+                               ? format("%.3f", c.joinRatio) + format(" at %.2f cm", c.joinRatioAt)
+                               : std::string("-");
+  return s + radius + turn + join + "\n";
 }
 
 }  // namespace
@@ -88,7 +111,13 @@ int runFairCommand(const std::vector<std::string>& args, std::ostream& out, std:
   out << "Curve    Curvature ratio       Dip inside the hull     Overshoot   Flexi join\n"
       << curveLine("Outline", f.outline) << curveLine("Deck", f.deck)
       << curveLine("Rocker", f.rocker)
-      << "Curvature ratio: across each station between two standard curves (1 is smooth).\n";
+      << "Curvature ratio: across each station between two standard curves (1 is smooth).\n"
+      << "\nCurve    Smallest radius near a station  Turn in a piece's last 5 mm  Join "
+         "curvature ratio\n"
+      << battenLine("Outline", f.outline) << battenLine("Deck", f.deck)
+      << battenLine("Rocker", f.rocker)
+      << "Near a station: within 2 cm. Join: where a flexi or stern curve meets a standard "
+         "curve.\n";
   return kExitOk;
 }
 

@@ -214,7 +214,12 @@ TEST(BrdImport, FollowsRoundTipsFromAMinimalFile) {
   ASSERT_TRUE(imported.ok()) << imported.error().message;
   const BoardShape shape(imported->record);
   EXPECT_TRUE(shape.status().ok());
-  EXPECT_EQ(shape.warnings(), 0);
+  // A round tip bends tighter than 30 cm next to its station, which the
+  // curve warnings say apart; nothing else is capped or repaired.
+  EXPECT_EQ(shape.warnings() & ~shapelib::kCurveUnfair, 0);
+  for (const shapelib::CurveFault& f : shape.curveFaults()) {
+    EXPECT_EQ(f.kind, shapelib::CurveFault::Kind::TightRadius) << f.curve << " at " << f.x;
+  }
   EXPECT_LT(imported->report.outline, 0.05);
   EXPECT_LT(imported->report.rocker, 0.05);
   EXPECT_LT(imported->report.deck, 0.05);

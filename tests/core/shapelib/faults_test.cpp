@@ -136,8 +136,13 @@ TEST(ShapeWarnings, SayWhatWasRepaired) {
     board::BoardRecord r = testing::shortboard();
     c.apply(r);
     const BoardShape shape(r);
-    EXPECT_EQ(shape.warnings(), c.expected) << c.name;
-    EXPECT_EQ(shape.warningMessages().size(), c.expected ? 1u : 0u) << c.name;
+    // A repaired record's curves may also be unfair, which is said apart.
+    const std::size_t unfair = shape.curveFaults().size();
+    EXPECT_EQ(shape.warnings() & ~kCurveUnfair, c.expected) << c.name;
+    EXPECT_EQ(shape.warningMessages().size() - unfair, c.expected ? 1u : 0u) << c.name;
+    if (!c.expected) {
+      EXPECT_EQ(unfair, 0u) << c.name;
+    }
   }
 }
 
