@@ -246,7 +246,7 @@ printing::OrderForm Frm_Order::orderForm() const {
   form.fileName = m_fileName;
   form.printedAt = printing::printedTimeNow();
   form.applicationTitle = texts::kProgramTitle.toStdString();
-  form.units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  form.units = m_shell.displayUnits();
   form.shopLogo = m_printLogo->isChecked();
   form.shopCopy = m_shopCopy->isChecked();
   // The board that worked, when one is compared: its table follows the form.

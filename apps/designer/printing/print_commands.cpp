@@ -86,7 +86,7 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
 
   printing::PrintRequest request;
   request.header.fileName = std::filesystem::path(slot->path).filename().string();
-  request.header.units = static_cast<units::DisplayUnits>(shell.displayUnits());
+  request.header.units = shell.displayUnits();
   request.header.relativeMid = shell.midPointDisplay() == 1;
   request.header.spooledAt = printing::printedTimeNow();
   request.markers = shell.session().display().markers;

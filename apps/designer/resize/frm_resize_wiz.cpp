@@ -243,9 +243,7 @@ QWidget* Frm_Resize_Wiz::buildMethodPage() {
   return page;
 }
 
-units::DisplayUnits Frm_Resize_Wiz::units() const {
-  return static_cast<units::DisplayUnits>(m_shell.displayUnits());
-}
+units::DisplayUnits Frm_Resize_Wiz::units() const { return m_shell.displayUnits(); }
 
 void Frm_Resize_Wiz::setButton(Button b, bool on) { m_buttons[at(b)]->setEnabled(on); }
 
@@ -584,8 +582,7 @@ void Frm_Resize_Wiz::showVolumeChoice() {
 void Frm_Resize_Wiz::showSummary(const board::BoardRecord& before) {
   const board::BoardRecord* after = m_shell.session().currentBoard();
   if (!after) return;
-  const std::string text = scaling::resizeSummary(
-      before, *after, static_cast<units::DisplayUnits>(m_shell.displayUnits()));
+  const std::string text = scaling::resizeSummary(before, *after, m_shell.displayUnits());
   m_shell.prompter().message(windowTitle(), QString::fromStdString(text), QMessageBox::Ok,
                              qt::Icon::Information);
 }

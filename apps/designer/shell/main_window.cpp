@@ -333,10 +333,10 @@ void Mf::buildMenus() {
   change->addAction(addCommand("DatumLines", "Datum Lines", QKeySequence("Ctrl+F6")));
 
   QMenu* scales = addMenu("Scales", "&Scales");
-  scales->addAction(
-      addCommand("Metric", "Metric", QKeySequence("F5"), [this] { SetDisplayUnits(0); }));
-  scales->addAction(
-      addCommand("Imperial", "Imperial", QKeySequence("F6"), [this] { SetDisplayUnits(1); }));
+  scales->addAction(addCommand("Metric", "Metric", QKeySequence("F5"),
+                               [this] { SetDisplayUnits(units::DisplayUnits::Metric); }));
+  scales->addAction(addCommand("Imperial", "Imperial", QKeySequence("F6"),
+                               [this] { SetDisplayUnits(units::DisplayUnits::Imperial); }));
   m_actions.value("Metric")->setCheckable(true);
   m_actions.value("Imperial")->setCheckable(true);
   scales->addSeparator();
@@ -448,15 +448,15 @@ void Mf::buildToolbars() {
   option("Pattern", "Patterned Lines", &DisplayOptions::patternedLines, false);
   main->addKeyedSeparator();
   // Every mode with a button, in mode order (the 3D viewer has none).
-  for (int mode = 0; mode < kDesignModeCount; ++mode) {
+  for (const DesignMode mode : kDesignModes) {
     const QString key = fromView(designModeButtonKey(mode));
     if (key.isEmpty()) continue;
     std::function<void(bool)> handler;
     // The analysis charts are their own window, which installs the Shape
     // button's handler (installAnalysisCommands).
-    if (static_cast<DesignMode>(mode) != DesignMode::ShapeAnalysis) {
+    if (mode != DesignMode::ShapeAnalysis) {
       handler = [this, mode](bool pressed) {
-        for (int other = 0; other < kDesignModeCount; ++other) {
+        for (const DesignMode other : kDesignModes) {
           const QString otherKey = fromView(designModeButtonKey(other));
           if (other != mode && !otherKey.isEmpty()) m_actions.value(otherKey)->setChecked(false);
         }
@@ -623,8 +623,8 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   m_analysisGradient->setValue(1000);
 
   m_actions.value("Plan")->setChecked(true);
-  SetDesignMode(modeNumber(DesignMode::PlanShape), true, false);
-  SetDisplayUnits(m_prefs.units);
+  SetDesignMode(DesignMode::PlanShape, true, false);
+  SetDisplayUnits(m_prefs.units == 0 ? units::DisplayUnits::Metric : units::DisplayUnits::Imperial);
   chooseAutoScale();
 
   updateStandardViewHeight();
@@ -738,7 +738,7 @@ void Mf::closeEvent(QCloseEvent* event) {
 void Mf::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!m_view) return;
-  const auto mode = static_cast<DesignMode>(designMode());
+  const DesignMode mode = designMode();
   if (mode == DesignMode::PlanShape || mode == DesignMode::FoilShape ||
       mode == DesignMode::PlanFlatAreas || mode == DesignMode::FoilRailsV) {
     updateStandardViewHeight();
@@ -792,8 +792,7 @@ void Mf::showHelpTopic(QWidget* window) {
   // dialog it belongs to the dialog, so that it can be used beside it.
   if (qobject_cast<HelpWindow*>(window)) return;
   QWidget* owner = window && window != this && window->isModal() ? window : this;
-  HelpWindow::showPage(owner, page, m_context.openUrl,
-                       helpTopic(window, static_cast<DesignMode>(designMode())));
+  HelpWindow::showPage(owner, page, m_context.openUrl, helpTopic(window, designMode()));
 }
 
 void Mf::showAbout() {

@@ -83,8 +83,9 @@ class Mf : public QMainWindow, public DesignShell {
 
   // The recalculation, the design modes and the enabled states.
   void RedrawDesign(bool updateButtons) override;
-  void SetDesignMode(int mode, bool pressed, bool fromButton = true) override;
-  void ReturnToDesign(int from) override;
+  void SetDesignMode(DesignMode mode, bool pressed, bool fromButton = true) override;
+  void returnToDesign() override;
+  void setModeWindow(DesignMode mode, ModeWindow window) override;
   void whenBoardChanges(QObject* receiver, std::function<void()> callback) override;
   void whenRedrawn(QObject* receiver, std::function<void()> callback) override;
   void whenUnitsChange(QObject* receiver, std::function<void()> callback) override;
@@ -106,7 +107,7 @@ class Mf : public QMainWindow, public DesignShell {
   // takes them away again).
   void selectSegment(int segment, bool pressed, bool showControls = false);
   void resetFlexiCurve();
-  void SetDisplayUnits(int units);
+  void SetDisplayUnits(units::DisplayUnits units);
   void toggleScaleMode();
   void chooseAutoScale();
   void chooseUserScale(int feet);
@@ -128,7 +129,7 @@ class Mf : public QMainWindow, public DesignShell {
   // Later parts of the designer install the commands they own here; a
   // command without a handler stays disabled.
   void setCommandHandler(const QString& key, std::function<void()> handler) override;
-  void showPlanMode() override;
+  void returnFromDesigner() override;
   settings::SettingsStore& settingsStore() override { return *m_context.store; }
   QString shippedFolder() const override { return m_context.programFolder; }
   QString userFolder() const override { return m_context.userDataFolder; }
@@ -220,6 +221,11 @@ class Mf : public QMainWindow, public DesignShell {
   // panels on one another.
   void arrangePanels();
   void setAnalysisShown(bool shown);
+  // The mode buttons as one group: the mode's pressed, the others released.
+  void checkModeButton(DesignMode mode);
+  // The design view, its tool bars and the watch window back after a window
+  // mode, and that mode's window closed.
+  void leaveWindowMode(DesignMode left);
   void redrawIfLoaded();
 
   DesignerContext m_context;
@@ -233,9 +239,7 @@ class Mf : public QMainWindow, public DesignShell {
   settings::DesignerPreferences m_prefs;
 
   int m_standardViewHeight = 0;  // twips
-  // The drawing mode the 3D viewer or the analysis was entered from, which
-  // their Return gives back.
-  int m_modeBeforeWindow = 0;
+  std::map<DesignMode, ModeWindow> m_modeWindows;
   double m_pixelAspect = 1.0;
   std::optional<double> m_firstTick;
   bool m_busy = false;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <map>
 #include <new>
+#include <utility>
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
@@ -13,8 +14,6 @@
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/main_window.h"
-
-#include <map>
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/board_figures.h"
 #include "core/designer/design_mode.h"
@@ -49,7 +48,7 @@ void Mf::RedrawDesign(bool updateButtons) {
   }
   try {
     if (!m_session->beginRecalculation()) return;
-    const int mode = designMode();
+    const DesignMode mode = designMode();
     if (isPlanDrawingMode(mode) || isFoilDrawingMode(mode)) {
       m_parameterPanels->showValues();
       if (m_session->display().autoClear) ClearView();
@@ -73,8 +72,7 @@ void Mf::RedrawDesign(bool updateButtons) {
 void Mf::updateStatusFigures() {
   const board::BoardList::Slot* slot = boards().current();
   if (!slot) return;
-  const BoardFigureTexts figures =
-      boardFigureTexts(slot->record, static_cast<units::DisplayUnits>(displayUnits()));
+  const BoardFigureTexts figures = boardFigureTexts(slot->record, displayUnits());
   m_status->setText("QVol", QString::fromStdString(figures.volume));
   m_status->setText("Length", QString::fromStdString(figures.length));
 }
@@ -141,16 +139,15 @@ void Mf::placeWingersPanel() {
 // ---------------------------------------------------------------------------
 // Design modes.
 
-void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
+void Mf::SetDesignMode(DesignMode mode, bool pressed, bool fromButton) {
+  const DesignMode before = designMode();
   ClearView();
-  if (pressed && isWindowMode(mode) && !isWindowMode(designMode())) {
-    m_modeBeforeWindow = designMode();
-  }
   const Shown shown = m_session->setDesignMode(mode, pressed, fromButton);
+  if (isWindowMode(before) && designMode() != before) leaveWindowMode(before);
   applyCommandStates();
   if (!pressed) return;
 
-  const ModeLayout& layout = modeLayout(static_cast<DesignMode>(mode));
+  const ModeLayout& layout = modeLayout(mode);
   PanelWindow* watch = panel(PanelId::kWatchWindow);
   if (layout.view) {
     // A board picked while a window mode showed left the view disabled.
@@ -195,49 +192,58 @@ void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
   if (shown.has(kRefreshView)) RedrawDesign(true);
 }
 
-void Mf::showPlanMode() {
-  // The analysis charts stay, drawn again for the board as the closing
-  // window left it.
-  if (designMode() == kShapeAnalysis && boards().current()) {
-    RedrawDesign(true);
-    emit currentBoardChanged();
-    return;
-  }
-  for (int other = 0; other < kDesignModeCount; ++other) {
-    const QString key = fromView(designModeButtonKey(other));
-    if (!key.isEmpty()) {
-      m_actions.value(key)->setChecked(static_cast<DesignMode>(other) == DesignMode::PlanShape);
-    }
-  }
-  SetDesignMode(modeNumber(DesignMode::PlanShape), true);
+void Mf::setModeWindow(DesignMode mode, ModeWindow window) {
+  m_modeWindows[mode] = std::move(window);
 }
 
-void Mf::ReturnToDesign(int from) {
+void Mf::checkModeButton(DesignMode mode) {
+  for (const DesignMode other : kDesignModes) {
+    const QString key = fromView(designModeButtonKey(other));
+    if (!key.isEmpty()) m_actions.value(key)->setChecked(other == mode);
+  }
+}
+
+void Mf::returnFromDesigner() {
+  const DesignMode back = m_session->modeAfterDesignerCloses();
+  if (back == designMode() && isWindowMode(back)) {
+    // The window mode stays, its picture drawn again for the board as the
+    // closing designer left it.
+    RedrawDesign(true);
+    const auto window = m_modeWindows.find(back);
+    if (window != m_modeWindows.end() && window->second.rebuild) window->second.rebuild();
+    return;
+  }
+  checkModeButton(back);
+  SetDesignMode(back, true);
+}
+
+void Mf::returnToDesign() {
+  if (!isWindowMode(designMode())) return;
+  const DesignMode back = m_session->modeBeforeWindow();
+  checkModeButton(back);
+  SetDesignMode(back, true);
+}
+
+void Mf::leaveWindowMode(DesignMode left) {
   setRule("PreservePicture", true);
   m_toolbarMain->show();
   m_toolbarBez->setVisible(m_actions.value("BezTool")->isChecked());
   m_view->setBackgroundColor(Qt::white);
-  if (from == 0) {
-    m_actions.value("Viewer3D")->setChecked(false);
-    m_toolbar3D->hide();
-    m_view->show();
-    SetStatus({});
-  } else {
-    m_toolbarShape->hide();
+  m_actions.value("Viewer3D")->setChecked(false);
+  m_toolbar3D->hide();
+  m_toolbarShape->hide();
+  if (left == DesignMode::ShapeAnalysis) {
     for (QAction* button : m_toolbarShape->actions()) {
       if (button->isCheckable()) button->setChecked(false);
     }
-    m_view->show();
+  } else {
+    SetStatus({});
   }
+  m_view->show();
   m_view->clearBackground();
   ClearView();
-  // Back to the drawing mode that was left, its button pressed.
-  const int back = m_modeBeforeWindow;
-  for (int other = 0; other < kDesignModeCount; ++other) {
-    const QString key = fromView(designModeButtonKey(other));
-    if (!key.isEmpty()) m_actions.value(key)->setChecked(other == back);
-  }
-  SetDesignMode(back, true);
+  const auto window = m_modeWindows.find(left);
+  if (window != m_modeWindows.end() && window->second.close) window->second.close();
   panel(PanelId::kWatchWindow)->show();
   setAnalysisShown(m_actions.value("Analysis")->isChecked());
 }
@@ -270,8 +276,8 @@ void Mf::applyCommandStates() {
   updateSegmentButtons();
 
   const DisplayOptions& display = m_session->display();
-  m_actions.value("Metric")->setChecked(display.units == 0);
-  m_actions.value("Imperial")->setChecked(display.units == 1);
+  m_actions.value("Metric")->setChecked(display.units == units::DisplayUnits::Metric);
+  m_actions.value("Imperial")->setChecked(display.units == units::DisplayUnits::Imperial);
   m_actions.value("MidPercent")->setChecked(display.midDisplay == 0);
   m_actions.value("MidRelative")->setChecked(display.midDisplay == 1);
   m_actions.value("EntryStern")->setChecked(display.entryDisplay == 0);
@@ -386,10 +392,10 @@ void Mf::setAnalysisShown(bool shown) { m_analysisPanel->setVisible(shown); }
 // ---------------------------------------------------------------------------
 // Units, scale mode, scale choice, display choices.
 
-void Mf::SetDisplayUnits(int units) {
+void Mf::SetDisplayUnits(units::DisplayUnits units) {
   (void)m_session->setUnits(units);
   m_parameterPanels->showValues();
-  m_status->setText("Unit", displayUnits() == 0 ? "Metric" : "Imperial");
+  m_status->setText("Unit", displayUnits() == units::DisplayUnits::Metric ? "Metric" : "Imperial");
   applyCommandStates();
   updateStatusFigures();
   emit displayUnitsChanged();
@@ -456,7 +462,7 @@ settings::DesignerPreferences Mf::currentPreferences() const {
   prefs.rulersOn = display.rulers;
   prefs.patternedLines = display.patternedLines;
   prefs.autoClearScreen = display.autoClear;
-  prefs.units = display.units;
+  prefs.units = static_cast<int>(display.units);
   prefs.pointMarkers = display.markers;
   prefs.datumLines = display.datumLines;
   prefs.antialiasing = display.antialiasing;

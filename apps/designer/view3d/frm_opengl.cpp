@@ -219,7 +219,7 @@ bool Frm_OpenGL::printView(QPrinter& printer) {
     painter.drawText(QRectF(0, y, page.width(), metrics.height()), Qt::AlignHCenter, text);
     y += metrics.height();
   };
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   auto length = [&](float value, units::LengthKind kind) {
     return QString::fromStdString(units::FormatLength(units, kind, value));
   };

@@ -397,18 +397,19 @@ TEST_F(DesignSessionTest, RecalculationsThatChangeNothingSpendNoUndoStep) {
   openBoards(1);
   // The first return from the foil sets the plan length to the rocker line's:
   // a real change, which is recorded.
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   recalculate();
-  (void)session.setDesignMode(kPlanShape, true, true);
+  (void)session.setDesignMode(DesignMode::PlanShape, true, true);
   recalculate();
   const board::ListOfUndos& history = session.boards().current()->history;
   const int settled = history.EntryCount();
   // From then on mode switches, unit changes and F12 change nothing.
-  for (const int mode : {kFoilShape, kPlanShape, kFoilShape, kPlanShape}) {
+  for (const DesignMode mode : {DesignMode::FoilShape, DesignMode::PlanShape, DesignMode::FoilShape,
+                                DesignMode::PlanShape}) {
     (void)session.setDesignMode(mode, true, true);
     recalculate();
   }
-  (void)session.setUnits(static_cast<int>(DisplayUnits::Imperial));
+  (void)session.setUnits(DisplayUnits::Imperial);
   recalculate();
   recalculate();
   EXPECT_EQ(history.EntryCount(), settled);
@@ -416,7 +417,7 @@ TEST_F(DesignSessionTest, RecalculationsThatChangeNothingSpendNoUndoStep) {
   const float original = session.currentBoard()->PlanWidth[2];
   changeCurrentBoard();
   recalculate();
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   recalculate();
   EXPECT_EQ(history.EntryCount(), settled + 1);
   // One Ctrl+Z takes the one change back; a recalculation in between keeps Redo.
@@ -496,14 +497,14 @@ TEST_F(DesignSessionTest, ModesDecideTheFileCommandsAndSegments) {
   openBoards(1);
   // The test board's mid-to-nose plan segment is a flexi curve.
   EXPECT_TRUE(session.commandStates().segments[4]);
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   EXPECT_FALSE(session.commandStates().segments[4]);
-  const Shown viewer = session.setDesignMode(kViewer3D, true, true);
+  const Shown viewer = session.setDesignMode(DesignMode::Viewer3D, true, true);
   EXPECT_FALSE(viewer.has(kRefreshView));
   EXPECT_FALSE(session.commandStates().file.open);
   EXPECT_FALSE(session.commandStates().designing);
   EXPECT_TRUE(session.commandStates().file.save);
-  (void)session.setDesignMode(kPlanShape, true, true);
+  (void)session.setDesignMode(DesignMode::PlanShape, true, true);
   EXPECT_TRUE(session.commandStates().designing);
 }
 
@@ -572,7 +573,7 @@ TEST_F(DesignSessionTest, ARectangleZoomLocksTheScalesAndFittingUnlocksThem) {
   EXPECT_FALSE(session.viewScale().scaleLocked);
 
   // The analysis replaces the view: nothing to zoom or fit.
-  (void)session.setDesignMode(kShapeAnalysis, true, true);
+  (void)session.setDesignMode(DesignMode::ShapeAnalysis, true, true);
   EXPECT_FALSE(session.zoomView(anchor, release, 800, 300, 1).done);
   EXPECT_FALSE(session.fitView().done);
 }
@@ -773,8 +774,8 @@ TEST_F(DesignSessionTest, AfterARecalculationEveryBoxShowsTheBoardAndTheNoseFoll
   using units::DisplayUnits;
   using units::LengthKind;
   openBoards(1);
-  (void)session.setUnits(static_cast<int>(DisplayUnits::Imperial));
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setUnits(DisplayUnits::Imperial);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   const board::BoardRecord& board = *session.currentBoard();
   ASSERT_FALSE(board::isSet(board.ScaleMode3D));
   const float noseFromBow = board.PlanPosition[4] - board.PlanPosition[3];
@@ -789,7 +790,7 @@ TEST_F(DesignSessionTest, AfterARecalculationEveryBoxShowsTheBoardAndTheNoseFoll
   EXPECT_EQ(values.FoilLengths.RLength[5].text,
             units::FormatLength(DisplayUnits::Imperial, LengthKind::Long, board.FoilPosition[5]));
 
-  (void)session.setDesignMode(kPlanShape, true, true);
+  (void)session.setDesignMode(DesignMode::PlanShape, true, true);
   recalculate();
   const float length = board.PlanPosition[4];
   EXPECT_GT(length, oldPlanLength + 5);
