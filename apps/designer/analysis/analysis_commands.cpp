@@ -46,7 +46,7 @@ AnalysisCommands* installAnalysisCommands(DesignShell& shell) {
 AnalysisCommands::AnalysisCommands(DesignShell& shell) : QObject(shell.widget()), m_shell(shell) {
   setObjectName("AnalysisCommands");
   buildToolbar();
-  shell.setCommandHandler("Shape", [this] { enterAnalysis(); });
+  shell.setCommandHandler(CommandId::Shape, [this] { enterAnalysis(); });
   shell.setModeWindow(DesignMode::ShapeAnalysis,
                       {[this] { RefreshAnalysis(); }, [this] { closeForm(); }});
   shell.whenBoardChanges(this, [this] {

@@ -346,7 +346,7 @@ void ManInfo::askToeIn() {
 }
 
 void installFittingsCommand(DesignShell& shell) {
-  shell.setCommandHandler("Fittings", [&shell] {
+  shell.setCommandHandler(CommandId::Fittings, [&shell] {
     if (shell.session().currentBoard() == nullptr) return;
     ManInfo form(shell, shell.widget());
     form.exec();

@@ -57,7 +57,7 @@ void DatumChange::accept() {
 }
 
 void installDatumCommand(DesignShell& shell) {
-  shell.setCommandHandler("DatumLines", [&shell] {
+  shell.setCommandHandler(CommandId::DatumLines, [&shell] {
     DatumChange form(shell, shell.widget());
     form.exec();
   });

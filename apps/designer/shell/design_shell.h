@@ -10,10 +10,12 @@
 
 #include "apps/common/prompter.h"
 #include "apps/designer/shell/panel_window.h"
+#include "core/designer/command_table.h"
 #include "core/designer/design_session.h"
 #include "core/settings/designer_preferences.h"
 #include "core/settings/settings_store.h"
 
+class QAction;
 class QObject;
 class QWidget;
 
@@ -49,8 +51,10 @@ class DesignShell {
   // A note for the user on the status line: shown in place of "Status: Idle"
   // until the next step that reports its work, without the busy pointer.
   virtual void showStatusNote(const QString& note) = 0;
-  // A command of the menus and tool bars that a window runs.
-  virtual void setCommandHandler(const QString& key, std::function<void()> handler) = 0;
+  // A command of the menus and tool bars that a window runs, and the one
+  // action that shows it, for a button of the window's own that runs it too.
+  virtual void setCommandHandler(CommandId id, std::function<void()> handler) = 0;
+  virtual QAction* commandAction(CommandId id) const = 0;
   // A designer window (rail, V) closed: the board is recalculated and the
   // mode the session gives is shown; in the 3D view and the analysis charts
   // the mode stays and its picture is rebuilt, from the drawing modes the

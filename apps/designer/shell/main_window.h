@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "apps/common/prompter.h"
 #include "apps/designer/shell/design_shell.h"
@@ -23,6 +24,7 @@
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
 #include "core/designer/board_files.h"
+#include "core/designer/command_table.h"
 #include "core/designer/design_session.h"
 #include "core/result.h"
 #include "core/settings/designer_preferences.h"
@@ -128,7 +130,8 @@ class Mf : public QMainWindow, public DesignShell {
 
   // Later parts of the designer install the commands they own here; a
   // command without a handler stays disabled.
-  void setCommandHandler(const QString& key, std::function<void()> handler) override;
+  void setCommandHandler(CommandId id, std::function<void()> handler) override;
+  QAction* commandAction(CommandId id) const override { return command(id); }
   void returnFromDesigner() override;
   settings::SettingsStore& settingsStore() override { return *m_context.store; }
   QString shippedFolder() const override { return m_context.programFolder; }
@@ -154,6 +157,7 @@ class Mf : public QMainWindow, public DesignShell {
   ParameterPanels& parameterPanels() { return *m_parameterPanels; }
   StatusPanels& statusPanels() override { return *m_status; }
   PanelWindow* panel(PanelId id) const override;
+  // A command's action by its key ("Open"), for tests.
   QAction* action(const QString& key) const { return m_actions.value(key); }
   QMenu* menu(const QString& title) const;
   QList<QAction*> boardEntries() const { return m_boardEntries; }
@@ -175,18 +179,24 @@ class Mf : public QMainWindow, public DesignShell {
 
  private:
   // Building the window.
+  // One action for each command of the table, then the menus and the main
+  // and flexi-curve tool bars laid out from it, then the handlers of the
+  // commands the main window runs itself.
+  void buildCommands();
   void buildMenus();
+  void fillMenuSlot(std::string_view slot, QMenu* menu);
   void buildToolbars();
+  void installOwnCommands();
   void buildCentralArea();
   void buildPanels();
-  QAction* addCommand(const QString& key, const QString& text, const QKeySequence& shortcut = {},
-                      std::function<void()> handler = {});
-  QAction* addToggle(const QString& key, const QString& text, std::function<void(bool)> handler);
+  QAction* command(CommandId id) const;
+  // A check entry's handler, given whether it is checked now.
+  void setToggleHandler(CommandId id, std::function<void(bool)> handler);
   // A display switch: its check is the session's option, whoever sets it.
-  QAction* addOption(const QString& key, const QString& text, bool DisplayOptions::*option,
-                     bool redraws);
-  void setRule(const QString& key, bool on);
-  void setRule(QAction* action, bool on);
+  void setOptionHandler(CommandId id, bool DisplayOptions::*option, bool redraws);
+  // The session's rule for the command; it is enabled when the rule allows
+  // it and it has a handler.
+  void setRule(CommandId id, bool on);
   // The panel boxes from the session's values, with what follows the board:
   // the scale mode, the Wingers panel and the segment buttons.
   void showPanels();
@@ -265,7 +275,9 @@ class Mf : public QMainWindow, public DesignShell {
 
   QHash<QString, QMenu*> m_menus;
   QHash<QString, QAction*> m_actions;
-  QHash<QAction*, std::function<void()>> m_handlers;
+  std::array<QAction*, kCommandCount> m_commands{};
+  std::array<std::function<void()>, kCommandCount> m_handlers;
+  std::array<bool, kCommandCount> m_rules{};
   QList<QAction*> m_boardEntries;
   std::array<QAction*, 4> m_recentActions{};
   QAction* m_recentSeparator = nullptr;

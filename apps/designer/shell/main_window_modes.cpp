@@ -9,13 +9,13 @@
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
-#include "apps/designer/exports/export_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/main_window.h"
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/board_figures.h"
+#include "core/designer/command_table.h"
 #include "core/designer/design_mode.h"
 #include "core/designer/shell_rules.h"
 #include "core/designer/xor_drawing.h"
@@ -26,10 +26,6 @@ namespace kor::designer {
 using kor::qt::Icon;
 
 namespace {
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr PanelId kPlanGroup[] = {PanelId::kPlanLengths, PanelId::kWidths, PanelId::kPlanAngles,
                                   PanelId::kPlanRoundness};
@@ -79,8 +75,8 @@ void Mf::updateStatusFigures() {
 
 void Mf::applyUndoRedo() {
   const CommandStates states = m_session->commandStates();
-  setRule("Undo", states.undo);
-  setRule("Redo", states.redo);
+  setRule(CommandId::Undo, states.undo);
+  setRule(CommandId::Redo, states.redo);
 }
 
 void Mf::undo() {
@@ -117,7 +113,7 @@ void Mf::showPanels() {
   if (!slot) return;
   m_parameterPanels->showValues();
   const bool scale3D = board::isSet(slot->record.ScaleMode3D);
-  m_actions.value("ScaleMode")->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
+  command(CommandId::ScaleMode)->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
   m_status->setText("3D2D", scale3D ? "3D" : "2D");
   placeWingersPanel();
   updateSegmentButtons();
@@ -198,8 +194,9 @@ void Mf::setModeWindow(DesignMode mode, ModeWindow window) {
 
 void Mf::checkModeButton(DesignMode mode) {
   for (const DesignMode other : kDesignModes) {
-    const QString key = fromView(designModeButtonKey(other));
-    if (!key.isEmpty()) m_actions.value(key)->setChecked(other == mode);
+    if (const std::optional<CommandId> button = modeCommand(other)) {
+      command(*button)->setChecked(other == mode);
+    }
   }
 }
 
@@ -225,11 +222,11 @@ void Mf::returnToDesign() {
 }
 
 void Mf::leaveWindowMode(DesignMode left) {
-  setRule("PreservePicture", true);
+  setRule(CommandId::PreservePicture, true);
   m_toolbarMain->show();
-  m_toolbarBez->setVisible(m_actions.value("BezTool")->isChecked());
+  m_toolbarBez->setVisible(command(CommandId::BezTool)->isChecked());
   m_view->setBackgroundColor(Qt::white);
-  m_actions.value("Viewer3D")->setChecked(false);
+  command(CommandId::Viewer3D)->setChecked(false);
   m_toolbar3D->hide();
   m_toolbarShape->hide();
   if (left == DesignMode::ShapeAnalysis) {
@@ -245,52 +242,34 @@ void Mf::leaveWindowMode(DesignMode left) {
   const auto window = m_modeWindows.find(left);
   if (window != m_modeWindows.end() && window->second.close) window->second.close();
   panel(PanelId::kWatchWindow)->show();
-  setAnalysisShown(m_actions.value("Analysis")->isChecked());
+  setAnalysisShown(command(CommandId::Analysis)->isChecked());
 }
 
 void Mf::applyCommandStates() {
   const CommandStates states = m_session->commandStates();
-  setRule("Open", states.file.open);
-  setRule("Close", states.file.close);
-  for (const char* key : {"Save", "SaveAs", "SavePicture", "ExportVRML", "ExportBRD"}) {
-    setRule(key, states.file.save);
-  }
-  for (const ExportEntry& entry : kExportEntries) setRule(entry.key, states.file.save);
-  setRule("PreservePicture", states.file.preservePicture);
+  for (const CommandInfo& info : kCommands) setRule(info.id, commandEnabled(info.id, states));
   setBoardMenusVisible(states.boardMenus);
-  for (const char* key : {"Calculate", "Measure", "ResizeWizard", "Plan", "Foil", "Rail", "VDesign",
-                          "Viewer3D", "Shape", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly",
-                          "Expand", "Scan", "PlanProp", "FoilPropDeck", "FoilPropRock"}) {
-    setRule(key, states.boardCommands);
-  }
-  // The Change menu's designers, as their tool-bar buttons.
-  setRule("RailDesigner", states.boardCommands);
-  setRule("VDesigner", states.boardCommands);
   for (const char* key : {"Options", "Scales", "Window"}) {
     m_menus.value(key)->menuAction()->setEnabled(states.designing);
   }
-  setRule("Fittings", states.designing);
-  setRule("Undo", states.undo);
-  setRule("Redo", states.redo);
-  setRule("ResetFlexi", states.resetFlexi);
   updateSegmentButtons();
 
   const DisplayOptions& display = m_session->display();
-  m_actions.value("Metric")->setChecked(display.units == units::DisplayUnits::Metric);
-  m_actions.value("Imperial")->setChecked(display.units == units::DisplayUnits::Imperial);
-  m_actions.value("MidPercent")->setChecked(display.midDisplay == 0);
-  m_actions.value("MidRelative")->setChecked(display.midDisplay == 1);
-  m_actions.value("EntryStern")->setChecked(display.entryDisplay == 0);
-  m_actions.value("EntryBow")->setChecked(display.entryDisplay == 1);
+  command(CommandId::Metric)->setChecked(display.units == units::DisplayUnits::Metric);
+  command(CommandId::Imperial)->setChecked(display.units == units::DisplayUnits::Imperial);
+  command(CommandId::MidPercent)->setChecked(display.midDisplay == 0);
+  command(CommandId::MidRelative)->setChecked(display.midDisplay == 1);
+  command(CommandId::EntryStern)->setChecked(display.entryDisplay == 0);
+  command(CommandId::EntryBow)->setChecked(display.entryDisplay == 1);
   applyScaleChecks();
 }
 
 void Mf::updateSegmentButtons() {
   const CommandStates states = m_session->commandStates();
   for (int s = 0; s < kSegmentCount; ++s) {
-    QAction* button = m_actions.value(fromView(kSegmentKeys[static_cast<std::size_t>(s)]));
+    QAction* button = command(segmentCommand(s));
     const bool on = states.segments[static_cast<std::size_t>(s)];
-    setRule(button, on);
+    setRule(segmentCommand(s), on);
     if (!on && button->isChecked()) {
       button->setChecked(false);
       selectSegment(s, false);
@@ -314,12 +293,12 @@ void Mf::selectSegment(int segment, bool pressed, bool showControls) {
   if (pressed) {
     for (int s = 0; s < kSegmentCount; ++s) {
       if (s != segment) {
-        m_actions.value(fromView(kSegmentKeys[static_cast<std::size_t>(s)]))->setChecked(false);
+        command(segmentCommand(s))->setChecked(false);
       }
     }
   }
   for (int group : m_session->selectSegment(segment, pressed)) toggleControls(group);
-  setRule("ResetFlexi", flexiEditing());
+  setRule(CommandId::ResetFlexi, flexiEditing());
 }
 
 void Mf::resetFlexiCurve() {
@@ -345,7 +324,7 @@ void Mf::SetPlanPanels(int state) {
   } else {
     wingers->hide();
   }
-  if (state == kPanelNormal) m_actions.value("Scan")->setVisible(false);
+  if (state == kPanelNormal) command(CommandId::Scan)->setVisible(false);
 }
 
 void Mf::SetFoilPanels(int state) {
@@ -354,7 +333,7 @@ void Mf::SetFoilPanels(int state) {
     panel(id)->show();
     panel(id)->setPanelState(state);
   }
-  if (state == kPanelNormal) m_actions.value("Scan")->setVisible(true);
+  if (state == kPanelNormal) command(CommandId::Scan)->setVisible(true);
 }
 
 void Mf::arrangeIcons() {
@@ -407,11 +386,13 @@ void Mf::toggleScaleMode() {
 
 void Mf::applyScaleChecks() {
   const int entry = m_session->display().scaleEntry;
-  m_actions.value("AutoScale")->setChecked(entry == kAutoScaleEntry);
+  command(CommandId::AutoScale)->setChecked(entry == kAutoScaleEntry);
   for (int feet = kFirstScaleFeet; feet <= kLastScaleFeet; ++feet) {
-    m_actions.value(QString("UserScale%1").arg(feet))->setChecked(entry == feet);
+    const auto id =
+        static_cast<CommandId>(static_cast<int>(CommandId::UserScale5) + feet - kFirstScaleFeet);
+    command(id)->setChecked(entry == feet);
   }
-  m_actions.value("OwnScale")->setChecked(entry == kOwnScaleEntry);
+  command(CommandId::OwnScale)->setChecked(entry == kOwnScaleEntry);
 }
 
 void Mf::chooseAutoScale() {

@@ -48,12 +48,12 @@ View3DCommands* installView3DCommands(DesignShell& shell) { return new View3DCom
 View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_shell(shell) {
   setObjectName("View3DCommands");
   buildToolbar();
-  shell.setCommandHandler("Viewer3D", [this] {
+  shell.setCommandHandler(CommandId::Viewer3D, [this] {
     if (!m_shell.boards().current()) return;
     Frm_Control3D options(m_shell, m_shell.widget());
     if (options.exec() == QDialog::Accepted) enter3DView();
   });
-  shell.setCommandHandler("ExportVRML", [this] { exportVrml(); });
+  shell.setCommandHandler(CommandId::ExportVRML, [this] { exportVrml(); });
   // Boards > Compare With redraws: the 3D view takes the compared board.
   shell.whenRedrawn(this, [this] {
     if (!m_form) return;

@@ -15,6 +15,7 @@
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
 #include "core/board/foil_angles.h"
+#include "core/designer/command_table.h"
 #include "core/designer/measure_board.h"
 #include "core/designer/scan_rocker_lift.h"
 #include "core/designer/show_board_in_panels.h"
@@ -506,6 +507,43 @@ TEST_F(DesignSessionTest, ModesDecideTheFileCommandsAndSegments) {
   EXPECT_TRUE(session.commandStates().file.save);
   (void)session.setDesignMode(DesignMode::PlanShape, true, true);
   EXPECT_TRUE(session.commandStates().designing);
+}
+
+// A rail or V designer opened in each mode (entered from the foil shape) and
+// closed: the 3D view and the charts stay, to be rebuilt; the drawing modes
+// come back to the plan shape. Leaving the 3D view or the charts gives back
+// the drawing mode they were entered from.
+TEST_F(DesignSessionTest, ADesignerClosingComesBackToTheModeItWasOpenedIn) {
+  openBoards(1);
+  for (const DesignMode mode : kDesignModes) {
+    for (const CommandId designer : {CommandId::RailDesigner, CommandId::VDesigner}) {
+      SCOPED_TRACE(std::string(designModeName(mode)) + ", " +
+                   std::string(commandInfo(designer).key));
+      (void)session.setDesignMode(DesignMode::FoilShape, true, true);
+      (void)session.setDesignMode(mode, true, true);
+      EXPECT_TRUE(commandEnabled(designer, session.commandStates()));
+      EXPECT_EQ(session.modeAfterDesignerCloses(),
+                isWindowMode(mode) ? mode : DesignMode::PlanShape);
+      EXPECT_EQ(session.modeBeforeWindow(), isWindowMode(mode) ? DesignMode::FoilShape : mode);
+    }
+  }
+  // From one window mode to the other the first drawing mode is kept.
+  (void)session.setDesignMode(DesignMode::DeckLineOnly, true, true);
+  (void)session.setDesignMode(DesignMode::Viewer3D, true, true);
+  (void)session.setDesignMode(DesignMode::ShapeAnalysis, true, true);
+  EXPECT_EQ(session.modeBeforeWindow(), DesignMode::DeckLineOnly);
+  // A released mode button leaves the plan shape.
+  (void)session.setDesignMode(DesignMode::ShapeAnalysis, false, true);
+  EXPECT_EQ(session.designMode(), DesignMode::PlanShape);
+  EXPECT_EQ(session.modeBeforeWindow(), DesignMode::PlanShape);
+}
+
+TEST_F(DesignSessionTest, WithoutABoardNoDesignerOpensAndEveryModeComesBackToThePlan) {
+  for (const DesignMode mode : {DesignMode::Viewer3D, DesignMode::ShapeAnalysis}) {
+    (void)session.setDesignMode(mode, true, true);
+    EXPECT_FALSE(commandEnabled(CommandId::RailDesigner, session.commandStates()));
+    EXPECT_EQ(session.modeAfterDesignerCloses(), DesignMode::PlanShape);
+  }
 }
 
 TEST_F(DesignSessionTest, SegmentSelectionNamesTheControlsToRedraw) {
