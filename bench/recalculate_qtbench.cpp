@@ -38,7 +38,7 @@ struct Designer {
     context.userName = "bench";
     window = std::make_unique<kor::designer::Mf>(std::move(context));
     window->LoadMainWindow(QString(KOR_SOURCE_DIR) + "/data/blanks/Shortboard 6'0.KVB");
-    window->SetDesignMode(mode, true);
+    window->SetDesignMode(static_cast<kor::designer::DesignMode>(mode), true);
     QApplication::processEvents();
   }
 };

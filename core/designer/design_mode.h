@@ -20,6 +20,11 @@ enum class DesignMode : int {
   ExpandedFoil = 8,
 };
 inline constexpr int kDesignModeCount = 9;
+// Every mode, in mode order.
+inline constexpr std::array<DesignMode, kDesignModeCount> kDesignModes = {
+    DesignMode::PlanShape,     DesignMode::FoilShape,      DesignMode::Viewer3D,
+    DesignMode::ShapeAnalysis, DesignMode::PlanFlatAreas,  DesignMode::FoilRailsV,
+    DesignMode::DeckLineOnly,  DesignMode::RockerLineOnly, DesignMode::ExpandedFoil};
 
 constexpr int modeNumber(DesignMode mode) { return static_cast<int>(mode); }
 
@@ -79,6 +84,7 @@ constexpr const ModeLayout& modeLayout(DesignMode mode) {
   return kModeLayouts[static_cast<std::size_t>(modeNumber(mode))];
 }
 
+constexpr std::string_view designModeName(DesignMode mode) { return modeLayout(mode).name; }
 // The mode's name, also its tool-bar tip; empty for a number that is no mode.
 constexpr std::string_view designModeName(int mode) {
   return isDesignMode(mode) ? kModeLayouts[static_cast<std::size_t>(mode)].name : "";
@@ -87,6 +93,10 @@ constexpr std::string_view designModeName(int mode) {
 // started from its options dialog, and for a number that is no mode.
 constexpr std::string_view designModeButtonKey(int mode) {
   return isDesignMode(mode) ? kModeLayouts[static_cast<std::size_t>(mode)].buttonKey : "";
+}
+
+constexpr std::string_view designModeButtonKey(DesignMode mode) {
+  return modeLayout(mode).buttonKey;
 }
 
 // The plan drawing modes (0 and 4) and the foil drawing modes (1, 5 to 8).
@@ -102,6 +112,18 @@ constexpr bool showsFoilPanels(int mode) {
 // The 3D viewer and the shape analysis replace the view and its commands.
 constexpr bool isWindowMode(int mode) {
   return isDesignMode(mode) && !kModeLayouts[static_cast<std::size_t>(mode)].view;
+}
+
+constexpr bool isPlanDrawingMode(DesignMode mode) { return isPlanDrawingMode(modeNumber(mode)); }
+constexpr bool isFoilDrawingMode(DesignMode mode) { return isFoilDrawingMode(modeNumber(mode)); }
+constexpr bool showsFoilPanels(DesignMode mode) { return showsFoilPanels(modeNumber(mode)); }
+constexpr bool isWindowMode(DesignMode mode) { return !modeLayout(mode).view; }
+
+// The mode a designer window (rail, V) returns to when it closes: the 3D view
+// and the analysis charts stay and rebuild their picture; from the drawing
+// modes the designer comes back to the plan shape.
+constexpr DesignMode modeAfterDesigner(DesignMode current) {
+  return isWindowMode(current) ? current : DesignMode::PlanShape;
 }
 
 }  // namespace kor::designer

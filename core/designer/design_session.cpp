@@ -79,17 +79,17 @@ board::BoardRecord* DesignSession::currentBoard() {
 
 PanelOptions DesignSession::panelOptions() const {
   PanelOptions o;
-  o.units = static_cast<units::DisplayUnits>(m_display.units);
+  o.units = m_display.units;
   o.midDisplay = static_cast<units::MidPointDisplay>(m_display.midDisplay);
   o.entryDisplay = static_cast<units::EntryPointDisplay>(m_display.entryDisplay);
-  o.designMode = m_mode;
+  o.designMode = modeNumber(m_mode);
   return o;
 }
 
 CommandStates DesignSession::commandStates() const {
   CommandStates states;
   const board::BoardList::Slot* slot = m_boards.current();
-  states.file = fileCommandState(m_boards.LastIndex() + 1, m_mode);
+  states.file = fileCommandState(m_boards.LastIndex() + 1, modeNumber(m_mode));
   states.boardMenus = !m_boards.empty();
   states.boardCommands = !m_boards.empty();
   states.designing = !isWindowMode(m_mode);
@@ -98,7 +98,7 @@ CommandStates DesignSession::commandStates() const {
   states.resetFlexi = flexiEditing();
   for (int s = 0; s < kSegmentCount; ++s) {
     states.segments[static_cast<std::size_t>(s)] =
-        slot && segmentButtonEnabled(s, m_mode, slot->record);
+        slot && segmentButtonEnabled(s, modeNumber(m_mode), slot->record);
   }
   return states;
 }
@@ -487,23 +487,34 @@ Shown DesignSession::redo() {
 // ---------------------------------------------------------------------------
 // Modes and the flexi segments.
 
-Shown DesignSession::setDesignMode(int mode, bool pressed, bool fromButton) {
+Shown DesignSession::setDesignMode(DesignMode mode, bool pressed, bool fromButton) {
   if (!pressed) {
     // Releasing the pressed mode button leaves the plan shape as the mode
     // without redrawing.
-    m_mode = kPlanShape;
+    m_mode = DesignMode::PlanShape;
+    m_modeBeforeWindow = m_mode;
     return {true, kRefreshCommands};
+  }
+  // A window mode entered from another keeps the drawing mode of the first.
+  if (!isWindowMode(mode)) {
+    m_modeBeforeWindow = mode;
+  } else if (!isWindowMode(m_mode)) {
+    m_modeBeforeWindow = m_mode;
   }
   m_mode = mode;
   board::BoardList::Slot* slot = m_boards.current();
-  if (slot && recalculatesPlanLength(mode, m_previousMode, board::isSet(slot->record.ScaleMode3D),
-                                     fromButton)) {
+  if (slot && recalculatesPlanLength(modeNumber(mode), modeNumber(m_previousMode),
+                                     board::isSet(slot->record.ScaleMode3D), fromButton)) {
     recalculatePlanLength();
   }
   m_previousMode = mode;
   unsigned refresh = kRefreshCommands;
   if (!isWindowMode(mode) && slot) refresh |= kRefreshView;
   return {true, refresh};
+}
+
+DesignMode DesignSession::modeAfterDesignerCloses() const {
+  return m_boards.current() ? modeAfterDesigner(m_mode) : DesignMode::PlanShape;
 }
 
 std::array<int, 2> DesignSession::selectSegment(int segment, bool pressed) {
@@ -528,12 +539,11 @@ Shown DesignSession::resetFlexiCurve() {
 // ---------------------------------------------------------------------------
 // Display options.
 
-Shown DesignSession::setUnits(int units) {
-  units = units == 0 ? 0 : 1;
+Shown DesignSession::setUnits(units::DisplayUnits units) {
+  if (units != units::DisplayUnits::Metric) units = units::DisplayUnits::Imperial;
   if (units != m_display.units) {
     if (const board::BoardList::Slot* slot = m_boards.current()) {
-      showErrors(convertPanelUnits(m_values, slot->record, panelOptions(),
-                                   static_cast<units::DisplayUnits>(units)),
+      showErrors(convertPanelUnits(m_values, slot->record, panelOptions(), units),
                  MessageIcon::Exclamation);
     }
   }
@@ -648,7 +658,8 @@ Shown DesignSession::endStationDrag() {
 std::optional<FlexiDraws> DesignSession::pressFlexiHandle(double px, double py) {
   const board::BoardRecord* record = currentBoard();
   if (!record || !flexiEditing()) return std::nullopt;
-  return m_flexi.press(*record, m_selectedSegment, px, py, m_scale, m_mode, m_display.antialiasing);
+  return m_flexi.press(*record, m_selectedSegment, px, py, m_scale, modeNumber(m_mode),
+                       m_display.antialiasing);
 }
 
 FlexiDraws DesignSession::moveFlexiHandle(double px, double py) {
@@ -691,7 +702,7 @@ Shown DesignSession::fitView() {
 Shown DesignSession::measure() {
   board::BoardList::Slot* slot = m_boards.current();
   if (!slot) return {};
-  const auto units = static_cast<units::DisplayUnits>(m_display.units);
+  const units::DisplayUnits units = m_display.units;
   const MeasurePrompt prompt = measurePrompt(units);
   const auto answer = m_setup.prompts->askText(prompt.title, prompt.prompt, prompt.proposed);
   if (!answer || answer->empty()) return {};
@@ -718,9 +729,8 @@ Shown DesignSession::scanRockerLift(const RockerScan& scan) {
   if (direction != Button::Yes && direction != Button::No) return {};
   const board::Integer forward = direction == Button::Yes ? board::kTrue : board::kFalse;
   const float reached = scan(slot->record, *lift.lift, forward);
-  say(kDimensionScanTitle,
-      scanReport(*lift.lift, reached, static_cast<units::DisplayUnits>(m_display.units)),
-      buttons(Button::Ok), MessageIcon::Information);
+  say(kDimensionScanTitle, scanReport(*lift.lift, reached, m_display.units), buttons(Button::Ok),
+      MessageIcon::Information);
   return {true, 0};
 }
 

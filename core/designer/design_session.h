@@ -32,6 +32,7 @@
 #include "core/scaling/scale_dimension.h"
 #include "core/scaling/volume_fit.h"
 #include "core/settings/settings_store.h"
+#include "core/units/length_format.h"
 
 namespace kor::designer {
 
@@ -79,7 +80,7 @@ enum class FileChoice { Retry, Ignore, Abort };
 
 // The display options: how numbers are shown and what the view draws.
 struct DisplayOptions {
-  int units = 1;         // 0 metric, 1 imperial
+  units::DisplayUnits units = units::DisplayUnits::Imperial;
   int midDisplay = 1;    // 0 percent, 1 relative to the mid point
   int entryDisplay = 0;  // 0 relative to the stern, 1 to the bow
   bool userScaleOn = false;
@@ -133,8 +134,11 @@ class DesignSession {
   const board::BoardList& boards() const { return m_boards; }
   board::BoardRecord* currentBoard();
   const board::RecentFiles& recentFiles() const { return m_recent; }
-  int designMode() const { return m_mode; }
-  bool expandedView() const { return m_mode == kExpandedFoil; }
+  DesignMode designMode() const { return m_mode; }
+  // The drawing mode the 3D view or the analysis was entered from, which
+  // leaving them gives back; the mode itself in a drawing mode.
+  DesignMode modeBeforeWindow() const { return m_modeBeforeWindow; }
+  bool expandedView() const { return m_mode == DesignMode::ExpandedFoil; }
   const DisplayOptions& display() const { return m_display; }
   DisplayOptions& display() { return m_display; }
   int selectedSegment() const { return m_selectedSegment; }  // control group, -1 none
@@ -185,14 +189,18 @@ class DesignSession {
   void showBoardInPanels();
 
   // Modes and the flexi segments.
-  Shown setDesignMode(int mode, bool pressed, bool fromButton);
+  Shown setDesignMode(DesignMode mode, bool pressed, bool fromButton);
+  // The mode to show when a designer window (rail, V) closes: the 3D view
+  // and the charts stay, to be rebuilt for the board as the window left it
+  // (while a board is loaded); the drawing modes give the plan shape.
+  DesignMode modeAfterDesignerCloses() const;
   // Selects or releases a segment; gives the control groups whose knots and
   // handles must be drawn again (in exclusive-or mode they come or go).
   std::array<int, 2> selectSegment(int segment, bool pressed);
   Shown resetFlexiCurve();
 
   // Display options.
-  Shown setUnits(int units);
+  Shown setUnits(units::DisplayUnits units);
   Shown setMidPointDisplay(int display);
   Shown setEntryPointDisplay(int display);
   Shown toggleScaleMode();
@@ -290,8 +298,9 @@ class DesignSession {
   SessionSetup m_setup;
   board::BoardList m_boards;
   board::RecentFiles m_recent;
-  int m_mode = kPlanShape;
-  int m_previousMode = kPlanShape;
+  DesignMode m_mode = DesignMode::PlanShape;
+  DesignMode m_previousMode = DesignMode::PlanShape;
+  DesignMode m_modeBeforeWindow = DesignMode::PlanShape;
   DisplayOptions m_display;
   int m_selectedSegment = -1;
   CompareGhost m_compare;

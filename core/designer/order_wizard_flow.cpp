@@ -20,7 +20,7 @@ constexpr int kLastPage = static_cast<int>(OrderPage::Link);
 
 OrderWizardFlow::OrderWizardFlow(const DesignSession& session, settings::SettingsStore& store)
     : m_store(store),
-      m_units(static_cast<units::DisplayUnits>(session.display().units)),
+      m_units(session.display().units),
       m_compare(session.compare()),
       m_spreadsheet(
           store.get(settings::kDesignerApplication, kOrderWizardSection, kSpreadsheetKey, "")) {

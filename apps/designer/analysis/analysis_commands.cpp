@@ -46,11 +46,13 @@ AnalysisCommands* installAnalysisCommands(DesignShell& shell) {
 AnalysisCommands::AnalysisCommands(DesignShell& shell) : QObject(shell.widget()), m_shell(shell) {
   setObjectName("AnalysisCommands");
   buildToolbar();
-  shell.setCommandHandler("Shape", [this] { enterAnalysis(); });
+  shell.setCommandHandler(CommandId::Shape, [this] { enterAnalysis(); });
+  shell.setModeWindow(DesignMode::ShapeAnalysis,
+                      {[this] { RefreshAnalysis(); }, [this] { closeForm(); }});
   shell.whenBoardChanges(this, [this] {
     if (!m_form) return;
     if (!m_shell.boards().current()) {
-      returnToDesign();
+      m_shell.returnToDesign();
     } else {
       RefreshAnalysis();
     }
@@ -82,7 +84,7 @@ void AnalysisCommands::buildToolbar() {
         key, tip, [this] { RefreshAnalysis(); }, true));
   }
   bar->addKeyedSeparator();
-  addButton("Return", "Return to Design", [this] { returnToDesign(); });
+  addButton("Return", "Return to Design", [this] { m_shell.returnToDesign(); });
 }
 
 std::optional<ChartKind> AnalysisCommands::pressedKind() const {
@@ -100,10 +102,10 @@ bool AnalysisCommands::allBoards() const {
 void AnalysisCommands::enterAnalysis() {
   // The mode buttons work as one group: Shape is the one pressed.
   KeyedToolBar* main = m_shell.toolbar("ToolbarMain");
-  for (int mode = 0; mode < kDesignModeCount; ++mode) {
+  for (const DesignMode mode : kDesignModes) {
     const QString key = fromView(designModeButtonKey(mode));
     if (QAction* button = key.isEmpty() ? nullptr : main->keyedAction(key)) {
-      button->setChecked(mode == kShapeAnalysis && m_shell.boards().current());
+      button->setChecked(mode == DesignMode::ShapeAnalysis && m_shell.boards().current());
     }
   }
   if (!m_shell.boards().current()) return;
@@ -114,7 +116,7 @@ void AnalysisCommands::enterAnalysis() {
   QWidget* area = m_shell.view()->parentWidget();
   auto* form = new Frm_Chart(area);
   m_form = form;
-  m_shell.SetDesignMode(kShapeAnalysis, true, true);
+  m_shell.SetDesignMode(DesignMode::ShapeAnalysis, true, true);
   // In the design view's place, taking the height of the panel area below
   // it as the 3D view does.
   if (auto* box = qobject_cast<QBoxLayout*>(area->layout())) {
@@ -131,13 +133,11 @@ void AnalysisCommands::enterAnalysis() {
   RefreshAnalysis();
 }
 
-void AnalysisCommands::returnToDesign() {
-  if (m_form) {
-    m_form->hide();
-    m_form->deleteLater();
-    m_form = nullptr;
-  }
-  if (m_shell.designMode() == kShapeAnalysis) m_shell.ReturnToDesign(1);
+void AnalysisCommands::closeForm() {
+  if (!m_form) return;
+  m_form->hide();
+  m_form->deleteLater();
+  m_form = nullptr;
 }
 
 bool AnalysisCommands::RefreshAnalysis() {
@@ -145,7 +145,7 @@ bool AnalysisCommands::RefreshAnalysis() {
   const std::optional<ChartKind> kind = pressedKind();
   if (!m_form || !kind || !boards.current()) return false;
   const int samples = m_shell.currentPreferences().quickVolumeCalculationSpeed;
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const units::DisplayUnits units = m_shell.displayUnits();
   m_shell.SetStatus("Calculating Shape");
   Result<analysis::ChartData> chart = analysis::ChartData{};
   if (allBoards()) {

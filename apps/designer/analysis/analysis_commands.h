@@ -27,8 +27,6 @@ class AnalysisCommands : public QObject {
   // Enters the analysis mode with the current board, charting its volume
   // distribution unless another kind is already pressed.
   void enterAnalysis();
-  // Back to the plan shape; the chart window is closed.
-  void returnToDesign();
   // Draws the pressed chart kind for the pressed boards again; an error is
   // shown and leaves the chart as it was. False when nothing was drawn.
   bool RefreshAnalysis();
@@ -38,6 +36,8 @@ class AnalysisCommands : public QObject {
   void printGraph();
 
  private:
+  // The window closed as its mode is left (the shell gives the design view back).
+  void closeForm();
   void buildToolbar();
   QAction* addButton(const QString& key, const QString& tip, std::function<void()> handler,
                      bool checkable = false);

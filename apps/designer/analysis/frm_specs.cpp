@@ -71,9 +71,8 @@ void Frm_Specs::showBoards() {
                                         ? QString("widest point")
                                         : text(std::string(analysis::alignName(ghost.align))))
                          : text(boardDisplayName(slot->record, {})));
-  const auto rows =
-      analysis::compareTable(slot->record, comparing ? &*ghost.board : nullptr, ghost.align,
-                             static_cast<units::DisplayUnits>(m_window.displayUnits()));
+  const auto rows = analysis::compareTable(slot->record, comparing ? &*ghost.board : nullptr,
+                                           ghost.align, m_window.displayUnits());
   const QStringList headings = comparing
                                    ? QStringList{"Figure", "This board", "Compared", "Difference"}
                                    : QStringList{"Figure", "This board"};
@@ -101,9 +100,8 @@ QString Frm_Specs::tableText() const {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return {};
   const CompareGhost& ghost = m_window.session().compare();
-  const auto rows =
-      analysis::compareTable(slot->record, ghost.board ? &*ghost.board : nullptr, ghost.align,
-                             static_cast<units::DisplayUnits>(m_window.displayUnits()));
+  const auto rows = analysis::compareTable(slot->record, ghost.board ? &*ghost.board : nullptr,
+                                           ghost.align, m_window.displayUnits());
   return text(analysis::compareTableText(rows, ghost.board.has_value()));
 }
 

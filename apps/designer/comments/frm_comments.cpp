@@ -146,7 +146,7 @@ void Frm_Comments::accept() {
 }
 
 void installCommentsCommand(DesignShell& shell) {
-  shell.setCommandHandler("Comments", [&shell] {
+  shell.setCommandHandler(CommandId::Comments, [&shell] {
     if (shell.session().currentBoard() == nullptr) return;
     Frm_Comments form(shell, shell.widget());
     form.exec();

@@ -24,8 +24,8 @@ void ScanRockerLift(DesignShell& window) {
 }
 
 void installDimensionScans(DesignShell& window) {
-  window.setCommandHandler("Measure", [&window] { MeasureBoard(window); });
-  window.setCommandHandler("Scan", [&window] { ScanRockerLift(window); });
+  window.setCommandHandler(CommandId::Measure, [&window] { MeasureBoard(window); });
+  window.setCommandHandler(CommandId::Scan, [&window] { ScanRockerLift(window); });
 }
 
 }  // namespace kor::designer

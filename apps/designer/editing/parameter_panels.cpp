@@ -1,5 +1,6 @@
 #include "apps/designer/editing/parameter_panels.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -97,34 +98,35 @@ ParameterPanels::ParameterPanels(DesignShell& shell, QObject* parent)
               {"Tail", plan(1), {1}},
               {"Mid", plan(2), {2}},
               {"Nose", plan(3), {3}}},
-             "Scale Lengths");
+             {"Scale Lengths", CommandId::ScaleLength});
   buildPanel(Panel::Widths,
              {{"Stern", plan(0), {0}},
               {"Tail", plan(1), {1}},
               {"Mid", plan(2), {2}},
               {"Nose", plan(3), {3}},
               {"Bow", plan(4), {4}}},
-             "Scale Widths");
-  buildPanel(Panel::Wingers, {{"Winger1", plan(5), {0, 1}}, {"Winger2", plan(6), {2, 3}}}, nullptr);
+             {"Scale Widths", CommandId::ScaleWidth});
+  buildPanel(Panel::Wingers, {{"Winger1", plan(5), {0, 1}}, {"Winger2", plan(6), {2, 3}}}, {});
   buildPanel(Panel::PlanAngles,
-             {{"Tail", plan(1), {0}}, {"Nose", plan(3), {1}}, {"Bow", plan(4), {2}}}, nullptr);
-  buildPanel(Panel::PlanRound, {{"Tail", plan(1), {0}}}, nullptr);
+             {{"Tail", plan(1), {0}}, {"Nose", plan(3), {1}}, {"Bow", plan(4), {2}}}, {});
+  buildPanel(Panel::PlanRound, {{"Tail", plan(1), {0}}}, {});
   std::vector<Row> foilLengths = stations({1, 2, 3, 4});
   foilLengths.insert(foilLengths.begin(), Row{"Board", foil(5), {5}});
-  buildPanel(Panel::FoilLengths, foilLengths, "Scale Lengths");
-  buildPanel(Panel::Lifts, stations({0, 1, 3, 4, 5}), "Scale Lifts");
-  buildPanel(Panel::Thickness, stations({0, 1, 2, 3, 4, 5}), "Scale Thickness");
-  buildPanel(Panel::DeckAngles, stations({0, 1, 2, 3, 4, 5}), nullptr);
-  buildPanel(Panel::KickAngles, stations({0, 1, 3, 4, 5}), nullptr);
+  buildPanel(Panel::FoilLengths, foilLengths, {"Scale Lengths", CommandId::ScaleLength});
+  buildPanel(Panel::Lifts, stations({0, 1, 3, 4, 5}), {"Scale Lifts", CommandId::ScaleRocker});
+  buildPanel(Panel::Thickness, stations({0, 1, 2, 3, 4, 5}),
+             {"Scale Thickness", CommandId::ScaleThickness});
+  buildPanel(Panel::DeckAngles, stations({0, 1, 2, 3, 4, 5}), {});
+  buildPanel(Panel::KickAngles, stations({0, 1, 3, 4, 5}), {});
 }
 
 void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
-                                 const char* scaleButton) {
+                                 ScaleButton scaleButton) {
   PanelWindow* window = m_window.panel(windowOf(panel));
   QWidget* content = window->content();
   auto* grid = new QGridLayout(content);
   // A single row without a button sits in a strip no taller than its box.
-  const bool strip = rows.size() == 1 && !scaleButton;
+  const bool strip = rows.size() == 1 && !scaleButton.caption;
   grid->setContentsMargins(4, strip ? 0 : 3, 4, strip ? 0 : 3);
   grid->setHorizontalSpacing(2);
   grid->setVerticalSpacing(1);
@@ -183,12 +185,16 @@ void ParameterPanels::buildPanel(Panel panel, const std::vector<Row>& rows,
     }
     ++line;
   }
-  if (scaleButton) {
-    // Named after its caption ("ScaleWidths"): the scaling commands connect
-    // to it and enable it.
-    auto* button = new QPushButton(scaleButton, content);
-    button->setObjectName(QString(scaleButton).remove(' '));
-    button->setEnabled(false);
+  if (scaleButton.caption) {
+    // The button runs the scaling command of the Options menu and is
+    // enabled with it.
+    auto* button = new QPushButton(scaleButton.caption, content);
+    button->setObjectName(QString(scaleButton.caption).remove(' '));
+    QAction* command = m_window.commandAction(scaleButton.command);
+    connect(button, &QPushButton::clicked, command, &QAction::trigger);
+    const auto follow = [button, command] { button->setEnabled(command->isEnabled()); };
+    connect(command, &QAction::changed, button, follow);
+    follow();
     grid->addWidget(button, line, 0, 1, 4);
   }
   content->setMinimumSize(content->sizeHint());

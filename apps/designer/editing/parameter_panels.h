@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/designer/shell/panel_window.h"
+#include "core/designer/command_table.h"
 #include "core/designer/panel_values.h"
 
 class QLineEdit;
@@ -49,7 +50,12 @@ class ParameterPanels : public QObject {
 
  private:
   struct Row;
-  void buildPanel(designer::Panel panel, const std::vector<Row>& rows, const char* scaleButton);
+  // A panel's scaling button: its caption (none: no button) and its command.
+  struct ScaleButton {
+    const char* caption = nullptr;
+    designer::CommandId command = designer::CommandId::ScaleLength;
+  };
+  void buildPanel(designer::Panel panel, const std::vector<Row>& rows, ScaleButton scaleButton);
   void step(designer::BoxRef ref, int direction);
   PanelWindow* panelWindowOf(QObject* object) const;
   // The user activated a panel: recalculate, the angle panels first

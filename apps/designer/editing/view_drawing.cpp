@@ -100,9 +100,10 @@ bool ViewDrawing::FitPlanView() {
   if (!slot) return false;
   beginFit("Fitting Plan Shape");
   const designer::ViewFrame frame = viewFrame();
-  const auto fit = designer::fitPlanScales(
-      m_scale, frame, slot->record,
-      designer::ghostExtent(slot->record, m_window.session().compare(), m_window.designMode()));
+  const auto fit =
+      designer::fitPlanScales(m_scale, frame, slot->record,
+                              designer::ghostExtent(slot->record, m_window.session().compare(),
+                                                    modeNumber(m_window.designMode())));
   if (!takeFit(fit, frame)) return false;
   setWindowOrigin();
   drawGhost();
@@ -122,7 +123,7 @@ bool ViewDrawing::FitFoilView() {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return false;
   beginFit("Fitting Foil Shape");
-  const int mode = m_window.designMode();
+  const int mode = modeNumber(m_window.designMode());
   const designer::ViewFrame frame = viewFrame();
   const designer::ModeCurves curves = designer::modeCurves(mode);
   const auto fit = designer::fitFoilScales(
@@ -144,7 +145,7 @@ designer::PictureOptions ViewDrawing::pictureOptions() const {
   options.patternedLines = checked(m_window, "Pattern");
   options.analysis = m_window.curveAnalysis();
   options.analysisScale = analysisScale();
-  options.units = m_window.displayUnits();
+  options.units = static_cast<int>(m_window.displayUnits());
   options.antialias = antialiased();
   if (options.datumLines) {
     const DatumPositions& datums = m_window.session().display().datums;
@@ -159,8 +160,9 @@ designer::PictureOptions ViewDrawing::pictureOptions() const {
 void ViewDrawing::drawCurves(CurveDrawer draw) {
   board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
-  if (const auto error = draw(m_window.view()->canvas(), slot->record, m_window.designMode(),
-                              m_scale, pictureOptions(), m_pens)) {
+  if (const auto error =
+          draw(m_window.view()->canvas(), slot->record, modeNumber(m_window.designMode()), m_scale,
+               pictureOptions(), m_pens)) {
     showError(m_window, *error);
   }
   m_window.view()->showDrawn();
@@ -173,7 +175,7 @@ void ViewDrawing::drawGhost() {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   designer::drawGhost(m_window.view()->canvas(), slot->record, m_window.session().compare(),
-                      m_window.designMode(), m_scale);
+                      modeNumber(m_window.designMode()), m_scale);
 }
 
 // The curve-analysis scale: the "Analysis Curve Scale" slider's value divided
@@ -194,14 +196,14 @@ void ViewDrawing::ShowBezierControls(int group) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   designer::drawSegmentControls(m_window.view()->canvas(), slot->record, group,
-                                m_window.designMode(), m_scale);
+                                modeNumber(m_window.designMode()), m_scale);
 }
 
 void ViewDrawing::drawSpinnerMarker(const designer::SpinnerMarker& marker) {
   const board::BoardList::Slot* slot = m_window.boards().current();
   if (!slot) return;
   kor::qt::ImageCanvas& canvas = m_window.view()->canvas();
-  const int designMode = m_window.designMode();
+  const int designMode = modeNumber(m_window.designMode());
   using Kind = designer::SpinnerMarker::Kind;
   if (marker.kind == Kind::Angle) {
     designer::drawAngleMarker(

@@ -41,7 +41,7 @@ void ViewMouse::pressed(QMouseEvent* event) {
   if (keys != Qt::NoModifier) {
     const QPointF at = event->position();
     m_dragged = designer::pickPoint(m_window.boards().current()->record, at.x(), at.y(),
-                                    m_window.drawing().scale(), m_window.designMode());
+                                    m_window.drawing().scale(), modeNumber(m_window.designMode()));
     if (m_dragged) m_window.drawing().suspendAntialias(true);
     return;
   }
@@ -50,7 +50,7 @@ void ViewMouse::pressed(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::RightButton) return;
-  if (!designer::zoomAllowed(m_window.designMode())) return;
+  if (!designer::zoomAllowed(modeNumber(m_window.designMode()))) return;
   const QPointF at = event->position();
   m_zoomAnchor = designer::logicalPoint(at.x(), at.y(), m_window.drawing().scale());
   m_zoomCorner = *m_zoomAnchor;
@@ -61,9 +61,8 @@ void ViewMouse::moved(QMouseEvent* event) {
   const QPointF at = event->position();
   const designer::ViewScale& scale = m_window.drawing().scale();
   if (event->modifiers() == Qt::NoModifier) {
-    const designer::PositionReadout readout =
-        designer::positionReadout(at.x(), at.y(), scale, m_window.designMode(),
-                                  static_cast<units::DisplayUnits>(m_window.displayUnits()));
+    const designer::PositionReadout readout = designer::positionReadout(
+        at.x(), at.y(), scale, modeNumber(m_window.designMode()), m_window.displayUnits());
     m_window.statusPanels().setText("FromTail", QString::fromStdString(readout.fromTail));
     m_window.statusPanels().setText("Wide", QString::fromStdString(readout.wide));
   }
@@ -146,7 +145,7 @@ void ViewMouse::updatePointer(QMouseEvent* event) {
   const board::BoardRecord& record = m_window.boards().current()->record;
   const QPointF at = event->position();
   const designer::ViewScale& scale = m_window.drawing().scale();
-  const int mode = m_window.designMode();
+  const int mode = modeNumber(m_window.designMode());
   if (event->modifiers() == Qt::NoModifier) {
     const int segment = m_window.selectedSegment();
     // While a handle is dragged the pointer keeps showing how it may move.
@@ -206,7 +205,7 @@ void ViewMouse::releaseFlexiHandle(QMouseEvent* event) {
 void ViewMouse::redrawUnfitted() {
   ViewDrawing& drawing = m_window.drawing();
   m_window.ClearView();
-  const int mode = m_window.designMode();
+  const int mode = modeNumber(m_window.designMode());
   const designer::ModeCurves curves = designer::modeCurves(mode);
   if (curves.outline) drawing.DrawPlanView();
   if (curves.rocker) drawing.DrawRockerLine();

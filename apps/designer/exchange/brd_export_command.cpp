@@ -40,7 +40,7 @@ void exportBrd(DesignShell& shell) {
 }  // namespace
 
 void installBrdExport(DesignShell& shell) {
-  shell.setCommandHandler("ExportBRD", [&shell] { exportBrd(shell); });
+  shell.setCommandHandler(CommandId::ExportBRD, [&shell] { exportBrd(shell); });
 }
 
 }  // namespace kor::designer

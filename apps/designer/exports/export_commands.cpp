@@ -113,11 +113,11 @@ std::string triangles(std::size_t n) { return std::to_string(n) + " triangles"; 
 }  // namespace
 
 void installExportCommands(DesignShell& shell) {
-  shell.setCommandHandler("ExportDXF", [&shell] { exportDxf(shell); });
-  shell.setCommandHandler("ExportTemplate", [&shell] { exportTemplate(shell); });
-  shell.setCommandHandler("ExportSTEP", [&shell] { exportStep(shell); });
-  shell.setCommandHandler("ExportOBJ", [&shell] { exportObj(shell); });
-  shell.setCommandHandler("ExportSTL", [&shell] { exportStl(shell); });
+  shell.setCommandHandler(CommandId::ExportDXF, [&shell] { exportDxf(shell); });
+  shell.setCommandHandler(CommandId::ExportTemplate, [&shell] { exportTemplate(shell); });
+  shell.setCommandHandler(CommandId::ExportSTEP, [&shell] { exportStep(shell); });
+  shell.setCommandHandler(CommandId::ExportOBJ, [&shell] { exportObj(shell); });
+  shell.setCommandHandler(CommandId::ExportSTL, [&shell] { exportStl(shell); });
 }
 
 void exportDxf(DesignShell& shell) {

@@ -13,21 +13,18 @@
 
 #include <QString>
 
+#include "core/designer/command_table.h"
+
 class QMenu;
 
 namespace kor::designer {
 
 class DesignShell;
 
-struct ExportEntry {
-  const char* key;
-  const char* caption;
-};
-inline constexpr ExportEntry kExportEntries[] = {
-    {"ExportDXF", "DXF for Cutting..."}, {"ExportTemplate", "Full-Size Template..."},
-    {"ExportSTEP", "STEP Solid..."},     {"ExportOBJ", "OBJ Mesh..."},
-    {"ExportSTL", "STL Mesh..."},
-};
+// The entries in menu order.
+inline constexpr CommandId kExportCommands[] = {CommandId::ExportDXF, CommandId::ExportTemplate,
+                                                CommandId::ExportSTEP, CommandId::ExportOBJ,
+                                                CommandId::ExportSTL};
 
 // Installs the handlers of the entries on the shell, once, while it is built.
 void installExportCommands(DesignShell& shell);

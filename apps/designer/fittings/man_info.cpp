@@ -211,7 +211,7 @@ void ManInfo::showTab(FittingsTab tab) {
   m_pages->setCurrentIndex(fitting                        ? kFittingPage
                            : tab == FittingsTab::Glassing ? kGlassingPage
                                                           : kFoamPage);
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   const std::vector<FittingsField> fields = fieldsOf(tab);
   const std::vector<QLineEdit*> shownBoxes = boxes();
   m_shown.clear();
@@ -249,7 +249,7 @@ void ManInfo::showTab(FittingsTab tab) {
 bool ManInfo::storeTab() {
   const FittingsTab tab = m_tab;
   FittingsEdit edit;
-  edit.units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  edit.units = m_shell.displayUnits();
   const std::vector<FittingsField> fields = fieldsOf(tab);
   const std::vector<QLineEdit*> shownBoxes = boxes();
   for (std::size_t i = 0; i < fields.size() && i < m_shown.size(); ++i) {
@@ -324,7 +324,7 @@ void ManInfo::askToeIn() {
   QLineEdit* angleBox = m_fittingBoxes[5];
   // The distance is a length like every other: shown and read in the
   // session's units.
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   const double proposed = toeInDistance(*board, text::val(angleBox->text().toStdString()));
   const auto answer = m_shell.prompter().input(
       "Thruster Angle",
@@ -346,7 +346,7 @@ void ManInfo::askToeIn() {
 }
 
 void installFittingsCommand(DesignShell& shell) {
-  shell.setCommandHandler("Fittings", [&shell] {
+  shell.setCommandHandler(CommandId::Fittings, [&shell] {
     if (shell.session().currentBoard() == nullptr) return;
     ManInfo form(shell, shell.widget());
     form.exec();

@@ -28,15 +28,15 @@ void openFoilOptions(DesignShell& window, int tab) {
 }  // namespace
 
 void installCurveOptionCommands(DesignShell& window) {
-  window.setCommandHandler("PlanProperties",
+  window.setCommandHandler(CommandId::PlanProperties,
                            [&window] { openPlanOptions(window, Frm_PlanOpt::kPlanCurvesTab); });
-  window.setCommandHandler("PlanProp",
+  window.setCommandHandler(CommandId::PlanProp,
                            [&window] { openPlanOptions(window, Frm_PlanOpt::kPlanCurvesTab); });
-  window.setCommandHandler("FoilProperties",
+  window.setCommandHandler(CommandId::FoilProperties,
                            [&window] { openFoilOptions(window, Frm_FoilOpt::kDeckAnglesTab); });
-  window.setCommandHandler("FoilPropDeck",
+  window.setCommandHandler(CommandId::FoilPropDeck,
                            [&window] { openFoilOptions(window, Frm_FoilOpt::kDeckFlexiTab); });
-  window.setCommandHandler("FoilPropRock",
+  window.setCommandHandler(CommandId::FoilPropRock,
                            [&window] { openFoilOptions(window, Frm_FoilOpt::kRockerFlexiTab); });
 }
 

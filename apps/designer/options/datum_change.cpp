@@ -14,8 +14,7 @@ namespace kor::designer {
 DatumChange::DatumChange(DesignShell& shell, QWidget* parent) : QDialog(parent), m_shell(shell) {
   setObjectName("DatumChange");
   setWindowTitle("Datum Lines");
-  m_shown = datumTexts(shell.session().display().datums,
-                       static_cast<units::DisplayUnits>(shell.displayUnits()));
+  m_shown = datumTexts(shell.session().display().datums, shell.displayUnits());
   for (std::size_t i = 0; i < m_boxes.size(); ++i) {
     m_boxes[i] = new QLineEdit(QString::fromStdString(m_shown[i]), this);
     m_boxes[i]->setObjectName(QString("Datum_%1").arg(i));
@@ -58,7 +57,7 @@ void DatumChange::accept() {
 }
 
 void installDatumCommand(DesignShell& shell) {
-  shell.setCommandHandler("DatumLines", [&shell] {
+  shell.setCommandHandler(CommandId::DatumLines, [&shell] {
     DatumChange form(shell, shell.widget());
     form.exec();
   });

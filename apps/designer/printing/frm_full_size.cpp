@@ -111,7 +111,7 @@ printing::FullSizeRequest Frm_FullSize::request() const {
   printing::FullSizeRequest request;
   request.kind = m_kind;
   request.fileName = m_fileName;
-  request.units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  request.units = m_shell.displayUnits();
   request.tiles.overlapMm = m_overlap->value();
   request.tiles.calibration = m_calibration;
   request.firstPage = m_from->value();

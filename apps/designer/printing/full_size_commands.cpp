@@ -59,10 +59,11 @@ void installFullSizeCommands(DesignShell& shell, settings::SettingsStore& store)
     Frm_FullSize form(shell, store, printer, kind);
     form.exec();
   };
-  shell.setCommandHandler("FullSizePlan", [open] { open(printing::FullSizeKind::Plan); });
-  shell.setCommandHandler("FullSizeFoil", [open] { open(printing::FullSizeKind::Foil); });
-  shell.setCommandHandler("FullSizeSections", [open] { open(printing::FullSizeKind::Sections); });
-  shell.setCommandHandler("CalibratePrinter", [&shell, &store] {
+  shell.setCommandHandler(CommandId::FullSizePlan, [open] { open(printing::FullSizeKind::Plan); });
+  shell.setCommandHandler(CommandId::FullSizeFoil, [open] { open(printing::FullSizeKind::Foil); });
+  shell.setCommandHandler(CommandId::FullSizeSections,
+                          [open] { open(printing::FullSizeKind::Sections); });
+  shell.setCommandHandler(CommandId::CalibratePrinter, [&shell, &store] {
     QPrinter printer(QPrinter::HighResolution);
     applyPrinterSetup(printer, printing::loadPrinterSetup(store, printing::kFullTemplate));
     Frm_Calibrate form(shell, store, printer);

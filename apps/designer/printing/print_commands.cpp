@@ -86,7 +86,7 @@ void printBoardOn(DesignShell& shell, settings::SettingsStore& store, PrintoutKi
 
   printing::PrintRequest request;
   request.header.fileName = std::filesystem::path(slot->path).filename().string();
-  request.header.units = static_cast<units::DisplayUnits>(shell.displayUnits());
+  request.header.units = shell.displayUnits();
   request.header.relativeMid = shell.midPointDisplay() == 1;
   request.header.spooledAt = printing::printedTimeNow();
   request.markers = shell.session().display().markers;
@@ -208,22 +208,23 @@ void installPrintCommands(DesignShell& shell, settings::SettingsStore& store) {
     QPrinter printer(QPrinter::HighResolution);
     printBoardOn(shell, store, kind, printer);
   };
-  shell.setCommandHandler("PlanTemplate", [print] { print(PrintoutKind::PlanTemplate); });
-  shell.setCommandHandler("FoilTemplate", [print] { print(PrintoutKind::FoilTemplate); });
-  shell.setCommandHandler("FullDetails", [print] { print(PrintoutKind::FullDetails); });
-  shell.setCommandHandler("OrderWizard", [&shell, &store] {
+  shell.setCommandHandler(CommandId::PlanTemplate, [print] { print(PrintoutKind::PlanTemplate); });
+  shell.setCommandHandler(CommandId::FoilTemplate, [print] { print(PrintoutKind::FoilTemplate); });
+  shell.setCommandHandler(CommandId::FullDetails, [print] { print(PrintoutKind::FullDetails); });
+  shell.setCommandHandler(CommandId::OrderWizard, [&shell, &store] {
     QPrinter printer(QPrinter::HighResolution);
     openOrderWizard(shell, store, printer);
   });
   installFullSizeCommands(shell, store);
-  shell.setCommandHandler("PrinterSetup", [&shell, &store] { setUpTemplatePrinter(shell, store); });
-  shell.setCommandHandler("PrintoutSetup", [&shell, &store] {
+  shell.setCommandHandler(CommandId::PrinterSetup,
+                          [&shell, &store] { setUpTemplatePrinter(shell, store); });
+  shell.setCommandHandler(CommandId::PrintoutSetup, [&shell, &store] {
     Frm_PrintSetup form(store, shell.prompter(), shell.widget());
     form.exec();
   });
   // The shop's details, shared with the file manager and the converter; the
   // designer's dialog also chooses the logo printed on the order forms.
-  shell.setCommandHandler("CompanyDetails", [&shell, &store] {
+  shell.setCommandHandler(CommandId::CompanyDetails, [&shell, &store] {
     qt::Frm_Company form(store, shell.prompter(), userDataFolder(), shell.widget());
     form.exec();
   });

@@ -417,7 +417,7 @@ void Frm_RailDesign::drawSection() {
       section, ghost, m_view == View::Half ? rails::RailView::Half : rails::RailView::Whole,
       canvas.width(), canvas.height());
   if (ghost) designer::drawGhostSection(canvas, *ghost, m_frame);
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   const std::string heading = rails::sectionHeading(tab, section.position, units);
   rails::drawRailSection(canvas, section, board()->SectionRails[at(tab)], m_frame, heading, units,
                          m_shell.session().display().antialiasing);
@@ -442,7 +442,7 @@ void Frm_RailDesign::drawSlice() {
   if (const auto ghost = designer::ghostSliceAt(*board(), compared, x)) {
     designer::drawGhostSection(canvas, *ghost, m_frame);
   }
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   const std::string heading =
       "The Rail at " + units::FormatLength(units, units::LengthKind::Short, x) + " from the stern";
   rails::drawRailSection(canvas, section, shape.rail(x), m_frame, heading, units,
@@ -464,8 +464,7 @@ void Frm_RailDesign::showPointer(QPoint pointer) {
   const double wide = 2.0 * std::abs(pointer.x() - m_frame.originX) / m_frame.scale;
   const double height = (m_frame.originY - pointer.y()) / m_frame.scale;
   setWindowTitle(kCaption +
-                 QString::fromStdString(rails::railReadout(
-                     wide, height, static_cast<units::DisplayUnits>(m_shell.displayUnits()))));
+                 QString::fromStdString(rails::railReadout(wide, height, m_shell.displayUnits())));
 }
 
 // ---------------------------------------------------------------------------
@@ -644,9 +643,9 @@ bool Frm_RailDesign::finish() {
                   m_toolbar->layoutText().toStdString());
   m_finished = true;
   hide();
-  // Whatever mode the designer was in, it shows the board's plan again with
-  // the rails as they now are.
-  if (m_shell.session().currentBoard()) m_shell.showPlanMode();
+  // The designer shows the board with the rails as they now are: the 3D
+  // view and the charts rebuilt in their mode, the plan from the others.
+  if (m_shell.session().currentBoard()) m_shell.returnFromDesigner();
   return true;
 }
 

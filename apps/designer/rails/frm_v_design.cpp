@@ -91,7 +91,7 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
   // Opening, once: the section at the maximum V and the board's values.
   m_openedBoard = m_shell.session().currentBoard();
   if (const board::BoardRecord* record = board()) {
-    const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+    const auto units = m_shell.displayUnits();
     m_angle = record->VMaxAngle;
     m_slider->setValue(rails::vSliderValue(record->VMaxAngle));
     const std::array<float, 3> positions = {record->VStart, record->VMaxPosition, record->VEnd};
@@ -131,11 +131,12 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
     fit();
     draw();
   });
-  // However it closes, the designer shows the board's plan again (with the
-  // V stored, when it was accepted).
+  // However it closes, the designer shows the board again (with the V
+  // stored, when it was accepted): the 3D view and the charts rebuilt in
+  // their mode, the plan from the others.
   connect(this, &QDialog::finished, this, [this] {
     m_finished = true;
-    if (m_shell.session().currentBoard()) m_shell.showPlanMode();
+    if (m_shell.session().currentBoard()) m_shell.returnFromDesigner();
   });
   fit();
   draw();
@@ -169,7 +170,7 @@ void Frm_VDesign::showWarnings() {
 void Frm_VDesign::fit() {
   const ViewScale& view = m_shell.session().viewScale();
   auto& canvas = m_pic->canvas();
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   m_scales =
       rails::fitVScales(m_section.halfWidth, m_section.thickness, 20.0 * view.xScale,
                         20.0 * view.yScale, canvas.width(), canvas.height(),
@@ -183,8 +184,7 @@ void Frm_VDesign::fit() {
 
 void Frm_VDesign::draw() {
   m_pic->clearPicture();
-  rails::drawVSection(m_pic->canvas(), m_section, m_scales, m_angle,
-                      static_cast<units::DisplayUnits>(m_shell.displayUnits()));
+  rails::drawVSection(m_pic->canvas(), m_section, m_scales, m_angle, m_shell.displayUnits());
   m_pic->showDrawing();
 }
 

@@ -27,12 +27,8 @@ void openWindow(DesignShell& shell) {
 }  // namespace
 
 void installRailDesignCommands(DesignShell& shell) {
-  for (const char* key : {"RailDesigner", "Rail"}) {
-    shell.setCommandHandler(key, [&shell] { openWindow<Frm_RailDesign>(shell); });
-  }
-  for (const char* key : {"VDesigner", "VDesign"}) {
-    shell.setCommandHandler(key, [&shell] { openWindow<Frm_VDesign>(shell); });
-  }
+  shell.setCommandHandler(CommandId::RailDesigner, [&shell] { openWindow<Frm_RailDesign>(shell); });
+  shell.setCommandHandler(CommandId::VDesigner, [&shell] { openWindow<Frm_VDesign>(shell); });
 }
 
 }  // namespace kor::designer

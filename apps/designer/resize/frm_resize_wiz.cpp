@@ -97,7 +97,7 @@ Frm_Resize_Wiz::Frm_Resize_Wiz(DesignShell& shell, QWidget* parent)
   // The opening steps, once per opening.
   if (shell.session().currentBoard()) {
     m_flow = std::make_unique<ResizeWizardFlow>(
-        shell.session(), static_cast<units::DisplayUnits>(shell.displayUnits()));
+        shell.session(), shell.displayUnits());
   }
   showPage();
   if (!m_flow) QTimer::singleShot(0, this, &QDialog::reject);

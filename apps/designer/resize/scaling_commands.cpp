@@ -1,8 +1,5 @@
 #include "apps/designer/resize/scaling_commands.h"
 
-#include <QPushButton>
-#include <QWidget>
-
 #include "apps/designer/resize/frm_resize_wiz.h"
 #include "apps/designer/shell/design_shell.h"
 
@@ -24,26 +21,22 @@ void openWizard(DesignShell& shell) {
 }  // namespace
 
 void installScalingCommands(DesignShell& shell) {
+  // The panels' scaling buttons run the same commands (ParameterPanels).
   struct Command {
-    const char* menuKey;
-    const char* button;
+    CommandId id;
     ScaleDimension dimension;
   };
-  static constexpr Command kCommands[] = {
-      {"ScaleLength", "ScaleLengths", ScaleDimension::Length},
-      {"ScaleWidth", "ScaleWidths", ScaleDimension::Width},
-      {"ScaleThickness", "ScaleThickness", ScaleDimension::Thickness},
-      {"ScaleRocker", "ScaleLifts", ScaleDimension::Rocker},
+  static constexpr Command kScalings[] = {
+      {CommandId::ScaleLength, ScaleDimension::Length},
+      {CommandId::ScaleWidth, ScaleDimension::Width},
+      {CommandId::ScaleThickness, ScaleDimension::Thickness},
+      {CommandId::ScaleRocker, ScaleDimension::Rocker},
   };
-  for (const Command& c : kCommands) {
+  for (const Command& c : kScalings) {
     const ScaleDimension d = c.dimension;
-    shell.setCommandHandler(c.menuKey, [&shell, d] { scale(shell, d); });
-    for (QPushButton* button : shell.widget()->findChildren<QPushButton*>(c.button)) {
-      QObject::connect(button, &QPushButton::clicked, button, [&shell, d] { scale(shell, d); });
-      button->setEnabled(true);
-    }
+    shell.setCommandHandler(c.id, [&shell, d] { scale(shell, d); });
   }
-  shell.setCommandHandler("ResizeWizard", [&shell] { openWizard(shell); });
+  shell.setCommandHandler(CommandId::ResizeWizard, [&shell] { openWizard(shell); });
 }
 
 }  // namespace kor::designer

@@ -10,10 +10,12 @@
 
 #include "apps/common/prompter.h"
 #include "apps/designer/shell/panel_window.h"
+#include "core/designer/command_table.h"
 #include "core/designer/design_session.h"
 #include "core/settings/designer_preferences.h"
 #include "core/settings/settings_store.h"
 
+class QAction;
 class QObject;
 class QWidget;
 
@@ -49,11 +51,15 @@ class DesignShell {
   // A note for the user on the status line: shown in place of "Status: Idle"
   // until the next step that reports its work, without the busy pointer.
   virtual void showStatusNote(const QString& note) = 0;
-  // A command of the menus and tool bars that a window runs.
-  virtual void setCommandHandler(const QString& key, std::function<void()> handler) = 0;
-  // Shows the plan mode, as the main tool bar's Plan button does; in the
-  // analysis mode the charts stay and are drawn again instead.
-  virtual void showPlanMode() = 0;
+  // A command of the menus and tool bars that a window runs, and the one
+  // action that shows it, for a button of the window's own that runs it too.
+  virtual void setCommandHandler(CommandId id, std::function<void()> handler) = 0;
+  virtual QAction* commandAction(CommandId id) const = 0;
+  // A designer window (rail, V) closed: the board is recalculated and the
+  // mode the session gives is shown; in the 3D view and the analysis charts
+  // the mode stays and its picture is rebuilt, from the drawing modes the
+  // designer comes back to the plan shape, as the Plan button shows it.
+  virtual void returnFromDesigner() = 0;
 
   // The designer's settings, the folder of the files shipped with the
   // program and the user's data folder, for windows that keep their own
@@ -63,10 +69,20 @@ class DesignShell {
   virtual QString userFolder() const = 0;
   // A tool bar by its name ("Toolbar3D"), for the window that fills it.
   virtual KeyedToolBar* toolbar(const QString& name) const = 0;
-  // Entering a design mode, and leaving a window mode (0: the 3D view) for
-  // the plan shape.
-  virtual void SetDesignMode(int mode, bool pressed, bool fromButton) = 0;
-  virtual void ReturnToDesign(int from) = 0;
+  // The window that takes the design view's place in a window mode (the 3D
+  // view, the analysis charts): how it draws its picture again for the board
+  // as it now is, and how it closes when its mode is left.
+  struct ModeWindow {
+    std::function<void()> rebuild;
+    std::function<void()> close;
+  };
+  virtual void setModeWindow(DesignMode mode, ModeWindow window) = 0;
+  // Entering a design mode. Leaving a window mode, by whatever way, closes
+  // its window and gives the design view and the main tool bars back.
+  virtual void SetDesignMode(DesignMode mode, bool pressed, bool fromButton) = 0;
+  // Leaves the 3D view or the charts for the drawing mode they were entered
+  // from, its button pressed; nothing in a drawing mode.
+  virtual void returnToDesign() = 0;
   // Calls back whenever another board becomes current (opened, selected,
   // closed), or a designer window closing in the analysis mode changed it,
   // while the receiver lives.
@@ -92,8 +108,8 @@ class DesignShell {
   // The session's state, as the windows read it.
   board::BoardList& boards() { return session().boards(); }
   const board::RecentFiles& recentFiles() const { return session().recentFiles(); }
-  int designMode() const { return session().designMode(); }
-  int displayUnits() const { return session().display().units; }
+  DesignMode designMode() const { return session().designMode(); }
+  units::DisplayUnits displayUnits() const { return session().display().units; }
   bool userScaleOn() const { return session().display().userScaleOn; }
   double userScaleLength() const { return session().display().userScaleLength; }
   int midPointDisplay() const { return session().display().midDisplay; }

@@ -105,8 +105,10 @@ Mf::Mf(DesignerContext context, QWidget* parent)
 
   m_prefs = settings::LoadPreferences(*m_context.store);
 
+  buildCommands();
   buildMenus();
   buildToolbars();
+  installOwnCommands();
   buildCentralArea();
   m_status = std::make_unique<StatusPanels>(statusBar());
   buildPanels();
@@ -140,81 +142,60 @@ Mf::~Mf() {
 // ---------------------------------------------------------------------------
 // Commands and their enabled state.
 
-QAction* Mf::addCommand(const QString& key, const QString& text, const QKeySequence& shortcut,
-                        std::function<void()> handler) {
-  auto* action = new QAction(text, this);
-  action->setObjectName(key);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  const QIcon icon = designerIcon(key);
-  if (!icon.isNull()) action->setIcon(icon);
-  action->setProperty("korRule", true);
-  m_actions.insert(key, action);
-  if (handler) m_handlers.insert(action, std::move(handler));
-  connect(action, &QAction::triggered, this, [this, action] {
-    const auto run = m_handlers.value(action);
-    if (run) run();
-  });
-  setRule(action, true);
-  return action;
+QAction* Mf::command(CommandId id) const { return m_commands[static_cast<std::size_t>(id)]; }
+
+void Mf::buildCommands() {
+  for (const CommandInfo& info : kCommands) {
+    auto* action = new QAction(fromView(info.caption), this);
+    action->setObjectName(fromView(info.key));
+    if (!info.shortcut.empty()) action->setShortcut(QKeySequence(fromView(info.shortcut)));
+    const QIcon icon = designerIcon(fromView(info.key));
+    if (!icon.isNull()) action->setIcon(icon);
+    action->setCheckable(info.checkable);
+    m_commands[static_cast<std::size_t>(info.id)] = action;
+    m_actions.insert(action->objectName(), action);
+    connect(action, &QAction::triggered, this, [this, id = info.id] {
+      const auto run = m_handlers[static_cast<std::size_t>(id)];
+      if (run) run();
+    });
+    setRule(info.id, true);
+  }
 }
 
-QAction* Mf::addOption(const QString& key, const QString& text, bool DisplayOptions::*option,
-                       bool redraws) {
-  QAction* action = addToggle(key, text, [this, redraws](bool) {
+void Mf::setToggleHandler(CommandId id, std::function<void(bool)> handler) {
+  QAction* action = command(id);
+  setCommandHandler(id, [action, handler = std::move(handler)] { handler(action->isChecked()); });
+}
+
+void Mf::setOptionHandler(CommandId id, bool DisplayOptions::*option, bool redraws) {
+  setToggleHandler(id, [this, redraws](bool) {
     if (redraws) redrawIfLoaded();
   });
   // Checked by the user or by the program, the session's option follows.
-  connect(action, &QAction::toggled, this,
+  connect(command(id), &QAction::toggled, this,
           [this, option](bool on) { m_session->display().*option = on; });
-  return action;
 }
 
-QAction* Mf::addToggle(const QString& key, const QString& text, std::function<void(bool)> handler) {
-  QAction* action = addCommand(key, text);
-  action->setCheckable(true);
-  m_handlers.insert(action,
-                    [action, handler = std::move(handler)] { handler(action->isChecked()); });
-  setRule(action, true);
-  return action;
+void Mf::setCommandHandler(CommandId id, std::function<void()> handler) {
+  m_handlers[static_cast<std::size_t>(id)] = std::move(handler);
+  setRule(id, m_rules[static_cast<std::size_t>(id)]);
 }
 
-void Mf::setCommandHandler(const QString& key, std::function<void()> handler) {
-  QAction* action = m_actions.value(key);
-  if (!action) return;
-  m_handlers.insert(action, std::move(handler));
-  setRule(action, action->property("korRule").toBool());
+void Mf::setRule(CommandId id, bool on) {
+  m_rules[static_cast<std::size_t>(id)] = on;
+  const bool available = static_cast<bool>(m_handlers[static_cast<std::size_t>(id)]);
+  command(id)->setEnabled(on && available);
 }
 
-void Mf::setRule(const QString& key, bool on) {
-  if (QAction* action = m_actions.value(key)) setRule(action, on);
-}
-
-void Mf::setRule(QAction* action, bool on) {
-  action->setProperty("korRule", on);
-  const bool available = static_cast<bool>(m_handlers.value(action));
-  action->setEnabled(on && available);
-}
-
-// ---------------------------------------------------------------------------
-// Building the window.
-
-void Mf::buildMenus() {
-  QMenuBar* bar = menuBar();
-  auto addMenu = [this, bar](const QString& key, const QString& title) {
-    QMenu* menu = bar->addMenu(title);
-    menu->setObjectName(key);
-    m_menus.insert(key, menu);
-    return menu;
-  };
-
-  QMenu* file = addMenu("File", "&File");
-  file->addAction(addCommand("Open", "&Open", QKeySequence("Ctrl+O"),
-                             [this] { OpenBoard(OpenSource::Dialog); }));
-  file->addAction(addCommand("Close", "&Close", QKeySequence("Ctrl+C"), [this] { CloseBoard(); }));
-  file->addAction(addCommand("Save", "&Save", QKeySequence("F2"), [this] { SaveBoard(); }));
-  file->addAction(addCommand("SaveAs", "Save &As", {}, [this] { SaveBoardAs(); }));
-  file->addSeparator();
-  file->addAction(addCommand("SavePicture", "Save &Picture", QKeySequence("Ctrl+S"), [this] {
+// The handlers of the commands the main window runs itself; the other parts
+// of the designer install theirs when they are built.
+void Mf::installOwnCommands() {
+  using C = CommandId;
+  setCommandHandler(C::Open, [this] { OpenBoard(OpenSource::Dialog); });
+  setCommandHandler(C::Close, [this] { CloseBoard(); });
+  setCommandHandler(C::Save, [this] { SaveBoard(); });
+  setCommandHandler(C::SaveAs, [this] { SaveBoardAs(); });
+  setCommandHandler(C::SavePicture, [this] {
     const auto* slot = m_session->boards().current();
     const QString folder = QString::fromStdString(
         offeredSaveFolder(slot ? slot->path : std::string(), m_context.programFolder.toStdString(),
@@ -256,143 +237,144 @@ void Mf::buildMenus() {
     }
     RedrawDesign(true);
     SetStatus({});
-  }));
-  file->addAction(
-      addCommand("PreservePicture", "P&reserve Picture", QKeySequence("Ctrl+Q"), [this] {
-        QAction* entry = m_actions.value("PreservePicture");
-        if (entry->text() == "P&reserve Picture") {
-          entry->setText("C&lear Picture");
-          RedrawDesign(true);
-          m_view->preservePicture();
-        } else {
-          entry->setText("P&reserve Picture");
-          m_view->clearBackground();
-          ClearView();
-          RedrawDesign(true);
-        }
-      }));
-  // File > Export: the board in other programs' formats.
-  QMenu* exports = file->addMenu("&Export");
-  exports->setObjectName("ExportMenu");
-  exports->addAction(addCommand("ExportVRML", "Export VRML 2.0 file"));
-  exports->addAction(addCommand("ExportBRD", "BRD file for cutting services"));
-  for (const ExportEntry& entry : kExportEntries) {
-    exports->addAction(addCommand(entry.key, entry.caption));
-  }
-  m_recentSeparator = file->addSeparator();
-  for (int n = 1; n <= 4; ++n) {
-    auto* entry = new QAction(this);
-    entry->setObjectName(QString("RecentFile%1").arg(n));
-    connect(entry, &QAction::triggered, this, [this, n] { openRecentFile(n); });
-    file->addAction(entry);
-    m_recentActions[static_cast<std::size_t>(n - 1)] = entry;
-  }
-  file->addSeparator();
-  file->addAction(addCommand("Exit", "E&xit", {}, [this] { ConfirmExit(); }));
-
-  addMenu("Boards", "&Boards");
-
-  QMenu* options = addMenu("Options", "&Options");
-  options->addAction(
-      addCommand("Calculate", "&Calculate", QKeySequence("F12"), [this] { RedrawDesign(true); }));
-  options->addAction(addCommand("Undo", "Undo", QKeySequence("Ctrl+Z"), [this] { undo(); }));
-  options->addAction(addCommand("Redo", "Redo", QKeySequence("Ctrl+A"), [this] { redo(); }));
-  options->addAction(
-      addCommand("ResetFlexi", "Reset Flexi-Curve", {}, [this] { resetFlexiCurve(); }));
-  QMenu* scaling = options->addMenu("Board Scaling");
-  scaling->addAction(addCommand("ScaleLength", "Scale Length"));
-  scaling->addAction(addCommand("ScaleWidth", "Scale Width"));
-  scaling->addAction(addCommand("ScaleThickness", "Scale Thickness"));
-  scaling->addAction(addCommand("ScaleRocker", "Scale Rocker"));
-  options->addSeparator();
-  options->addAction(addCommand("PlanProperties", "Plan Shape Properties", QKeySequence("Ctrl+P")));
-  options->addAction(addCommand("FoilProperties", "Foil Shape Properties", QKeySequence("Ctrl+F")));
-  QMenu* mid = options->addMenu("Mid Point Display");
-  mid->addAction(addCommand("MidPercent", "Display as Percent", QKeySequence("F3"),
-                            [this] { setMidPointDisplay(0); }));
-  mid->addAction(addCommand("MidRelative", "Display relative to mid point", QKeySequence("F4"),
-                            [this] { setMidPointDisplay(1); }));
-  QMenu* entry = options->addMenu("Entry Point Display");
-  entry->addAction(
-      addCommand("EntryStern", "Relative to Stern", {}, [this] { setEntryPointDisplay(0); }));
-  entry->addAction(
-      addCommand("EntryBow", "Relative to Bow", {}, [this] { setEntryPointDisplay(1); }));
-  for (const char* key : {"MidPercent", "MidRelative", "EntryStern", "EntryBow"}) {
-    m_actions.value(key)->setCheckable(true);
-  }
-  options->addSeparator();
-  options->addAction(
-      addCommand("SaveSettings", "&Save Settings", {}, [this] { SavePreferences(); }));
-
-  QMenu* change = addMenu("Change", "&Change");
-  change->addAction(addCommand("RailDesigner", "Rail Designer", QKeySequence("Ctrl+F2")));
-  change->addAction(addCommand("VDesigner", "V Designer", QKeySequence("Ctrl+F3")));
-  change->addAction(addCommand("Fittings", "Fittings and Materials", QKeySequence("Ctrl+F4")));
-  change->addAction(addCommand("Comments", "Comments Section", QKeySequence("Ctrl+F7")));
-  change->addAction(addCommand("CompanyDetails", "Company Details"));
-  change->addAction(addCommand("DatumLines", "Datum Lines", QKeySequence("Ctrl+F6")));
-
-  QMenu* scales = addMenu("Scales", "&Scales");
-  scales->addAction(
-      addCommand("Metric", "Metric", QKeySequence("F5"), [this] { SetDisplayUnits(0); }));
-  scales->addAction(
-      addCommand("Imperial", "Imperial", QKeySequence("F6"), [this] { SetDisplayUnits(1); }));
-  m_actions.value("Metric")->setCheckable(true);
-  m_actions.value("Imperial")->setCheckable(true);
-  scales->addSeparator();
-  scales->addAction(addCommand("ScaleMode", "2D Scale Mode", {}, [this] { toggleScaleMode(); }));
-  scales->addSeparator();
-  scales->addAction(addCommand("AutoScale", "Auto Scale", {}, [this] { chooseAutoScale(); }));
-  m_actions.value("AutoScale")->setCheckable(true);
-  QMenu* user = scales->addMenu("User Defined Scale");
-  for (int feet = kFirstScaleFeet; feet <= kLastScaleFeet; ++feet) {
-    QAction* length = addCommand(QString("UserScale%1").arg(feet),
-                                 QString::fromStdString(userScaleEntryText(feet)), {},
-                                 [this, feet] { chooseUserScale(feet); });
-    length->setCheckable(true);
-    user->addAction(length);
-  }
-  user->addSeparator();
-  user->addAction(addCommand("OwnScale", "Enter Your Own Scale", {}, [this] { enterOwnScale(); }));
-  m_actions.value("OwnScale")->setCheckable(true);
-
-  QMenu* templates = addMenu("Templates", "Templates");
-  templates->addAction(addCommand("PlanTemplate", "1/3 Scale Plan Shape Template"));
-  templates->addAction(addCommand("FoilTemplate", "1/3 Scale Deck and Rocker Template"));
-  templates->addSeparator();
-  templates->addAction(addCommand("FullSizePlan", "Full Size Plan"));
-  templates->addAction(addCommand("FullSizeFoil", "Full Size Foil"));
-  templates->addAction(addCommand("FullSizeSections", "Full Size Sections"));
-  templates->addAction(addCommand("CalibratePrinter", "Calibrate Printer\u2026"));
-  templates->addSeparator();
-  templates->addAction(addCommand("OrderWizard", "Order/Summary Wizard", QKeySequence("F11")));
-  templates->addSeparator();
-  templates->addAction(addCommand("FullDetails", "Full Details"));
-  templates->addSeparator();
-  templates->addAction(addCommand("PrinterSetup", "Printer Setup"));
-  templates->addAction(addCommand("PrintoutSetup", "K.O.R. Printout Setup"));
-
-  QMenu* window = addMenu("Window", "&Window");
-  window->addAction(
-      addCommand("Cascade", "Cascade", {}, [this] { m_panelArea->cascadeSubWindows(); }));
-  window->addAction(addCommand("ArrangeIcons", "Arrange Icons", {}, [this] { arrangeIcons(); }));
-  window->addAction(addCommand("ArrangePanels", "Arrange Panels", {}, [this] { arrangePanels(); }));
-  m_controlPanelsMenu = window->addMenu("Control Panels");
-  connect(m_controlPanelsMenu, &QMenu::aboutToShow, this, [this] {
-    m_controlPanelsMenu->clear();
-    for (const auto& [id, panel] : m_panels) {
-      if (!panel->isVisible()) continue;
-      QAction* item = m_controlPanelsMenu->addAction(panel->windowTitle());
-      connect(item, &QAction::triggered, this, [this, window = panel] {
-        window->setPanelState(kPanelNormal);
-        m_panelArea->setActiveSubWindow(window);
-      });
+  });
+  setCommandHandler(C::PreservePicture, [this] {
+    QAction* entry = command(CommandId::PreservePicture);
+    if (entry->text() == "P&reserve Picture") {
+      entry->setText("C&lear Picture");
+      RedrawDesign(true);
+      m_view->preservePicture();
+    } else {
+      entry->setText("P&reserve Picture");
+      m_view->clearBackground();
+      ClearView();
+      RedrawDesign(true);
     }
   });
+  setCommandHandler(C::Exit, [this] { ConfirmExit(); });
+  setCommandHandler(C::Calculate, [this] { RedrawDesign(true); });
+  setCommandHandler(C::Undo, [this] { undo(); });
+  setCommandHandler(C::Redo, [this] { redo(); });
+  setCommandHandler(C::ResetFlexi, [this] { resetFlexiCurve(); });
+  setCommandHandler(C::MidPercent, [this] { setMidPointDisplay(0); });
+  setCommandHandler(C::MidRelative, [this] { setMidPointDisplay(1); });
+  setCommandHandler(C::EntryStern, [this] { setEntryPointDisplay(0); });
+  setCommandHandler(C::EntryBow, [this] { setEntryPointDisplay(1); });
+  setCommandHandler(C::SaveSettings, [this] { SavePreferences(); });
+  setCommandHandler(C::Metric, [this] { SetDisplayUnits(units::DisplayUnits::Metric); });
+  setCommandHandler(C::Imperial, [this] { SetDisplayUnits(units::DisplayUnits::Imperial); });
+  setCommandHandler(C::ScaleMode, [this] { toggleScaleMode(); });
+  setCommandHandler(C::AutoScale, [this] { chooseAutoScale(); });
+  for (int feet = kFirstScaleFeet; feet <= kLastScaleFeet; ++feet) {
+    const auto id = static_cast<C>(static_cast<int>(C::UserScale5) + feet - kFirstScaleFeet);
+    setCommandHandler(id, [this, feet] { chooseUserScale(feet); });
+  }
+  setCommandHandler(C::OwnScale, [this] { enterOwnScale(); });
+  setCommandHandler(C::Cascade, [this] { m_panelArea->cascadeSubWindows(); });
+  setCommandHandler(C::ArrangeIcons, [this] { arrangeIcons(); });
+  setCommandHandler(C::ArrangePanels, [this] { arrangePanels(); });
+  setCommandHandler(C::Contents, [this] { showHelpContents(); });
+  setCommandHandler(C::About, [this] { showAbout(); });
 
-  QMenu* help = addMenu("Help", "&Help");
-  help->addAction(addCommand("Contents", "Contents", {}, [this] { showHelpContents(); }));
-  help->addAction(addCommand("About", "&About", {}, [this] { showAbout(); }));
+  setCommandHandler(C::ClearScreen, [this] { ClearView(); });
+  setToggleHandler(C::Analysis, [this](bool on) {
+    m_session->display().analysis = on;
+    setAnalysisShown(on);
+    redrawIfLoaded();
+  });
+  setToggleHandler(C::BezTool, [this](bool on) {
+    m_toolbarBez->setVisible(on);
+    if (on) restoreToolbarLayout(m_toolbarBez);
+  });
+  setOptionHandler(C::Markers, &DisplayOptions::markers, true);
+  setOptionHandler(C::Datum, &DisplayOptions::datumLines, true);
+  setOptionHandler(C::Rulers, &DisplayOptions::rulers, true);
+  setOptionHandler(C::Antialias, &DisplayOptions::antialiasing, true);
+  setOptionHandler(C::AutoClear, &DisplayOptions::autoClear, false);
+  setOptionHandler(C::Pattern, &DisplayOptions::patternedLines, false);
+  // The mode buttons work as one group. The analysis charts are their own
+  // window, which installs the Shape button's handler
+  // (installAnalysisCommands).
+  for (const DesignMode mode : kDesignModes) {
+    const std::optional<CommandId> button = modeCommand(mode);
+    if (!button || mode == DesignMode::ShapeAnalysis) continue;
+    setToggleHandler(*button, [this, mode](bool pressed) {
+      for (const DesignMode other : kDesignModes) {
+        const std::optional<CommandId> otherButton = modeCommand(other);
+        if (other != mode && otherButton) command(*otherButton)->setChecked(false);
+      }
+      SetDesignMode(mode, pressed);
+    });
+  }
+  for (int s = 0; s < kSegmentCount; ++s) {
+    QAction* action = command(segmentCommand(s));
+    action->setData(s);
+    setCommandHandler(segmentCommand(s),
+                      [this, action, s] { selectSegment(s, action->isChecked(), true); });
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Building the window.
+
+void Mf::buildMenus() {
+  QMenuBar* bar = menuBar();
+  std::vector<QMenu*> open;
+  for (const MenuItem& item : menuLayout()) {
+    switch (item.kind) {
+      case MenuItemKind::Menu: {
+        QMenu* menu = bar->addMenu(fromView(item.title));
+        menu->setObjectName(fromView(item.key));
+        m_menus.insert(menu->objectName(), menu);
+        open.push_back(menu);
+        break;
+      }
+      case MenuItemKind::Submenu: {
+        QMenu* menu = open.back()->addMenu(fromView(item.title));
+        if (!item.key.empty()) menu->setObjectName(fromView(item.key));
+        open.push_back(menu);
+        break;
+      }
+      case MenuItemKind::End:
+        open.pop_back();
+        break;
+      case MenuItemKind::Command:
+        open.back()->addAction(command(item.command));
+        break;
+      case MenuItemKind::Separator:
+        open.back()->addSeparator();
+        break;
+      case MenuItemKind::Slot:
+        fillMenuSlot(item.key, open.back());
+        break;
+    }
+  }
+}
+
+void Mf::fillMenuSlot(std::string_view slot, QMenu* menu) {
+  if (slot == "RecentFiles") {
+    m_recentSeparator = menu->addSeparator();
+    for (int n = 1; n <= 4; ++n) {
+      auto* entry = new QAction(this);
+      entry->setObjectName(QString("RecentFile%1").arg(n));
+      connect(entry, &QAction::triggered, this, [this, n] { openRecentFile(n); });
+      menu->addAction(entry);
+      m_recentActions[static_cast<std::size_t>(n - 1)] = entry;
+    }
+  } else if (slot == "ControlPanels") {
+    m_controlPanelsMenu = menu->addMenu("Control Panels");
+    connect(m_controlPanelsMenu, &QMenu::aboutToShow, this, [this] {
+      m_controlPanelsMenu->clear();
+      for (const auto& [id, panel] : m_panels) {
+        if (!panel->isVisible()) continue;
+        QAction* item = m_controlPanelsMenu->addAction(panel->windowTitle());
+        connect(item, &QAction::triggered, this, [this, window = panel] {
+          window->setPanelState(kPanelNormal);
+          m_panelArea->setActiveSubWindow(window);
+        });
+      }
+    });
+  }
 }
 
 void Mf::buildToolbars() {
@@ -402,99 +384,30 @@ void Mf::buildToolbars() {
   m_toolbarBez = new KeyedToolBar("ToolbarBez", fromView(settings::keys::kBezierToolbar), this);
   m_toolbar3D = new KeyedToolBar("Toolbar3D", fromView(settings::keys::k3DToolbar), this);
 
-  KeyedToolBar* main = m_toolbarMain;
-  auto share = [main, this](const QString& key) {
-    main->addKeyedAction(key, m_actions.value(key));
-  };
-  auto button = [main, this](const QString& key, const QString& tip,
-                             std::function<void()> handler = {}) {
-    main->addKeyedAction(key, addCommand(key, tip, {}, std::move(handler)));
-  };
-  auto toggle = [main, this](const QString& key, const QString& tip,
-                             std::function<void(bool)> handler) {
-    main->addKeyedAction(key, addToggle(key, tip, std::move(handler)));
-  };
-  share("Open");
-  share("Close");
-  share("Save");
-  main->addKeyedSeparator();
-  share("Calculate");
-  share("Undo");
-  share("Redo");
-  main->addKeyedSeparator();
-  button("CLS", "Clear Screen", [this] { ClearView(); });
-  button("Measure", "Measure");
-  toggle("Analysis", "Curve Analysis", [this](bool on) {
-    m_session->display().analysis = on;
-    setAnalysisShown(on);
-    redrawIfLoaded();
-  });
-  button("Scan", "Scan Rocker");
-  button("ResizeWizard", "Resize Wizard");
-  toggle("BezTool", "Flexi Curve Toolbar", [this](bool on) {
-    m_toolbarBez->setVisible(on);
-    if (on) restoreToolbarLayout(m_toolbarBez);
-  });
-  main->addKeyedSeparator();
-  const auto option = [main, this](const QString& key, const QString& tip,
-                                   bool DisplayOptions::*field, bool redraws) {
-    main->addKeyedAction(key, addOption(key, tip, field, redraws));
-  };
-  option("Markers", "Markers", &DisplayOptions::markers, true);
-  option("Datum", "Datum Lines", &DisplayOptions::datumLines, true);
-  option("Rulers", "Rulers", &DisplayOptions::rulers, true);
-  option("Antialias", "Antialias Curves", &DisplayOptions::antialiasing, true);
-  option("AutoCLS", "Auto Clear Screen", &DisplayOptions::autoClear, false);
-  option("Pattern", "Patterned Lines", &DisplayOptions::patternedLines, false);
-  main->addKeyedSeparator();
-  // Every mode with a button, in mode order (the 3D viewer has none).
-  for (int mode = 0; mode < kDesignModeCount; ++mode) {
-    const QString key = fromView(designModeButtonKey(mode));
-    if (key.isEmpty()) continue;
-    std::function<void(bool)> handler;
-    // The analysis charts are their own window, which installs the Shape
-    // button's handler (installAnalysisCommands).
-    if (static_cast<DesignMode>(mode) != DesignMode::ShapeAnalysis) {
-      handler = [this, mode](bool pressed) {
-        for (int other = 0; other < kDesignModeCount; ++other) {
-          const QString otherKey = fromView(designModeButtonKey(other));
-          if (other != mode && !otherKey.isEmpty()) m_actions.value(otherKey)->setChecked(false);
+  const auto fill = [this](KeyedToolBar* bar, std::span<const ToolbarItem> items) {
+    for (const ToolbarItem& item : items) {
+      if (item.separator) {
+        bar->addKeyedSeparator();
+        continue;
+      }
+      QAction* action = command(item.command);
+      const QString key = item.key.empty() ? action->objectName() : fromView(item.key);
+      if (!item.tip.empty()) action->setToolTip(fromView(item.tip));
+      // A button shown under a key of its own has that key's picture; the
+      // menu entry of the same command stays as it was, without one.
+      if (action->icon().isNull()) {
+        const QIcon icon = designerIcon(key);
+        if (!icon.isNull()) {
+          action->setIcon(icon);
+          action->setIconVisibleInMenu(false);
         }
-        SetDesignMode(mode, pressed);
-      };
+      }
+      bar->addKeyedAction(key, action);
     }
-    QAction* action = addCommand(key, fromView(designModeName(mode)));
-    action->setCheckable(true);
-    if (handler) {
-      m_handlers.insert(action, [action, handler] { handler(action->isChecked()); });
-      setRule(action, true);
-    }
-    main->addKeyedAction(key, action);
-  }
-  main->addKeyedSeparator();
-  button("Rail", "Rail Design");
-  button("VDesign", "V Design");
-  button("Viewer3D", "3D Viewer");
-
-  KeyedToolBar* bez = m_toolbarBez;
-  bez->addKeyedAction("PlanProp", addCommand("PlanProp", "Plan Shape Properties"));
-  bez->addKeyedAction("FoilPropDeck", addCommand("FoilPropDeck", "Foil Properties Deck"));
-  bez->addKeyedAction("FoilPropRock", addCommand("FoilPropRock", "Foil Properties Rocker"));
-  static const char* const kSegmentTips[kSegmentCount] = {
-      "Plan Stern-Tail", "Plan Winger 1",    "Plan Winger 2",     "Plan Tail-Mid",
-      "Plan Mid-Nose",   "Plan Nose-Bow",    "Deck Stern-Tail",   "Deck Tail-Mid",
-      "Deck Mid-Entry",  "Deck Entry-Nose",  "Deck Nose-Bow",     "Rocker Stern-Tail",
-      "Rocker Tail-Mid", "Rocker Mid-Entry", "Rocker Entry-Nose", "Rocker Nose-Bow"};
-  for (int s = 0; s < kSegmentCount; ++s) {
-    if (s == 0 || s == 6 || s == 11) bez->addKeyedSeparator();
-    const QString key = fromView(kSegmentKeys[static_cast<std::size_t>(s)]);
-    QAction* action = addCommand(key, QString::fromLatin1(kSegmentTips[s]));
-    action->setCheckable(true);
-    action->setData(s);
-    m_handlers.insert(action, [this, action, s] { selectSegment(s, action->isChecked(), true); });
-    bez->addKeyedAction(key, action);
-  }
-  connect(bez, &KeyedToolBar::rightButtonPressed, this, [this] { resetFlexiCurve(); });
+  };
+  fill(m_toolbarMain, mainToolbarLayout());
+  fill(m_toolbarBez, flexiToolbarLayout());
+  connect(m_toolbarBez, &KeyedToolBar::rightButtonPressed, this, [this] { resetFlexiCurve(); });
 
   addToolBar(Qt::TopToolBarArea, m_toolbarMain);
   addToolBar(Qt::TopToolBarArea, m_toolbarShape);
@@ -613,7 +526,7 @@ void Mf::LoadMainWindow(const QString& startBoard) {
   for (KeyedToolBar* bar : {m_toolbarBez, m_toolbarMain, m_toolbarShape, m_toolbar3D}) {
     restoreToolbarLayout(bar);
   }
-  m_actions.value("BezTool")->setChecked(true);
+  command(CommandId::BezTool)->setChecked(true);
 
   applyPreferences();
   // The 3D view's standard lights and material, for the keys not saved yet;
@@ -622,9 +535,9 @@ void Mf::LoadMainWindow(const QString& startBoard) {
 
   m_analysisGradient->setValue(1000);
 
-  m_actions.value("Plan")->setChecked(true);
-  SetDesignMode(modeNumber(DesignMode::PlanShape), true, false);
-  SetDisplayUnits(m_prefs.units);
+  command(CommandId::Plan)->setChecked(true);
+  SetDesignMode(DesignMode::PlanShape, true, false);
+  SetDisplayUnits(m_prefs.units == 0 ? units::DisplayUnits::Metric : units::DisplayUnits::Imperial);
   chooseAutoScale();
 
   updateStandardViewHeight();
@@ -637,12 +550,12 @@ void Mf::LoadMainWindow(const QString& startBoard) {
 }
 
 void Mf::applyPreferences() {
-  m_actions.value("AutoCLS")->setChecked(m_prefs.autoClearScreen);
-  m_actions.value("Markers")->setChecked(m_prefs.pointMarkers);
-  m_actions.value("Datum")->setChecked(m_prefs.datumLines);
-  m_actions.value("Rulers")->setChecked(m_prefs.rulersOn);
-  m_actions.value("Pattern")->setChecked(m_prefs.patternedLines);
-  m_actions.value("Antialias")->setChecked(m_prefs.antialiasing);
+  command(CommandId::AutoClear)->setChecked(m_prefs.autoClearScreen);
+  command(CommandId::Markers)->setChecked(m_prefs.pointMarkers);
+  command(CommandId::Datum)->setChecked(m_prefs.datumLines);
+  command(CommandId::Rulers)->setChecked(m_prefs.rulersOn);
+  command(CommandId::Pattern)->setChecked(m_prefs.patternedLines);
+  command(CommandId::Antialias)->setChecked(m_prefs.antialiasing);
   DisplayOptions& display = m_session->display();
   display.midDisplay = m_prefs.displayOfMidPoint == 0 ? 0 : 1;
   display.entryDisplay = m_prefs.displayOfEntryPoint == 1 ? 1 : 0;
@@ -738,7 +651,7 @@ void Mf::closeEvent(QCloseEvent* event) {
 void Mf::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!m_view) return;
-  const auto mode = static_cast<DesignMode>(designMode());
+  const DesignMode mode = designMode();
   if (mode == DesignMode::PlanShape || mode == DesignMode::FoilShape ||
       mode == DesignMode::PlanFlatAreas || mode == DesignMode::FoilRailsV) {
     updateStandardViewHeight();
@@ -792,8 +705,7 @@ void Mf::showHelpTopic(QWidget* window) {
   // dialog it belongs to the dialog, so that it can be used beside it.
   if (qobject_cast<HelpWindow*>(window)) return;
   QWidget* owner = window && window != this && window->isModal() ? window : this;
-  HelpWindow::showPage(owner, page, m_context.openUrl,
-                       helpTopic(window, static_cast<DesignMode>(designMode())));
+  HelpWindow::showPage(owner, page, m_context.openUrl, helpTopic(window, designMode()));
 }
 
 void Mf::showAbout() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "apps/common/prompter.h"
 #include "apps/designer/shell/design_shell.h"
@@ -23,6 +24,7 @@
 #include "core/board/board_list.h"
 #include "core/board/recent_files.h"
 #include "core/designer/board_files.h"
+#include "core/designer/command_table.h"
 #include "core/designer/design_session.h"
 #include "core/result.h"
 #include "core/settings/designer_preferences.h"
@@ -83,8 +85,9 @@ class Mf : public QMainWindow, public DesignShell {
 
   // The recalculation, the design modes and the enabled states.
   void RedrawDesign(bool updateButtons) override;
-  void SetDesignMode(int mode, bool pressed, bool fromButton = true) override;
-  void ReturnToDesign(int from) override;
+  void SetDesignMode(DesignMode mode, bool pressed, bool fromButton = true) override;
+  void returnToDesign() override;
+  void setModeWindow(DesignMode mode, ModeWindow window) override;
   void whenBoardChanges(QObject* receiver, std::function<void()> callback) override;
   void whenRedrawn(QObject* receiver, std::function<void()> callback) override;
   void whenUnitsChange(QObject* receiver, std::function<void()> callback) override;
@@ -106,7 +109,7 @@ class Mf : public QMainWindow, public DesignShell {
   // takes them away again).
   void selectSegment(int segment, bool pressed, bool showControls = false);
   void resetFlexiCurve();
-  void SetDisplayUnits(int units);
+  void SetDisplayUnits(units::DisplayUnits units);
   void toggleScaleMode();
   void chooseAutoScale();
   void chooseUserScale(int feet);
@@ -127,8 +130,9 @@ class Mf : public QMainWindow, public DesignShell {
 
   // Later parts of the designer install the commands they own here; a
   // command without a handler stays disabled.
-  void setCommandHandler(const QString& key, std::function<void()> handler) override;
-  void showPlanMode() override;
+  void setCommandHandler(CommandId id, std::function<void()> handler) override;
+  QAction* commandAction(CommandId id) const override { return command(id); }
+  void returnFromDesigner() override;
   settings::SettingsStore& settingsStore() override { return *m_context.store; }
   QString shippedFolder() const override { return m_context.programFolder; }
   QString userFolder() const override { return m_context.userDataFolder; }
@@ -153,6 +157,7 @@ class Mf : public QMainWindow, public DesignShell {
   ParameterPanels& parameterPanels() { return *m_parameterPanels; }
   StatusPanels& statusPanels() override { return *m_status; }
   PanelWindow* panel(PanelId id) const override;
+  // A command's action by its key ("Open"), for tests.
   QAction* action(const QString& key) const { return m_actions.value(key); }
   QMenu* menu(const QString& title) const;
   QList<QAction*> boardEntries() const { return m_boardEntries; }
@@ -174,18 +179,24 @@ class Mf : public QMainWindow, public DesignShell {
 
  private:
   // Building the window.
+  // One action for each command of the table, then the menus and the main
+  // and flexi-curve tool bars laid out from it, then the handlers of the
+  // commands the main window runs itself.
+  void buildCommands();
   void buildMenus();
+  void fillMenuSlot(std::string_view slot, QMenu* menu);
   void buildToolbars();
+  void installOwnCommands();
   void buildCentralArea();
   void buildPanels();
-  QAction* addCommand(const QString& key, const QString& text, const QKeySequence& shortcut = {},
-                      std::function<void()> handler = {});
-  QAction* addToggle(const QString& key, const QString& text, std::function<void(bool)> handler);
+  QAction* command(CommandId id) const;
+  // A check entry's handler, given whether it is checked now.
+  void setToggleHandler(CommandId id, std::function<void(bool)> handler);
   // A display switch: its check is the session's option, whoever sets it.
-  QAction* addOption(const QString& key, const QString& text, bool DisplayOptions::*option,
-                     bool redraws);
-  void setRule(const QString& key, bool on);
-  void setRule(QAction* action, bool on);
+  void setOptionHandler(CommandId id, bool DisplayOptions::*option, bool redraws);
+  // The session's rule for the command; it is enabled when the rule allows
+  // it and it has a handler.
+  void setRule(CommandId id, bool on);
   // The panel boxes from the session's values, with what follows the board:
   // the scale mode, the Wingers panel and the segment buttons.
   void showPanels();
@@ -220,6 +231,11 @@ class Mf : public QMainWindow, public DesignShell {
   // panels on one another.
   void arrangePanels();
   void setAnalysisShown(bool shown);
+  // The mode buttons as one group: the mode's pressed, the others released.
+  void checkModeButton(DesignMode mode);
+  // The design view, its tool bars and the watch window back after a window
+  // mode, and that mode's window closed.
+  void leaveWindowMode(DesignMode left);
   void redrawIfLoaded();
 
   DesignerContext m_context;
@@ -233,9 +249,7 @@ class Mf : public QMainWindow, public DesignShell {
   settings::DesignerPreferences m_prefs;
 
   int m_standardViewHeight = 0;  // twips
-  // The drawing mode the 3D viewer or the analysis was entered from, which
-  // their Return gives back.
-  int m_modeBeforeWindow = 0;
+  std::map<DesignMode, ModeWindow> m_modeWindows;
   double m_pixelAspect = 1.0;
   std::optional<double> m_firstTick;
   bool m_busy = false;
@@ -261,7 +275,9 @@ class Mf : public QMainWindow, public DesignShell {
 
   QHash<QString, QMenu*> m_menus;
   QHash<QString, QAction*> m_actions;
-  QHash<QAction*, std::function<void()>> m_handlers;
+  std::array<QAction*, kCommandCount> m_commands{};
+  std::array<std::function<void()>, kCommandCount> m_handlers;
+  std::array<bool, kCommandCount> m_rules{};
   QList<QAction*> m_boardEntries;
   std::array<QAction*, 4> m_recentActions{};
   QAction* m_recentSeparator = nullptr;

@@ -5,18 +5,17 @@
 #include <QMenu>
 #include <map>
 #include <new>
+#include <utility>
 
 #include "apps/designer/editing/parameter_panels.h"
 #include "apps/designer/editing/view_drawing.h"
-#include "apps/designer/exports/export_commands.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/designer_texts.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/shell/main_window.h"
-
-#include <map>
 #include "apps/designer/shell/status_panels.h"
 #include "core/designer/board_figures.h"
+#include "core/designer/command_table.h"
 #include "core/designer/design_mode.h"
 #include "core/designer/shell_rules.h"
 #include "core/designer/xor_drawing.h"
@@ -27,10 +26,6 @@ namespace kor::designer {
 using kor::qt::Icon;
 
 namespace {
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr PanelId kPlanGroup[] = {PanelId::kPlanLengths, PanelId::kWidths, PanelId::kPlanAngles,
                                   PanelId::kPlanRoundness};
@@ -49,7 +44,7 @@ void Mf::RedrawDesign(bool updateButtons) {
   }
   try {
     if (!m_session->beginRecalculation()) return;
-    const int mode = designMode();
+    const DesignMode mode = designMode();
     if (isPlanDrawingMode(mode) || isFoilDrawingMode(mode)) {
       m_parameterPanels->showValues();
       if (m_session->display().autoClear) ClearView();
@@ -73,16 +68,15 @@ void Mf::RedrawDesign(bool updateButtons) {
 void Mf::updateStatusFigures() {
   const board::BoardList::Slot* slot = boards().current();
   if (!slot) return;
-  const BoardFigureTexts figures =
-      boardFigureTexts(slot->record, static_cast<units::DisplayUnits>(displayUnits()));
+  const BoardFigureTexts figures = boardFigureTexts(slot->record, displayUnits());
   m_status->setText("QVol", QString::fromStdString(figures.volume));
   m_status->setText("Length", QString::fromStdString(figures.length));
 }
 
 void Mf::applyUndoRedo() {
   const CommandStates states = m_session->commandStates();
-  setRule("Undo", states.undo);
-  setRule("Redo", states.redo);
+  setRule(CommandId::Undo, states.undo);
+  setRule(CommandId::Redo, states.redo);
 }
 
 void Mf::undo() {
@@ -119,7 +113,7 @@ void Mf::showPanels() {
   if (!slot) return;
   m_parameterPanels->showValues();
   const bool scale3D = board::isSet(slot->record.ScaleMode3D);
-  m_actions.value("ScaleMode")->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
+  command(CommandId::ScaleMode)->setText(scale3D ? "2D Scale Mode" : "3D Scale Mode");
   m_status->setText("3D2D", scale3D ? "3D" : "2D");
   placeWingersPanel();
   updateSegmentButtons();
@@ -141,16 +135,15 @@ void Mf::placeWingersPanel() {
 // ---------------------------------------------------------------------------
 // Design modes.
 
-void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
+void Mf::SetDesignMode(DesignMode mode, bool pressed, bool fromButton) {
+  const DesignMode before = designMode();
   ClearView();
-  if (pressed && isWindowMode(mode) && !isWindowMode(designMode())) {
-    m_modeBeforeWindow = designMode();
-  }
   const Shown shown = m_session->setDesignMode(mode, pressed, fromButton);
+  if (isWindowMode(before) && designMode() != before) leaveWindowMode(before);
   applyCommandStates();
   if (!pressed) return;
 
-  const ModeLayout& layout = modeLayout(static_cast<DesignMode>(mode));
+  const ModeLayout& layout = modeLayout(mode);
   PanelWindow* watch = panel(PanelId::kWatchWindow);
   if (layout.view) {
     // A board picked while a window mode showed left the view disabled.
@@ -195,96 +188,88 @@ void Mf::SetDesignMode(int mode, bool pressed, bool fromButton) {
   if (shown.has(kRefreshView)) RedrawDesign(true);
 }
 
-void Mf::showPlanMode() {
-  // The analysis charts stay, drawn again for the board as the closing
-  // window left it.
-  if (designMode() == kShapeAnalysis && boards().current()) {
-    RedrawDesign(true);
-    emit currentBoardChanged();
-    return;
-  }
-  for (int other = 0; other < kDesignModeCount; ++other) {
-    const QString key = fromView(designModeButtonKey(other));
-    if (!key.isEmpty()) {
-      m_actions.value(key)->setChecked(static_cast<DesignMode>(other) == DesignMode::PlanShape);
-    }
-  }
-  SetDesignMode(modeNumber(DesignMode::PlanShape), true);
+void Mf::setModeWindow(DesignMode mode, ModeWindow window) {
+  m_modeWindows[mode] = std::move(window);
 }
 
-void Mf::ReturnToDesign(int from) {
-  setRule("PreservePicture", true);
+void Mf::checkModeButton(DesignMode mode) {
+  for (const DesignMode other : kDesignModes) {
+    if (const std::optional<CommandId> button = modeCommand(other)) {
+      command(*button)->setChecked(other == mode);
+    }
+  }
+}
+
+void Mf::returnFromDesigner() {
+  const DesignMode back = m_session->modeAfterDesignerCloses();
+  if (back == designMode() && isWindowMode(back)) {
+    // The window mode stays, its picture drawn again for the board as the
+    // closing designer left it.
+    RedrawDesign(true);
+    const auto window = m_modeWindows.find(back);
+    if (window != m_modeWindows.end() && window->second.rebuild) window->second.rebuild();
+    return;
+  }
+  checkModeButton(back);
+  SetDesignMode(back, true);
+}
+
+void Mf::returnToDesign() {
+  if (!isWindowMode(designMode())) return;
+  const DesignMode back = m_session->modeBeforeWindow();
+  checkModeButton(back);
+  SetDesignMode(back, true);
+}
+
+void Mf::leaveWindowMode(DesignMode left) {
+  setRule(CommandId::PreservePicture, true);
   m_toolbarMain->show();
-  m_toolbarBez->setVisible(m_actions.value("BezTool")->isChecked());
+  m_toolbarBez->setVisible(command(CommandId::BezTool)->isChecked());
   m_view->setBackgroundColor(Qt::white);
-  if (from == 0) {
-    m_actions.value("Viewer3D")->setChecked(false);
-    m_toolbar3D->hide();
-    m_view->show();
-    SetStatus({});
-  } else {
-    m_toolbarShape->hide();
+  command(CommandId::Viewer3D)->setChecked(false);
+  m_toolbar3D->hide();
+  m_toolbarShape->hide();
+  if (left == DesignMode::ShapeAnalysis) {
     for (QAction* button : m_toolbarShape->actions()) {
       if (button->isCheckable()) button->setChecked(false);
     }
-    m_view->show();
+  } else {
+    SetStatus({});
   }
+  m_view->show();
   m_view->clearBackground();
   ClearView();
-  // Back to the drawing mode that was left, its button pressed.
-  const int back = m_modeBeforeWindow;
-  for (int other = 0; other < kDesignModeCount; ++other) {
-    const QString key = fromView(designModeButtonKey(other));
-    if (!key.isEmpty()) m_actions.value(key)->setChecked(other == back);
-  }
-  SetDesignMode(back, true);
+  const auto window = m_modeWindows.find(left);
+  if (window != m_modeWindows.end() && window->second.close) window->second.close();
   panel(PanelId::kWatchWindow)->show();
-  setAnalysisShown(m_actions.value("Analysis")->isChecked());
+  setAnalysisShown(command(CommandId::Analysis)->isChecked());
 }
 
 void Mf::applyCommandStates() {
   const CommandStates states = m_session->commandStates();
-  setRule("Open", states.file.open);
-  setRule("Close", states.file.close);
-  for (const char* key : {"Save", "SaveAs", "SavePicture", "ExportVRML", "ExportBRD"}) {
-    setRule(key, states.file.save);
-  }
-  for (const ExportEntry& entry : kExportEntries) setRule(entry.key, states.file.save);
-  setRule("PreservePicture", states.file.preservePicture);
+  for (const CommandInfo& info : kCommands) setRule(info.id, commandEnabled(info.id, states));
   setBoardMenusVisible(states.boardMenus);
-  for (const char* key : {"Calculate", "Measure", "ResizeWizard", "Plan", "Foil", "Rail", "VDesign",
-                          "Viewer3D", "Shape", "PlanBevels", "FoilBevels", "DeckOnly", "RockerOnly",
-                          "Expand", "Scan", "PlanProp", "FoilPropDeck", "FoilPropRock"}) {
-    setRule(key, states.boardCommands);
-  }
-  // The Change menu's designers, as their tool-bar buttons.
-  setRule("RailDesigner", states.boardCommands);
-  setRule("VDesigner", states.boardCommands);
   for (const char* key : {"Options", "Scales", "Window"}) {
     m_menus.value(key)->menuAction()->setEnabled(states.designing);
   }
-  setRule("Fittings", states.designing);
-  setRule("Undo", states.undo);
-  setRule("Redo", states.redo);
-  setRule("ResetFlexi", states.resetFlexi);
   updateSegmentButtons();
 
   const DisplayOptions& display = m_session->display();
-  m_actions.value("Metric")->setChecked(display.units == 0);
-  m_actions.value("Imperial")->setChecked(display.units == 1);
-  m_actions.value("MidPercent")->setChecked(display.midDisplay == 0);
-  m_actions.value("MidRelative")->setChecked(display.midDisplay == 1);
-  m_actions.value("EntryStern")->setChecked(display.entryDisplay == 0);
-  m_actions.value("EntryBow")->setChecked(display.entryDisplay == 1);
+  command(CommandId::Metric)->setChecked(display.units == units::DisplayUnits::Metric);
+  command(CommandId::Imperial)->setChecked(display.units == units::DisplayUnits::Imperial);
+  command(CommandId::MidPercent)->setChecked(display.midDisplay == 0);
+  command(CommandId::MidRelative)->setChecked(display.midDisplay == 1);
+  command(CommandId::EntryStern)->setChecked(display.entryDisplay == 0);
+  command(CommandId::EntryBow)->setChecked(display.entryDisplay == 1);
   applyScaleChecks();
 }
 
 void Mf::updateSegmentButtons() {
   const CommandStates states = m_session->commandStates();
   for (int s = 0; s < kSegmentCount; ++s) {
-    QAction* button = m_actions.value(fromView(kSegmentKeys[static_cast<std::size_t>(s)]));
+    QAction* button = command(segmentCommand(s));
     const bool on = states.segments[static_cast<std::size_t>(s)];
-    setRule(button, on);
+    setRule(segmentCommand(s), on);
     if (!on && button->isChecked()) {
       button->setChecked(false);
       selectSegment(s, false);
@@ -308,12 +293,12 @@ void Mf::selectSegment(int segment, bool pressed, bool showControls) {
   if (pressed) {
     for (int s = 0; s < kSegmentCount; ++s) {
       if (s != segment) {
-        m_actions.value(fromView(kSegmentKeys[static_cast<std::size_t>(s)]))->setChecked(false);
+        command(segmentCommand(s))->setChecked(false);
       }
     }
   }
   for (int group : m_session->selectSegment(segment, pressed)) toggleControls(group);
-  setRule("ResetFlexi", flexiEditing());
+  setRule(CommandId::ResetFlexi, flexiEditing());
 }
 
 void Mf::resetFlexiCurve() {
@@ -339,7 +324,7 @@ void Mf::SetPlanPanels(int state) {
   } else {
     wingers->hide();
   }
-  if (state == kPanelNormal) m_actions.value("Scan")->setVisible(false);
+  if (state == kPanelNormal) command(CommandId::Scan)->setVisible(false);
 }
 
 void Mf::SetFoilPanels(int state) {
@@ -348,7 +333,7 @@ void Mf::SetFoilPanels(int state) {
     panel(id)->show();
     panel(id)->setPanelState(state);
   }
-  if (state == kPanelNormal) m_actions.value("Scan")->setVisible(true);
+  if (state == kPanelNormal) command(CommandId::Scan)->setVisible(true);
 }
 
 void Mf::arrangeIcons() {
@@ -386,10 +371,10 @@ void Mf::setAnalysisShown(bool shown) { m_analysisPanel->setVisible(shown); }
 // ---------------------------------------------------------------------------
 // Units, scale mode, scale choice, display choices.
 
-void Mf::SetDisplayUnits(int units) {
+void Mf::SetDisplayUnits(units::DisplayUnits units) {
   (void)m_session->setUnits(units);
   m_parameterPanels->showValues();
-  m_status->setText("Unit", displayUnits() == 0 ? "Metric" : "Imperial");
+  m_status->setText("Unit", displayUnits() == units::DisplayUnits::Metric ? "Metric" : "Imperial");
   applyCommandStates();
   updateStatusFigures();
   emit displayUnitsChanged();
@@ -401,11 +386,13 @@ void Mf::toggleScaleMode() {
 
 void Mf::applyScaleChecks() {
   const int entry = m_session->display().scaleEntry;
-  m_actions.value("AutoScale")->setChecked(entry == kAutoScaleEntry);
+  command(CommandId::AutoScale)->setChecked(entry == kAutoScaleEntry);
   for (int feet = kFirstScaleFeet; feet <= kLastScaleFeet; ++feet) {
-    m_actions.value(QString("UserScale%1").arg(feet))->setChecked(entry == feet);
+    const auto id =
+        static_cast<CommandId>(static_cast<int>(CommandId::UserScale5) + feet - kFirstScaleFeet);
+    command(id)->setChecked(entry == feet);
   }
-  m_actions.value("OwnScale")->setChecked(entry == kOwnScaleEntry);
+  command(CommandId::OwnScale)->setChecked(entry == kOwnScaleEntry);
 }
 
 void Mf::chooseAutoScale() {
@@ -456,7 +443,7 @@ settings::DesignerPreferences Mf::currentPreferences() const {
   prefs.rulersOn = display.rulers;
   prefs.patternedLines = display.patternedLines;
   prefs.autoClearScreen = display.autoClear;
-  prefs.units = display.units;
+  prefs.units = static_cast<int>(display.units);
   prefs.pointMarkers = display.markers;
   prefs.datumLines = display.datumLines;
   prefs.antialiasing = display.antialiasing;

@@ -198,7 +198,7 @@ bool Frm_OpenGL::printView(QPrinter& printer) {
   const QSizeF viewSize = m_view->size();
   const QSize pixels = (viewSize.toSize() * 2).boundedTo(QSize(3000, 3000));
   const QImage image = m_view->renderImage(pixels, Qt::white);
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   return qt::printView3D(
              printer,
              printing::view3dPage(slot->record, units, viewSize.width(), viewSize.height()), image)

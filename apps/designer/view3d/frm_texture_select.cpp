@@ -157,7 +157,7 @@ void Frm_TextureSelect::showTexture(const QString& title) {
   const view3d::OpenGLTexture* t = m_set.find(title.toStdString());
   if (!t) return;
   m_chosen = title;
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   auto show = [&](QLineEdit* box, float value) {
     box->setText(
         QString::fromStdString(units::FormatLength(units, units::LengthKind::Short, value)));

@@ -48,26 +48,24 @@ View3DCommands* installView3DCommands(DesignShell& shell) { return new View3DCom
 View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_shell(shell) {
   setObjectName("View3DCommands");
   buildToolbar();
-  shell.setCommandHandler("Viewer3D", [this] {
+  shell.setCommandHandler(CommandId::Viewer3D, [this] {
     if (!m_shell.boards().current()) return;
     Frm_Control3D options(m_shell, m_shell.widget());
     if (options.exec() == QDialog::Accepted) enter3DView();
   });
-  shell.setCommandHandler("ExportVRML", [this] { exportVrml(); });
+  shell.setCommandHandler(CommandId::ExportVRML, [this] { exportVrml(); });
   // Boards > Compare With redraws: the 3D view takes the compared board.
   shell.whenRedrawn(this, [this] {
     if (!m_form) return;
     m_form->followCompared();
     followGhost();
   });
-  shell.whenBoardChanges(this, [this] {
+  const auto rebuild = [this] {
     if (!m_form) return;
-    if (!m_shell.boards().current()) {
-      returnToDesign();
-    } else if (!m_form->rebuild()) {
-      returnToDesign();
-    }
-  });
+    if (!m_shell.boards().current() || !m_form->rebuild()) m_shell.returnToDesign();
+  };
+  shell.whenBoardChanges(this, rebuild);
+  shell.setModeWindow(DesignMode::Viewer3D, {rebuild, [this] { closeForm(); }});
 }
 
 QAction* View3DCommands::addButton(const QString& key, const QString& tip,
@@ -168,7 +166,7 @@ void View3DCommands::buildToolbar() {
   addButton("Top", "Top View", camera(&view3d::ViewCamera::TopView));
   addButton("Side", "Side View", camera(&view3d::ViewCamera::SideView));
   bar->addKeyedSeparator();
-  addButton("Return", "Return to Design", [this] { returnToDesign(); });
+  addButton("Return", "Return to Design", [this] { m_shell.returnToDesign(); });
 }
 
 void View3DCommands::setMode(View3DMode mode, bool lighting) {
@@ -215,7 +213,7 @@ bool View3DCommands::enter3DView() {
   auto* form = new Frm_OpenGL(m_shell, area);
   m_form = form;
   connect(form, &Frm_OpenGL::modelBuilt, this, &View3DCommands::followModel);
-  m_shell.SetDesignMode(kViewer3D, true, true);
+  m_shell.SetDesignMode(DesignMode::Viewer3D, true, true);
   // In the design view's place, taking nearly all the height from the panel
   // area below it (whose panels the 3D mode hides).
   if (auto* box = qobject_cast<QBoxLayout*>(area->layout())) {
@@ -225,20 +223,19 @@ bool View3DCommands::enter3DView() {
   }
   form->show();
   if (!form->rebuild()) {
-    returnToDesign();
+    m_shell.returnToDesign();
+    closeForm();  // when the mode was not entered
     return false;
   }
   form->view()->setFocus();
   return true;
 }
 
-void View3DCommands::returnToDesign() {
-  if (m_form) {
-    m_form->hide();
-    m_form->deleteLater();
-    m_form = nullptr;
-  }
-  if (m_shell.designMode() == kViewer3D) m_shell.ReturnToDesign(0);
+void View3DCommands::closeForm() {
+  if (!m_form) return;
+  m_form->hide();
+  m_form->deleteLater();
+  m_form = nullptr;
 }
 
 void View3DCommands::exportVrml() {

@@ -24,13 +24,13 @@ class View3DCommands : public QObject {
   // Enters the 3D mode with the current board; false (after saying why)
   // when the board cannot be shown.
   bool enter3DView();
-  // Back to the plan shape; the 3D view is closed.
-  void returnToDesign();
   Frm_OpenGL* form() const { return m_form; }
   // Asks for a file and writes the current board as a VRML 2.0 world.
   void exportVrml();
 
  private:
+  // The window closed as its mode is left (the shell gives the design view back).
+  void closeForm();
   void buildToolbar();
   void followModel(std::optional<OpenGLWindow::Start> start);
   void setMode(View3DMode mode, bool lighting);

@@ -75,7 +75,7 @@ void Frm_Watch::refresh() {
   showRows();
   m_positions.clear();
   board::BoardRecord* board = m_shell.session().currentBoard();
-  const auto units = static_cast<units::DisplayUnits>(m_shell.displayUnits());
+  const auto units = m_shell.displayUnits();
   for (std::size_t i = 0; i < m_points.size(); ++i) {
     const WatchPoint& point = m_points[i];
     WatchRow row = watchRow(point, {}, units);

@@ -61,7 +61,7 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   // The Shape button: the volume distribution of the current board.
   QVERIFY(window.action("Shape")->isEnabled());
   window.action("Shape")->trigger();
-  QCOMPARE(window.designMode(), 3);
+  QCOMPARE(window.designMode(), DesignMode::ShapeAnalysis);
   auto* form = window.findChild<Frm_Chart*>("Frm_Chart");
   QVERIFY(form);
   QVERIFY(form->isVisible());
@@ -117,7 +117,7 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   const QString box = dir.filePath("Box.KV5");
   QVERIFY(kor::board::WriteBoardFile(box.toStdString(), named(kor::testing::boxBoard(), "Box")));
   QVERIFY(window.OpenBoard(OpenSource::CommandLine, box));
-  QCOMPARE(window.designMode(), 3);
+  QCOMPARE(window.designMode(), DesignMode::ShapeAnalysis);
   QCOMPARE(window.findChild<Frm_Chart*>("Frm_Chart"), form);
   QCOMPARE(chartTitle(form), QString("Volume Distribution of Box"));
   window.SelectBoard(0);
@@ -127,8 +127,8 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   // it is and the chart drawn for the board as it now is.
   const std::string before = form->chartData().lines[0].name;
   window.session().currentBoard()->SectionRails = kor::testing::boxBoard().SectionRails;
-  window.showPlanMode();
-  QCOMPARE(window.designMode(), 3);
+  window.returnFromDesigner();
+  QCOMPARE(window.designMode(), DesignMode::ShapeAnalysis);
   QVERIFY(form->chartData().lines[0].name != before);
 
   // The weights of all loaded boards: one pie each, each with its own title.
@@ -169,7 +169,7 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   // Back to the plan view.
   bar->keyedAction("Return")->trigger();
   QTRY_VERIFY(!window.findChild<Frm_Chart*>("Frm_Chart"));
-  QCOMPARE(window.designMode(), 0);
+  QCOMPARE(window.designMode(), DesignMode::PlanShape);
   QVERIFY(window.view()->isVisible());
   QVERIFY(!bar->isVisible());
   QVERIFY(window.action("Plan")->isChecked());
@@ -189,16 +189,16 @@ void AnalysisTest::returnGivesBackTheModeAndToolBarsLeft() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.action("Foil")->trigger();
-    QCOMPARE(window.designMode(), 1);
+    QCOMPARE(window.designMode(), DesignMode::FoilShape);
     if (window.action("BezTool")->isChecked() != flexiBar) window.action("BezTool")->trigger();
     QCOMPARE(window.toolbar("ToolbarBez")->isVisible(), flexiBar);
 
     window.action("Shape")->trigger();
-    QCOMPARE(window.designMode(), 3);
+    QCOMPARE(window.designMode(), DesignMode::ShapeAnalysis);
     QVERIFY(!window.toolbar("ToolbarBez")->isVisible());
     window.toolbar("ToolbarShape")->keyedAction("Return")->trigger();
 
-    QCOMPARE(window.designMode(), 1);
+    QCOMPARE(window.designMode(), DesignMode::FoilShape);
     QVERIFY(window.action("Foil")->isChecked());
     QVERIFY(!window.action("Plan")->isChecked());
     QVERIFY(window.view()->isVisible() && window.view()->isEnabled());

@@ -153,11 +153,16 @@ class CompareTest : public QObject {
     }
     QCOMPARE(mf.session().compare().align, kor::analysis::CompareAlign::Nose);
     const int width = mf.view()->canvas().image().width();
-    for (int mode : {kor::designer::kPlanShape, kor::designer::kFoilShape}) {
+    for (const auto mode :
+         {kor::designer::DesignMode::PlanShape, kor::designer::DesignMode::FoilShape}) {
       mf.SetDesignMode(mode, true);
       const auto [left, right] = ghostColumns(mf);
-      QVERIFY2(left >= 3 && left <= 7, qPrintable(QString("mode %1: left %2").arg(mode).arg(left)));
-      QVERIFY2(right <= width - 3, qPrintable(QString("mode %1: right %2").arg(mode).arg(right)));
+      QVERIFY2(
+          left >= 3 && left <= 7,
+          qPrintable(QString("mode %1: left %2").arg(kor::designer::modeNumber(mode)).arg(left)));
+      QVERIFY2(
+          right <= width - 3,
+          qPrintable(QString("mode %1: right %2").arg(kor::designer::modeNumber(mode)).arg(right)));
       // The current board's tail is not at the margin any more.
       QVERIFY(mf.drawing().scale().marginX > 20);
     }

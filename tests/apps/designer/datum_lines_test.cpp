@@ -23,7 +23,7 @@ class DatumLinesTest : public QObject {
   void typedPositionsAreSavedAndShownAgain() {
     Designer d;
     Mf& mf = d.start(kor::testing::shortboard());
-    mf.SetDisplayUnits(1);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Imperial);
     {
       DatumChange form(mf);
       QCOMPARE(form.datum(0)->text(), QString("12.000in"));

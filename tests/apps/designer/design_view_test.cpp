@@ -84,7 +84,7 @@ class DesignViewTest : public QObject {
   void openingDrawsTheOutlineFittedToTheView() {
     Designer d;
     Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
-    QCOMPARE(mf.designMode(), 0);
+    QCOMPARE(mf.designMode(), DesignMode::PlanShape);
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
     // The board's length fills the width less 5 pixels at either end.
@@ -104,7 +104,7 @@ class DesignViewTest : public QObject {
   void foilModeDrawsTheDeckOverTheZeroLine() {
     Designer d;
     Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
-    mf.SetDesignMode(1, true);
+    mf.SetDesignMode(kor::designer::DesignMode::FoilShape, true);
     const auto s = mf.drawing().scale();
     const QImage& picture = mf.view()->picture();
     // The zero line at 6/7 of the height.
@@ -236,7 +236,7 @@ class DesignViewTest : public QObject {
   void aSpinnerClickStepsTheBoxWithoutChangingTheBoard() {
     Designer d;
     Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     mf.ShowBoardInPanels();
     QLineEdit* length = mf.parameterPanels().box({kor::designer::Panel::PlanLengths, 4});
     QVERIFY(length->text().contains("1.83"));
@@ -278,7 +278,7 @@ class DesignViewTest : public QObject {
   void switchingUnitsRewritesTheBoxesKeepingWhatWasTyped() {
     Designer d;
     Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
-    mf.SetDisplayUnits(1);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Imperial);
     QLineEdit* mid = mf.parameterPanels().box({kor::designer::Panel::Widths, 2});
     QLineEdit* tail = mf.parameterPanels().box({kor::designer::Panel::Widths, 1});
     mid->selectAll();
@@ -294,7 +294,7 @@ class DesignViewTest : public QObject {
   void thePointerShowsReadoutsZoomsAndRefits() {
     Designer d;
     Mf& mf = d.start(kor::testing::savedBoard("Drawn"));
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     DesignView* view = mf.view();
     const auto fitted = mf.drawing().scale();
     const QPoint over(qRound(kor::designer::pixelX(100, fitted)),

@@ -47,7 +47,7 @@ class DimensionScanTest : public QObject {
   void measureReportsTheDimensionsAtTheTypedPosition() {
     Designer d;
     Mf& mf = d.start(savedBoard("Measured"));
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     d.prompter.asked.clear();
     d.prompter.inputAnswers = {QString("90cm")};
     mf.action("Measure")->trigger();
@@ -80,8 +80,8 @@ class DimensionScanTest : public QObject {
   void scanDrawsOnTheViewAndReportsWhereTheLiftIsReached() {
     Designer d;
     Mf& mf = d.start(savedBoard("Scanned"));
-    mf.SetDisplayUnits(0);
-    mf.SetDesignMode(1, true);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
+    mf.SetDesignMode(kor::designer::DesignMode::FoilShape, true);
     QCOMPARE(redPixels(mf.view()->picture()), 0);
     d.prompter.asked.clear();
     d.prompter.inputAnswers = {QString("2.0cm")};
@@ -116,8 +116,8 @@ class DimensionScanTest : public QObject {
     for (const Case& c : cases) {
       Designer d;
       Mf& mf = d.start(savedBoard("Scanned"));
-      mf.SetDisplayUnits(0);
-      mf.SetDesignMode(1, true);
+      mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
+      mf.SetDesignMode(kor::designer::DesignMode::FoilShape, true);
       d.prompter.asked.clear();
       d.prompter.inputAnswers = {c.lift};
       d.prompter.messageAnswers = {c.direction};

@@ -62,13 +62,14 @@ class ExportTest : public QObject {
     kor::designer::testing::Designer designer;
     Mf& window = designer.start(kor::testing::shortboard());
     QTemporaryDir dir;
-    for (const auto& entry : kor::designer::kExportEntries) {
+    for (const auto id : kor::designer::kExportCommands) {
+      const char* key = kor::designer::commandInfo(id).key.data();
       designer.prompter.fileAnswers.push_back(
           FileDialogAnswer{dir.filePath("none/board.out"), false});
       designer.prompter.messageAnswers.push_back(QMessageBox::Ok);
-      window.action(entry.key)->trigger();
+      window.action(key)->trigger();
       QCOMPARE(designer.prompter.asked.back().kind, QString("message"));
-      QVERIFY2(designer.prompter.asked.back().text.contains("That path doesn't exist."), entry.key);
+      QVERIFY2(designer.prompter.asked.back().text.contains("That path doesn't exist."), key);
     }
     QVERIFY(!QFileInfo::exists(dir.filePath("none")));
   }
@@ -80,8 +81,9 @@ class ExportTest : public QObject {
         QMessageBox::No);  // not saving the recalculated board
     window.action("Close")->trigger();
     QVERIFY(window.boards().empty());
-    for (const auto& entry : kor::designer::kExportEntries) {
-      QVERIFY2(!window.action(entry.key)->isEnabled(), entry.key);
+    for (const auto id : kor::designer::kExportCommands) {
+      const char* key = kor::designer::commandInfo(id).key.data();
+      QVERIFY2(!window.action(key)->isEnabled(), key);
     }
   }
 };

@@ -46,7 +46,8 @@ class FittingsTest : public QObject {
 
  private slots:
   void visitingEveryTabChangesNothing() {
-    for (int units : {0, 1}) {
+    for (const auto units :
+         {kor::units::DisplayUnits::Metric, kor::units::DisplayUnits::Imperial}) {
       Designer d;
       Mf& mf = d.start(fittedBoard());
       mf.SetDisplayUnits(units);
@@ -129,7 +130,7 @@ class FittingsTest : public QObject {
   void unreadableLengthsAndNegativeWeightsAreRefused() {
     Designer d;
     Mf& mf = d.start(fittedBoard());
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     const kor::board::BoardRecord before = *mf.session().currentBoard();
     ManInfo form(mf);
     form.boxes()[2]->setText("1m50cm");  // the back strap's distance from the tail
@@ -170,7 +171,7 @@ class FittingsTest : public QObject {
     QFETCH(bool, closeBox);
     Designer d;
     Mf& mf = d.start(fittedBoard());
-    mf.SetDisplayUnits(1);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Imperial);
     ManInfo form(mf);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -204,7 +205,9 @@ class FittingsTest : public QObject {
   // the stringer at the nose, not 3 cm.
   void theToeInDistanceHasUnits() {
     for (const auto& [units, typed, cm] :
-         {std::tuple{1, "3in", 7.62}, std::tuple{0, "3cm", 3.0}, std::tuple{1, "7.62cm", 7.62}}) {
+         {std::tuple{kor::units::DisplayUnits::Imperial, "3in", 7.62},
+          std::tuple{kor::units::DisplayUnits::Metric, "3cm", 3.0},
+          std::tuple{kor::units::DisplayUnits::Imperial, "7.62cm", 7.62}}) {
       Designer d;
       Mf& mf = d.start(fittedBoard());
       mf.SetDisplayUnits(units);

@@ -272,7 +272,7 @@ class FlexiDragTest : public QObject {
 
     // Later fits and mode switches keep the new height.
     mf.RedrawDesign(true);
-    mf.SetDesignMode(kFoilShape, true);
+    mf.SetDesignMode(kor::designer::DesignMode::FoilShape, true);
     QCOMPARE(view->height(), height - 60);
     QCOMPARE(view->picture().height(), height - 60);
     const double zeroLine = kor::designer::pixelY(0, mf.drawing().scale());

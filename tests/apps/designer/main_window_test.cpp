@@ -743,7 +743,7 @@ class MainWindowTest : public QObject {
     QVERIFY(mf.action("Viewer3D")->isEnabled());  // the 3D view is live
 
     mf.action("Foil")->trigger();
-    QCOMPARE(mf.designMode(), 1);
+    QCOMPARE(mf.designMode(), DesignMode::FoilShape);
     QVERIFY(!mf.action("Plan")->isChecked());
     QVERIFY(!mf.action("pT-M")->isEnabled());
     QVERIFY(mf.action("rT-M")->isEnabled());
@@ -763,7 +763,7 @@ class MainWindowTest : public QObject {
     // Pressing the down button again releases it: plan mode, no redraw.
     const int entries = mf.boards().current()->history.EntryCount();
     mf.action("Foil")->trigger();
-    QCOMPARE(mf.designMode(), 0);
+    QCOMPARE(mf.designMode(), DesignMode::PlanShape);
     QCOMPARE(mf.boards().current()->history.EntryCount(), entries);
   }
 

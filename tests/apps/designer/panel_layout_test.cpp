@@ -18,7 +18,7 @@ class PanelLayoutTest : public QObject {
   void aFreshWindowShowsTheFoilPanelsSideBySide() {
     testing::Designer d;
     Mf& mf = d.start(kor::testing::savedBoard("Laid out"));
-    mf.SetDesignMode(1, true);
+    mf.SetDesignMode(kor::designer::DesignMode::FoilShape, true);
     const std::vector<PanelId> row = {PanelId::kFoilLengths, PanelId::kRockerLift,
                                       PanelId::kThickness,   PanelId::kDeckAngles,
                                       PanelId::kKickAngles,  PanelId::kWatchWindow};

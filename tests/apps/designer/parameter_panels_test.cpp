@@ -65,7 +65,7 @@ class ParameterPanelsTest : public QObject {
   void pressingIntoAnotherPanelRecalculates() {
     Designer d;
     Mf& mf = d.start(savedBoard("Panels"));
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     QLineEdit* tail = mf.parameterPanels().box({Panel::Widths, 1});
     QLineEdit* length = mf.parameterPanels().box({Panel::PlanLengths, 1});
@@ -115,7 +115,7 @@ class ParameterPanelsTest : public QObject {
   void undoAndRedoKeysInABoxReachTheBoard() {
     Designer d;
     Mf& mf = d.start(savedBoard("Panels"));
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     auto& status = mf.statusPanels();
     const QString firstVolume = status.text("QVol");
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
@@ -161,7 +161,7 @@ class ParameterPanelsTest : public QObject {
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool is not installed");
     Designer d;
     Mf& mf = d.start(savedBoard("Panels"));
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     mf.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&mf));
@@ -183,7 +183,7 @@ class ParameterPanelsTest : public QObject {
   void anUnreadableBoxShowsItsValueAgainAfterTheMessage() {
     Designer d;
     Mf& mf = d.start(savedBoard("Panels"));
-    mf.SetDisplayUnits(0);
+    mf.SetDisplayUnits(kor::units::DisplayUnits::Metric);
     QLineEdit* mid = mf.parameterPanels().box({Panel::Widths, 2});
     typeOver(mid, "abc");
     QTest::keyClick(mid, Qt::Key_Return);

@@ -73,7 +73,7 @@ class PreferencesTest : public QObject {
     QCOMPARE(placeOf(mf, PanelId::kWatchWindow).y(), 30);
     QCOMPARE(mf.panel(PanelId::kPlanLengths)->panelState(), int(kPanelNormal));
     QCOMPARE(mf.panel(PanelId::kKickAngles)->panelState(), int(kPanelMinimised));
-    QCOMPARE(mf.displayUnits(), 1);
+    QCOMPARE(mf.displayUnits(), kor::units::DisplayUnits::Imperial);
     QVERIFY(mf.action("Imperial")->isChecked());
     QCOMPARE(mf.statusPanels().text("Unit"), QString("Imperial"));
     for (const char* on : {"AutoCLS", "Markers", "Datum", "Antialias", "MidRelative", "EntryStern",
@@ -129,7 +129,7 @@ class PreferencesTest : public QObject {
     QCOMPARE(d.get("Options", "Auto Scale"), std::string("1"));
     Mf& mf = d.start();
     QCOMPARE(placeOf(mf, PanelId::kPlanLengths), QPoint(300, 150));
-    QCOMPARE(mf.displayUnits(), 0);
+    QCOMPARE(mf.displayUnits(), kor::units::DisplayUnits::Metric);
     QCOMPARE(mf.statusPanels().text("Unit"), QString("Metric"));
     QVERIFY(!mf.action("Markers")->isChecked());
     QCOMPARE(mf.midPointDisplay(), 0);

@@ -192,8 +192,13 @@ class ResizeWizardTest : public QObject {
     QCOMPARE(designer.prompter.asked.size(), std::size_t{1});
     QCOMPARE(designer.prompter.asked[0].title, QString("Scaling Thickness"));
     QVERIFY(std::abs(boardOf(window).FoilThickness[2] - 0.9f * before.FoilThickness[2]) < 1e-4);
+    // The Lifts panel's button runs the menu's Scale Rocker.
     auto* button = window.findChild<QPushButton*>("ScaleLifts");
     QVERIFY(button && button->isEnabled());
+    designer.prompter.inputAnswers = {QString("110")};
+    button->click();
+    QCOMPARE(designer.prompter.asked.size(), std::size_t{2});
+    QCOMPARE(designer.prompter.asked[1].title, QString("Rocker Lift Scaling"));
   }
 };
 

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStandardPaths>
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "apps/designer/rails/frm_rail_design.h"
+#include "apps/designer/rails/frm_v_design.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/view3d/frm_control3d.h"
@@ -123,6 +126,7 @@ class View3DTest : public QObject {
   void lightHandlesMoveTheLights();
   void textureEditorBuildsAndSavesASet();
   void comparedBoardIsAWireFrameThatCanBeSwitchedOff();
+  void aDesignerClosingInThe3DViewComesBackToIt();
 };
 
 void View3DTest::showsTurnsSavesAndReturns() {
@@ -143,7 +147,7 @@ void View3DTest::showsTurnsSavesAndReturns() {
     options->accept();
   });
   window.action("Viewer3D")->trigger();
-  QCOMPARE(window.designMode(), 2);
+  QCOMPARE(window.designMode(), DesignMode::Viewer3D);
   auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
   QVERIFY(form);
   QVERIFY(form->isVisible());
@@ -279,7 +283,7 @@ void View3DTest::showsTurnsSavesAndReturns() {
   // Back to the plan view.
   bar->keyedAction("Return")->trigger();
   QTRY_VERIFY(!window.findChild<Frm_OpenGL*>("Frm_OpenGL"));
-  QCOMPARE(window.designMode(), 0);
+  QCOMPARE(window.designMode(), DesignMode::PlanShape);
   QVERIFY(window.view()->isVisible());
   QVERIFY(!bar->isVisible());
 }
@@ -626,6 +630,74 @@ void View3DTest::comparedBoardIsAWireFrameThatCanBeSwitchedOff() {
   QVERIFY(!view->hasGhost());
   QVERIFY(!compare->isEnabled());
   QCOMPARE(ghostPixels(view->grabFramebuffer()), 0);
+}
+
+// Change > Rail Designer (or V Designer) from the 3D view, then Cancel: the
+// 3D view stays, its model rebuilt, with no plan panel over it, and its
+// "Return to Design" gives the design view and the main tool bar back.
+void View3DTest::aDesignerClosingInThe3DViewComesBackToIt() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const auto enter3D = [&window] {
+    QTimer::singleShot(0, [] {
+      auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
+      QVERIFY(options);
+      options->accept();
+    });
+    window.action("Viewer3D")->trigger();
+  };
+  enter3D();
+  QCOMPARE(window.designMode(), DesignMode::Viewer3D);
+  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  QVERIFY(form);
+  QTRY_VERIFY(form->view()->isValid());
+
+  // The rail designer changes the rails and is cancelled.
+  window.action("RailDesigner")->trigger();
+  auto* rails = window.findChild<Frm_RailDesign*>();
+  QVERIFY(rails && rails->isVisible());
+  form->progressBar()->setValue(0);
+  auto* cancel = rails->findChild<QPushButton*>("Cmd_Cancel");
+  QVERIFY(cancel);
+  cancel->click();
+  QTRY_VERIFY(!rails->isVisible());
+  QCOMPARE(window.designMode(), DesignMode::Viewer3D);
+  QCOMPARE(window.findChild<Frm_OpenGL*>("Frm_OpenGL"), form);
+  QVERIFY(form->isVisible());
+  QCOMPARE(form->progressBar()->value(), 100);  // the model was built again
+  QVERIFY(!window.view()->isVisible());
+  QVERIFY(!window.toolbar("ToolbarMain")->isVisible());
+  QVERIFY(window.toolbar("Toolbar3D")->isVisible());
+  for (PanelId id : {PanelId::kPlanLengths, PanelId::kWidths, PanelId::kFoilLengths}) {
+    QVERIFY(!window.panel(id)->isVisible() || window.panel(id)->isMinimized());
+  }
+
+  window.toolbar("Toolbar3D")->keyedAction("Return")->trigger();
+  QTRY_VERIFY(!window.findChild<Frm_OpenGL*>("Frm_OpenGL"));
+  QCOMPARE(window.designMode(), DesignMode::PlanShape);
+  QVERIFY(window.view()->isVisible());
+  QVERIFY(window.toolbar("ToolbarMain")->isVisible());
+  QVERIFY(!window.toolbar("Toolbar3D")->isVisible());
+  QVERIFY(window.panel(PanelId::kPlanLengths)->isVisible());
+
+  // The V designer, closed in the 3D view, likewise.
+  enter3D();
+  form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  QVERIFY(form);
+  window.action("VDesigner")->trigger();
+  auto* vee = window.findChild<Frm_VDesign*>();
+  QVERIFY(vee && vee->isVisible());
+  form->progressBar()->setValue(0);
+  vee->reject();
+  QCOMPARE(window.designMode(), DesignMode::Viewer3D);
+  QCOMPARE(form->progressBar()->value(), 100);
+  QVERIFY(!window.view()->isVisible());
+  window.toolbar("Toolbar3D")->keyedAction("Return")->trigger();
+  QTRY_VERIFY(!window.findChild<Frm_OpenGL*>("Frm_OpenGL"));
+  QVERIFY(window.view()->isVisible());
+  QVERIFY(window.toolbar("ToolbarMain")->isVisible());
 }
 
 QTEST_MAIN(View3DTest)

@@ -52,8 +52,8 @@ void addPoint(Frm_Watch& watch, int direction, const QString& distance) {
 }
 
 QString shortLength(Mf& mf, double cm) {
-  return QString::fromStdString(kor::units::FormatLength(
-      static_cast<kor::units::DisplayUnits>(mf.displayUnits()), kor::units::LengthKind::Short, cm));
+  return QString::fromStdString(
+      kor::units::FormatLength(mf.displayUnits(), kor::units::LengthKind::Short, cm));
 }
 
 // Pixels of the marker's light yellow within 3 pixels of (x, y).
@@ -95,7 +95,9 @@ class WatchTest : public QObject {
     QCOMPARE(mf.settingsStore().get(kor::settings::kDesignerApplication, "Watch Window",
                                     "Number of Watch Positions", ""),
              std::string("1"));
-    mf.SetDisplayUnits(mf.displayUnits() == 0 ? 1 : 0);  // the grid follows the units
+    mf.SetDisplayUnits(mf.displayUnits() == kor::units::DisplayUnits::Metric
+                           ? kor::units::DisplayUnits::Imperial
+                           : kor::units::DisplayUnits::Metric);  // the grid follows the units
     QCOMPARE(grid->item(0, 0)->text(), "<< " + shortLength(mf, 30));
 
     // The diamond sits on the centre line at the station, and comes back

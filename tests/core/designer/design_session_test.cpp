@@ -15,6 +15,7 @@
 #include "core/board/board_file.h"
 #include "core/board/file_error.h"
 #include "core/board/foil_angles.h"
+#include "core/designer/command_table.h"
 #include "core/designer/measure_board.h"
 #include "core/designer/scan_rocker_lift.h"
 #include "core/designer/show_board_in_panels.h"
@@ -397,18 +398,19 @@ TEST_F(DesignSessionTest, RecalculationsThatChangeNothingSpendNoUndoStep) {
   openBoards(1);
   // The first return from the foil sets the plan length to the rocker line's:
   // a real change, which is recorded.
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   recalculate();
-  (void)session.setDesignMode(kPlanShape, true, true);
+  (void)session.setDesignMode(DesignMode::PlanShape, true, true);
   recalculate();
   const board::ListOfUndos& history = session.boards().current()->history;
   const int settled = history.EntryCount();
   // From then on mode switches, unit changes and F12 change nothing.
-  for (const int mode : {kFoilShape, kPlanShape, kFoilShape, kPlanShape}) {
+  for (const DesignMode mode : {DesignMode::FoilShape, DesignMode::PlanShape, DesignMode::FoilShape,
+                                DesignMode::PlanShape}) {
     (void)session.setDesignMode(mode, true, true);
     recalculate();
   }
-  (void)session.setUnits(static_cast<int>(DisplayUnits::Imperial));
+  (void)session.setUnits(DisplayUnits::Imperial);
   recalculate();
   recalculate();
   EXPECT_EQ(history.EntryCount(), settled);
@@ -416,7 +418,7 @@ TEST_F(DesignSessionTest, RecalculationsThatChangeNothingSpendNoUndoStep) {
   const float original = session.currentBoard()->PlanWidth[2];
   changeCurrentBoard();
   recalculate();
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   recalculate();
   EXPECT_EQ(history.EntryCount(), settled + 1);
   // One Ctrl+Z takes the one change back; a recalculation in between keeps Redo.
@@ -496,15 +498,52 @@ TEST_F(DesignSessionTest, ModesDecideTheFileCommandsAndSegments) {
   openBoards(1);
   // The test board's mid-to-nose plan segment is a flexi curve.
   EXPECT_TRUE(session.commandStates().segments[4]);
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   EXPECT_FALSE(session.commandStates().segments[4]);
-  const Shown viewer = session.setDesignMode(kViewer3D, true, true);
+  const Shown viewer = session.setDesignMode(DesignMode::Viewer3D, true, true);
   EXPECT_FALSE(viewer.has(kRefreshView));
   EXPECT_FALSE(session.commandStates().file.open);
   EXPECT_FALSE(session.commandStates().designing);
   EXPECT_TRUE(session.commandStates().file.save);
-  (void)session.setDesignMode(kPlanShape, true, true);
+  (void)session.setDesignMode(DesignMode::PlanShape, true, true);
   EXPECT_TRUE(session.commandStates().designing);
+}
+
+// A rail or V designer opened in each mode (entered from the foil shape) and
+// closed: the 3D view and the charts stay, to be rebuilt; the drawing modes
+// come back to the plan shape. Leaving the 3D view or the charts gives back
+// the drawing mode they were entered from.
+TEST_F(DesignSessionTest, ADesignerClosingComesBackToTheModeItWasOpenedIn) {
+  openBoards(1);
+  for (const DesignMode mode : kDesignModes) {
+    for (const CommandId designer : {CommandId::RailDesigner, CommandId::VDesigner}) {
+      SCOPED_TRACE(std::string(designModeName(mode)) + ", " +
+                   std::string(commandInfo(designer).key));
+      (void)session.setDesignMode(DesignMode::FoilShape, true, true);
+      (void)session.setDesignMode(mode, true, true);
+      EXPECT_TRUE(commandEnabled(designer, session.commandStates()));
+      EXPECT_EQ(session.modeAfterDesignerCloses(),
+                isWindowMode(mode) ? mode : DesignMode::PlanShape);
+      EXPECT_EQ(session.modeBeforeWindow(), isWindowMode(mode) ? DesignMode::FoilShape : mode);
+    }
+  }
+  // From one window mode to the other the first drawing mode is kept.
+  (void)session.setDesignMode(DesignMode::DeckLineOnly, true, true);
+  (void)session.setDesignMode(DesignMode::Viewer3D, true, true);
+  (void)session.setDesignMode(DesignMode::ShapeAnalysis, true, true);
+  EXPECT_EQ(session.modeBeforeWindow(), DesignMode::DeckLineOnly);
+  // A released mode button leaves the plan shape.
+  (void)session.setDesignMode(DesignMode::ShapeAnalysis, false, true);
+  EXPECT_EQ(session.designMode(), DesignMode::PlanShape);
+  EXPECT_EQ(session.modeBeforeWindow(), DesignMode::PlanShape);
+}
+
+TEST_F(DesignSessionTest, WithoutABoardNoDesignerOpensAndEveryModeComesBackToThePlan) {
+  for (const DesignMode mode : {DesignMode::Viewer3D, DesignMode::ShapeAnalysis}) {
+    (void)session.setDesignMode(mode, true, true);
+    EXPECT_FALSE(commandEnabled(CommandId::RailDesigner, session.commandStates()));
+    EXPECT_EQ(session.modeAfterDesignerCloses(), DesignMode::PlanShape);
+  }
 }
 
 TEST_F(DesignSessionTest, SegmentSelectionNamesTheControlsToRedraw) {
@@ -572,7 +611,7 @@ TEST_F(DesignSessionTest, ARectangleZoomLocksTheScalesAndFittingUnlocksThem) {
   EXPECT_FALSE(session.viewScale().scaleLocked);
 
   // The analysis replaces the view: nothing to zoom or fit.
-  (void)session.setDesignMode(kShapeAnalysis, true, true);
+  (void)session.setDesignMode(DesignMode::ShapeAnalysis, true, true);
   EXPECT_FALSE(session.zoomView(anchor, release, 800, 300, 1).done);
   EXPECT_FALSE(session.fitView().done);
 }
@@ -773,8 +812,8 @@ TEST_F(DesignSessionTest, AfterARecalculationEveryBoxShowsTheBoardAndTheNoseFoll
   using units::DisplayUnits;
   using units::LengthKind;
   openBoards(1);
-  (void)session.setUnits(static_cast<int>(DisplayUnits::Imperial));
-  (void)session.setDesignMode(kFoilShape, true, true);
+  (void)session.setUnits(DisplayUnits::Imperial);
+  (void)session.setDesignMode(DesignMode::FoilShape, true, true);
   const board::BoardRecord& board = *session.currentBoard();
   ASSERT_FALSE(board::isSet(board.ScaleMode3D));
   const float noseFromBow = board.PlanPosition[4] - board.PlanPosition[3];
@@ -789,7 +828,7 @@ TEST_F(DesignSessionTest, AfterARecalculationEveryBoxShowsTheBoardAndTheNoseFoll
   EXPECT_EQ(values.FoilLengths.RLength[5].text,
             units::FormatLength(DisplayUnits::Imperial, LengthKind::Long, board.FoilPosition[5]));
 
-  (void)session.setDesignMode(kPlanShape, true, true);
+  (void)session.setDesignMode(DesignMode::PlanShape, true, true);
   recalculate();
   const float length = board.PlanPosition[4];
   EXPECT_GT(length, oldPlanLength + 5);
