@@ -455,7 +455,9 @@ void Spreed::showSelection() {
   m_busy = false;
 }
 
-void Spreed::openFolder(const fs::path& given) { follow(m_session.openFolder(given)); }
+void Spreed::openFolder(const fs::path& given) {
+  follow(m_session.openFolder(given, m_pattern->currentText().toStdString()));
+}
 
 void Spreed::refresh() { follow(m_session.setPattern(m_pattern->currentText().toStdString())); }
 

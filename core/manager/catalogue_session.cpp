@@ -74,7 +74,7 @@ void CatalogueSession::tell(std::string_view title, std::string_view text, Messa
       {std::string(title), std::string(text), static_cast<prompts::Buttons>(Button::Ok), icon});
 }
 
-Shown CatalogueSession::openFolder(const fs::path& given) {
+Shown CatalogueSession::openFolder(const fs::path& given, std::optional<std::string> pattern) {
   std::error_code ec;
   const fs::path folder = fs::absolute(given, ec).lexically_normal();
   if (folder != m_folder && m_catalogue.hasEdits() &&
@@ -85,6 +85,7 @@ Shown CatalogueSession::openFolder(const fs::path& given) {
     return {false, kShowFolder};
   }
   m_folder = folder;
+  if (pattern) m_pattern = std::move(*pattern);
   Shown shown = refresh();
   shown.refresh |= kShowFolder;
   return shown;

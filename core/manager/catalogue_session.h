@@ -68,9 +68,10 @@ class CatalogueSession {
   // Remembers the listed folder for the next start.
   void rememberFolder();
 
-  // Lists a folder. Leaving a folder whose texts were edited but not saved
-  // asks first; No stays (not done).
-  Shown openFolder(const std::filesystem::path& folder);
+  // Lists a folder, with a new pattern when one is given. Leaving a folder
+  // whose texts were edited but not saved asks first; No stays (not done).
+  Shown openFolder(const std::filesystem::path& folder,
+                   std::optional<std::string> pattern = std::nullopt);
   const std::filesystem::path& folder() const { return m_folder; }
   // Lists the folder again; the same boards stay selected, else the first row.
   Shown refresh();

@@ -1,11 +1,12 @@
-// kor-print: the board's printouts as PDF files, and its pictures as PNG
-// files, from the command line.
+// kor-print: the board's printouts and the file manager's catalogue as PDF
+// files, and the board's pictures as PNG files, from the command line.
 #include <QGuiApplication>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/kor-print/catalogue_command.h"
 #include "tools/kor-print/order_command.h"
 #include "tools/kor-print/picture_command.h"
 #include "tools/kor-print/template_command.h"
@@ -24,7 +25,9 @@ constexpr const char* kUsage =
     "                       [--box TEXT]...\n"
     "       kor-print draw FILE --plan|--foil|--rail X OUT.png [--width 1600] [--height 600]\n"
     "                      [--bevels] [--analysis] [--imperial]\n"
-    "       kor-print thumbnail FILE OUT.png [--size 256]\n";
+    "       kor-print thumbnail FILE OUT.png [--size 256]\n"
+    "       kor-print catalogue FOLDER [--pattern P] [--sort COLUMN [--descending]]\n"
+    "                           [--imperial] -o OUT.pdf\n";
 
 }  // namespace
 
@@ -37,8 +40,9 @@ int main(int argc, char** argv) {
     std::cout << kUsage << "\n  kor-print <command> --help     the options of one command\n";
     return 0;
   }
-  if (words.empty() || (words.front() != "template" && words.front() != "order" &&
-                        words.front() != "draw" && words.front() != "thumbnail")) {
+  if (words.empty() ||
+      (words.front() != "template" && words.front() != "order" && words.front() != "draw" &&
+       words.front() != "thumbnail" && words.front() != "catalogue")) {
     std::cerr << kUsage;
     return 2;
   }
@@ -46,6 +50,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     if (words.front() == "order") return kor::tool::runOrderCommand(rest, std::cout, std::cerr);
     if (words.front() == "draw") return kor::tool::runPictureCommand(rest, std::cout, std::cerr);
+    if (words.front() == "catalogue") {
+      return kor::tool::runCatalogueCommand(rest, std::cout, std::cerr);
+    }
     if (words.front() == "thumbnail") {
       return kor::tool::runThumbnailCommand(rest, std::cout, std::cerr);
     }
