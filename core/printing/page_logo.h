@@ -1,15 +1,22 @@
 #pragma once
-// Where the program's logo goes on a printed sheet. Every printout places it
-// the same way: the logo (picture and name) 1.5 inches wide and 0.5233 of
-// that high, centred across the sheet; a printout chooses only how far down
-// its top sits.
+// Where the program's logo goes on a printed sheet. The logo (picture and
+// name) is always 0.5233 times as high as it is wide. Two placements exist:
+// the sheets with a picture or a form (3D view, chart, order, summary) carry
+// it 1.5 inches wide, centred across the sheet; the board printouts (the
+// 1/3-scale templates and the full data) carry it as a banner, 3 inches wide
+// and 10 pixels from the left edge. A printout chooses the placement and how
+// far down its top sits.
 
 #include "core/printing/page_canvas.h"
 
 namespace kor::printing {
 
 inline constexpr double kLogoWidthInches = 1.5;
+inline constexpr double kBannerLogoWidthInches = 3;
+inline constexpr double kBannerLogoLeft = 10;  // device pixels
 inline constexpr double kLogoAspect = 0.5233;  // height over width
+
+enum class LogoPlacement { Centred, Banner };
 
 // The box the logo takes with its top at `top`, in device pixels from the
 // top-left corner of the printable area.
@@ -19,10 +26,11 @@ struct LogoBox {
   double bottom() const { return topLeft.y + height; }
 };
 
-LogoBox logoBox(const PageCanvas& canvas, double top);
+LogoBox logoBox(const PageCanvas& canvas, double top,
+                LogoPlacement placement = LogoPlacement::Centred);
 
 // Draws the logo with its top at `top` (the window origin is set to 0, 0);
 // returns the y just below it.
-double placeLogo(PageCanvas& canvas, double top);
+double placeLogo(PageCanvas& canvas, double top, LogoPlacement placement = LogoPlacement::Centred);
 
 }  // namespace kor::printing
