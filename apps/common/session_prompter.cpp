@@ -6,14 +6,10 @@
 #include "apps/common/qt_file_filter.h"
 
 namespace kor::qt {
-namespace {
 
-using prompts::Button;
-using prompts::Buttons;
-using prompts::FileAnswer;
-using prompts::FileQuestion;
-using prompts::MessageIcon;
-using prompts::Question;
+using namespace prompts;
+
+namespace {
 
 QString qtText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
