@@ -22,7 +22,6 @@ namespace kor::qt {
 namespace {
 
 constexpr int kLastPage = 3;
-const QString kTitle = QString::fromUtf8(manager::kOrderTitle.data());
 
 QStringList toQt(const std::vector<std::string>& items) {
   QStringList list;
@@ -78,7 +77,7 @@ QComboBox* blankList(QWidget* parent, QObject* filter) {
 
 }  // namespace
 
-Form2::Form2(settings::SettingsStore& store, Prompter& prompter, manager::OrderSession& session,
+Form2::Form2(settings::SettingsStore& store, Prompter& prompter, manager::CatalogueSession& session,
              QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store), m_prompter(prompter), m_session(session) {
   auto* filter = new BlankListFilter(this);
@@ -202,7 +201,7 @@ void Form2::showPage() {
   m_next->setText(m_page == kLastPage ? "Finish" : "Next >");
   if (m_page == kLastPage) {
     QString text = "<b>Boards included in this order already</b><br><br>";
-    for (const auto& name : m_session.orderedNames()) {
+    for (const auto& name : m_session.order().orderedNames()) {
       text += QString::fromStdString(name).toHtmlEscaped() + "<br>";
     }
     m_summary->setText(text);
@@ -212,11 +211,7 @@ void Form2::showPage() {
 void Form2::next() {
   if (m_page == 0) {
     // Number Off must be usable before the user goes on.
-    if (const auto count = manager::readNumberOff(m_numberOff->text().toStdString()); !count) {
-      m_prompter.message(kTitle, QString::fromStdString(count.error().message), QMessageBox::Ok,
-                         Icon::Exclamation);
-      return;
-    }
+    if (!m_session.acceptNumberOff(m_numberOff->text().toStdString())) return;
   }
   if (m_page == kLastPage) {
     finish();
@@ -278,29 +273,14 @@ manager::OrderForm Form2::form() const {
 }
 
 void Form2::finish() {
-  const Status added = m_session.addBoard(m_board, form(), manager::localNow());
-  if (!added) {
-    // The board could not be read or the order not written: nothing of its
-    // entry is in the file, and the wizard stays open to try again.
-    m_prompter.message(QString::fromStdString(added.error().title),
-                       QString::fromStdString(added.error().message), QMessageBox::Ok,
-                       Icon::Exclamation);
-    return;
-  }
-  if (m_prompter.message(kTitle, QString::fromUtf8(manager::kLastBoardQuestion.data()),
-                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::Yes) {
-    m_session.close();
-  }
+  // A board that could not be added leaves the wizard open to try again.
+  if (!m_session.finishOrderBoard(form(), manager::localNow()).done) return;
   if (onOrderChanged) onOrderChanged();
   close();
 }
 
 void Form2::cancel() {
-  if (m_prompter.message(kTitle, QString::fromUtf8(manager::kEndOrderQuestion.data()),
-                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::Yes) {
-    m_session.close();
-    if (onOrderChanged) onOrderChanged();
-  }
+  if (m_session.cancelOrderBoard().done && onOrderChanged) onOrderChanged();
   close();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Form2, "M.B.Q. Order Wizard": the choices for one board of an order
 // (delivery time, oversize, number of boards, blank, bevels, notes) over four
-// pages; Finish appends the board to the open order through the core's
-// OrderSession. The page and Number Off start afresh only when a new board's
+// pages; Number Off, Finish and Cancel go to the catalogue session, which
+// keeps the order. The page and Number Off start afresh only when a new board's
 // order starts (startBoard), so clicking back into the window loses nothing.
 
 #include <QWidget>
@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "apps/common/prompter.h"
+#include "core/manager/catalogue_session.h"
 #include "core/manager/order_choices.h"
-#include "core/manager/order_session.h"
 #include "core/settings/settings_store.h"
 
 class QComboBox;
@@ -28,7 +28,7 @@ class Form2 : public QWidget {
   Q_OBJECT
 
  public:
-  Form2(settings::SettingsStore& store, Prompter& prompter, manager::OrderSession& session,
+  Form2(settings::SettingsStore& store, Prompter& prompter, manager::CatalogueSession& session,
         QWidget* parent = nullptr);
 
   // Starts the wizard for a board: first page, Number Off 1, the remembered
@@ -70,7 +70,7 @@ class Form2 : public QWidget {
 
   settings::SettingsStore& m_store;
   Prompter& m_prompter;
-  manager::OrderSession& m_session;
+  manager::CatalogueSession& m_session;
   std::filesystem::path m_board;
   int m_page = 0;
   QStackedWidget* m_pages = nullptr;

@@ -32,18 +32,9 @@
 #include "apps/common/print_progress.h"
 #include "apps/manager/catalogue_model.h"
 #include "apps/manager/change_comments.h"
-#include "apps/manager/file_error_prompt.h"
 #include "apps/manager/form2.h"
 #include "apps/manager/plain_icon_provider.h"
 #include "apps/manager/rail_delegate.h"
-#include "core/converter/company_details.h"
-#include "core/files/safe_file_writer.h"
-#include "core/manager/catalogue_printout.h"
-#include "core/manager/copy_details.h"
-#include "core/manager/dimension_scan.h"
-#include "core/manager/ole_date.h"
-#include "core/manager/order_choices.h"
-#include "core/printing/printed_time.h"
 #include "core/settings/designer_settings.h"
 #include "core/settings/typed_settings.h"
 
@@ -51,14 +42,11 @@ namespace kor::qt {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view kManagerApp = settings::kBoardManagerApplication;
 constexpr int kRailRowHeight = 56;
 
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-// Paths in questions are shown as they are: on this system case tells files apart.
-QString shownPath(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 struct ToolKey {
   const char* key;
@@ -102,7 +90,9 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
     : QMainWindow(parent),
       m_store(store),
       m_prompter(prompter),
-      m_programFolder(std::move(programFolder)) {
+      m_programFolder(std::move(programFolder)),
+      m_asker(prompter, [this](const QString& text) { setStatus(text); }),
+      m_session(store, m_asker) {
   setWindowTitle("Board File Manager");
   m_starter = [](const manager::ProgramStart& start) {
     QStringList arguments;
@@ -159,7 +149,7 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
   topLayout->addWidget(left);
   topLayout->addWidget(m_preview, 1);
 
-  m_model = new CatalogueModel(m_catalogue, this);
+  m_model = new CatalogueModel(m_session, this);
   m_grid = new QTableView;
   m_grid->setModel(m_model);
   m_delegate = new RailDelegate(*m_model, this);
@@ -185,7 +175,7 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
 
   // The tree loads folders as it goes: show the listed one once its parent is there.
   connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-    const QString listed = QString::fromStdString(m_folder.string());
+    const QString listed = QString::fromStdString(folder().string());
     if (listed == loaded || listed.startsWith(loaded.endsWith('/') ? loaded : loaded + '/')) {
       showFolderInTree();
     }
@@ -201,22 +191,17 @@ Spreed::Spreed(settings::SettingsStore& store, Prompter& prompter, QString progr
           &Spreed::selectionChanged);
   connect(m_grid, &QTableView::doubleClicked, this, [this] { changeComments(); });
 
-  m_wizard = new Form2(m_store, m_prompter, m_order, this);
+  m_wizard = new Form2(m_store, m_prompter, m_session, this);
   m_wizard->onOrderChanged = [this] { setStatus({}); };
+  follow(m_session.setView(currentView()));
 
   resize(1100, 720);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
 
-  const std::string last =
-      m_store.get(kManagerApp, manager::kStartupSection, manager::kStartupPathKey, "");
   std::error_code ec;
-  if (!last.empty() && fs::is_directory(last, ec)) {
-    openFolder(last);
-  } else {
-    openFolder(fs::current_path(ec));
-  }
+  openFolder(m_session.startupFolder(fs::current_path(ec)));
 }
 
 Spreed::~Spreed() {
@@ -244,7 +229,10 @@ void Spreed::buildToolbar() {
   connect(action("Description"), &QAction::triggered, this, &Spreed::changeComments);
   connect(action("Measure"), &QAction::triggered, this, &Spreed::measureBoard);
   connect(action("MBQ"), &QAction::triggered, this, &Spreed::orderBoard);
-  connect(action("Detail"), &QAction::triggered, this, &Spreed::refresh);
+  connect(action("Detail"), &QAction::triggered, this, [this] {
+    follow(m_session.setView(currentView()));
+    refresh();
+  });
   const auto viewSwitch = [this](const char* key, std::string_view setting) {
     connect(action(key), &QAction::toggled, this, [=, this](bool pressed) {
       if (!setting.empty()) {
@@ -252,7 +240,7 @@ void Spreed::buildToolbar() {
                                      settings::sections::kOptions, setting, pressed ? 1 : 0);
       }
       showViewPanels();
-      reloadGrid();
+      follow(m_session.setView(currentView()));
     });
   };
   buildStatusBar();
@@ -375,15 +363,49 @@ manager::CatalogueView Spreed::currentView() const {
 }
 
 void Spreed::setStatus(const QString& text) {
-  statusPanel("Status")->setText(text.isEmpty() ? "Status: Idle" : "Status: " + text);
-  if (m_order.isOpen()) {
-    statusPanel("Status")->setText(statusPanel("Status")->text() + "   Order: " +
-                                   QString::fromStdString(m_order.file()->filename().string()));
+  if (QLabel* panel = statusPanel("Status")) {
+    panel->setText(QString::fromStdString(m_session.statusText(text.toStdString())));
   }
 }
 
+void Spreed::follow(const manager::Shown& shown) {
+  using namespace manager;
+  if (shown.has(kShowFolder)) showFolder();
+  if (shown.has(kShowRows)) {
+    // A model reset drops the grid's selection: the session's is shown again below.
+    m_busy = true;
+    m_model->reload();
+    m_busy = false;
+  }
+  if (shown.has(kShowColumns)) {
+    m_grid->verticalHeader()->setDefaultSectionSize(
+        currentView().detail ? kRailRowHeight : m_grid->fontMetrics().height() + 8);
+    sizeColumns();
+  }
+  if (shown.has(kShowCells)) m_model->rowsChanged();
+  if (shown.has(kShowSelection)) showSelection();
+  if (shown.has(kShowStatus)) showStatusPanels();
+  if (shown.has(kShowCommands)) showCommands();
+  if (shown.has(kShowPreview)) drawPreview();
+  if (shown.has(kShowOrderWizard)) {
+    m_wizard->startBoard(m_session.orderBoard());
+    m_wizard->show();
+    m_wizard->raise();
+  }
+}
+
+void Spreed::showFolder() {
+  const QString folder = QString::fromStdString(m_session.folder().string());
+  setWindowTitle("Board File Manager - " + folder);
+  m_folderLabel->setText(m_folderLabel->fontMetrics().elidedText(folder, Qt::ElideMiddle, 250));
+  m_folderLabel->setToolTip(folder);
+  showFolderInTree();
+  // Again once the tree has its size and has taken in the folders on the way.
+  QTimer::singleShot(200, this, &Spreed::showFolderInTree);
+}
+
 void Spreed::showFolderInTree() {
-  const QModelIndex index = m_folders->index(QString::fromStdString(m_folder.string()));
+  const QModelIndex index = m_folders->index(QString::fromStdString(folder().string()));
   if (!index.isValid()) return;
   for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
     m_tree->expand(parent);
@@ -392,112 +414,45 @@ void Spreed::showFolderInTree() {
   m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
-void Spreed::openFolder(const fs::path& given) {
-  std::error_code ec;
-  const fs::path folder = fs::absolute(given, ec).lexically_normal();
-  if (folder != m_folder && m_catalogue.hasEdits() &&
-      m_prompter.message("Board File Manager",
-                         "Some descriptions or comments have been changed but not saved. Leave "
-                         "this folder and lose the changes?",
-                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
-    showFolderInTree();
-    return;
-  }
-  m_folder = folder;
-  setWindowTitle("Board File Manager - " + QString::fromStdString(folder.string()));
-  m_folderLabel->setText(m_folderLabel->fontMetrics().elidedText(
-      QString::fromStdString(folder.string()), Qt::ElideMiddle, 250));
-  m_folderLabel->setToolTip(QString::fromStdString(folder.string()));
-  refresh();
-  showFolderInTree();
-  // Again once the tree has its size and has taken in the folders on the way.
-  QTimer::singleShot(200, this, &Spreed::showFolderInTree);
-}
-
-void Spreed::refresh() {
-  // The same folder listed again keeps the chosen boards; a new one starts at the top.
-  const std::vector<fs::path> kept =
-      m_catalogue.folder() == m_folder ? selectedFiles() : std::vector<fs::path>{};
-  m_busy = true;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::string pattern = m_pattern->currentText().toStdString();
-  const fs::path folder = m_folder;
-  setStatus("Searching for KOR 5.0 Files");
-  auto counted = m_catalogue.refresh(folder, pattern);
-  while (!counted) {
-    if (!promptFileError(m_prompter, counted.error(), folder)) break;
-    counted = m_catalogue.refresh(folder, pattern);
-  }
-  m_model->reload(currentView());
-  const bool detail = currentView().detail;
-  m_grid->verticalHeader()->setDefaultSectionSize(detail ? kRailRowHeight
-                                                         : m_grid->fontMetrics().height() + 8);
-  sizeColumns();
-  QApplication::restoreOverrideCursor();
-  statusPanel("BoardCount")
-      ->setText(m_catalogue.size() == 0
-                    ? QString("Number of boards = 0")
-                    : QString("Number of boards is %1").arg(m_catalogue.size()));
-  const std::size_t unlisted = m_catalogue.unlistedCount();
-  statusPanel("Unlisted")->setVisible(unlisted > 0);
-  statusPanel("Unlisted")
-      ->setText(QString("<a href=\"unlisted\">%1 %2 not listed</a>")
-                    .arg(unlisted)
-                    .arg(unlisted == 1 ? "file" : "files"));
+void Spreed::showStatusPanels() {
+  statusPanel("BoardCount")->setText(QString::fromStdString(m_session.boardCountText()));
+  const QString unlisted = QString::fromStdString(m_session.unlistedText());
+  statusPanel("Unlisted")->setVisible(!unlisted.isEmpty());
+  statusPanel("Unlisted")->setText("<a href=\"unlisted\">" + unlisted + "</a>");
   setStatus({});
-  m_busy = false;
-  if (!reselect(kept) && m_model->rowCount() > 0) selectRow(0);
-  selectionChanged();
 }
 
-void Spreed::showUnlisted() {
-  const auto files = m_catalogue.unlisted();
-  if (files.empty()) {
-    m_prompter.message("Unlisted Files", "Every file that matches the pattern is listed.",
-                       QMessageBox::Ok, Icon::Information);
-    return;
-  }
-  QString text =
-      QString("These %1 files match the pattern but could not be listed:\n").arg(files.size());
-  for (const auto& file : files) {
-    text += "\n" + QString::fromStdString(file.path.filename().string()) + ": " +
-            QString::fromStdString(file.reason);
-  }
-  m_prompter.message("Unlisted Files", text, QMessageBox::Ok, Icon::Information);
+void Spreed::showCommands() {
+  const bool one = m_session.oneSelected();
+  for (const char* key : kSingleBoard) action(key)->setEnabled(one);
+  action("Delete")->setEnabled(m_session.anySelected());
+  action("Print")->setEnabled(m_session.canPrint());
+  if (one) action("Lock")->setChecked(m_session.selectedLocked());
 }
 
-std::vector<fs::path> Spreed::selectedFiles() const {
-  std::vector<fs::path> files;
-  for (int row : selectedRows()) files.push_back(m_model->board(row).path);
-  return files;
-}
-
-bool Spreed::reselect(const std::vector<fs::path>& files) {
+void Spreed::showSelection() {
   QItemSelection selection;
   int current = -1;
-  for (const fs::path& file : files) {
-    const int row = m_model->rowOf(file);
-    if (row < 0) continue;
+  for (int row : m_session.selectedRows()) {
     selection.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
     if (current < 0) current = row;
   }
-  if (current < 0) return false;
+  m_busy = true;
   m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  m_grid->selectionModel()->setCurrentIndex(m_model->index(current, 0),
-                                            QItemSelectionModel::NoUpdate);
-  return true;
+  if (current >= 0) {
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(current, 0),
+                                              QItemSelectionModel::NoUpdate);
+  }
+  m_busy = false;
 }
 
-void Spreed::reloadGrid() {
-  // A model reset drops the selection: the same boards are chosen again, so
-  // the commands that need one act on what the user picked.
-  const std::vector<fs::path> kept = selectedFiles();
-  m_busy = true;
-  m_model->reload(currentView());
-  m_busy = false;
-  reselect(kept);
-  selectionChanged();
+void Spreed::openFolder(const fs::path& given) {
+  follow(m_session.openFolder(given, m_pattern->currentText().toStdString()));
 }
+
+void Spreed::refresh() { follow(m_session.setPattern(m_pattern->currentText().toStdString())); }
+
+void Spreed::showUnlisted() { follow(m_session.showUnlisted()); }
 
 void Spreed::sizeColumns() {
   const QFontMetrics metrics = m_grid->horizontalHeader()->fontMetrics();
@@ -513,9 +468,7 @@ void Spreed::sizeColumns() {
 }
 
 QList<int> Spreed::selectedRows() const {
-  std::set<int> rows;
-  for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
-    rows.insert(index.row());
+  const std::vector<int> rows = m_session.selectedRows();
   return QList<int>(rows.begin(), rows.end());
 }
 
@@ -525,27 +478,17 @@ void Spreed::selectRow(int row) {
   m_grid->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
 }
 
-std::optional<int> Spreed::singleRow() const {
-  const QList<int> rows = selectedRows();
-  if (rows.size() != 1) return std::nullopt;
-  return rows.front();
-}
-
 void Spreed::selectionChanged() {
   if (m_busy) return;
-  m_busy = true;
-  const auto row = singleRow();
-  for (const char* key : kSingleBoard) action(key)->setEnabled(row.has_value());
-  const bool any = !selectedRows().isEmpty();
-  action("Delete")->setEnabled(any);
-  action("Print")->setEnabled(m_catalogue.size() > 0);
-  if (row) action("Lock")->setChecked(m_model->board(*row).readOnly);
-  drawPreview();
-  m_busy = false;
+  std::set<int> rows;
+  for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes()) {
+    rows.insert(index.row());
+  }
+  follow(m_session.select(std::vector<int>(rows.begin(), rows.end())));
 }
 
 void Spreed::drawPreview() {
-  const auto row = singleRow();
+  const auto row = m_session.singleRow();
   const QSize size = m_preview->contentsRect().size();
   if (!row || size.width() < 8 || size.height() < 8) {
     m_preview->clear();
@@ -555,7 +498,7 @@ void Spreed::drawPreview() {
   on.plan = action("Plan")->isChecked();
   on.foil = action("Foil")->isChecked();
   on.antialias = action("Anti")->isChecked();
-  m_preview->setPixmap(QPixmap::fromImage(drawBoardPreview(m_model->board(*row), size, on)));
+  m_preview->setPixmap(QPixmap::fromImage(drawBoardPreview(m_session.board(*row), size, on)));
 }
 
 bool Spreed::eventFilter(QObject* watched, QEvent* event) {
@@ -564,184 +507,39 @@ bool Spreed::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool Spreed::oneRow(const QString& title, const QString& text) {
-  if (singleRow()) return true;
-  if (!selectedRows().isEmpty()) m_prompter.message(title, text, QMessageBox::Ok, Icon::Critical);
-  return false;
-}
+void Spreed::copyFile() { follow(m_session.copySelected()); }
 
-void Spreed::copyFile() {
-  const auto row = singleRow();
-  if (!row) return;
-  const fs::path from = m_model->board(*row).path;
-  FileDialogRequest request;
-  request.title = "Copy File To";
-  request.filter = "K.O.R. Files (*.kv5 *.KV5 *.kvb *.KVB);;All Files (*)";
-  request.initialPath = QString::fromStdString(from.string());
-  request.confirmOverwrite = true;
-  const auto answer = m_prompter.saveFile(request);
-  if (!answer) return;
-  Status copied = manager::copyBoardFile(from, answer->path.toStdString());
-  while (!copied && promptFileError(m_prompter, copied.error(), answer->path.toStdString())) {
-    copied = manager::copyBoardFile(from, answer->path.toStdString());
-  }
-  refresh();
-}
+void Spreed::deleteFiles() { follow(m_session.deleteSelected()); }
 
-void Spreed::deleteFiles() {
-  const QList<int> rows = selectedRows();
-  if (rows.isEmpty()) return;
-  std::vector<fs::path> files;
-  for (int row : rows) files.push_back(m_model->board(row).path);
-  for (const fs::path& file : files) {
-    if (files::isReadOnlyFile(file)) {
-      m_prompter.message(qs(manager::kReadOnlyTitle), qs(manager::kCannotDeleteReadOnly),
-                         QMessageBox::Ok, Icon::Critical);
-      continue;
-    }
-    if (m_prompter.message(
-            "Deleting Board", "Are you sure you want to delete file " + shownPath(file),
-            QMessageBox::Yes | QMessageBox::No, Icon::Question) != QMessageBox::Yes) {
-      continue;
-    }
-    Status deleted = manager::deleteBoardFile(file);
-    while (!deleted) {
-      if (!promptFileError(m_prompter, deleted.error(), file)) break;
-      deleted = manager::deleteBoardFile(file);
-    }
-  }
-  refresh();
-}
-
-void Spreed::lockFile() {
-  const auto row = singleRow();
-  if (!row) return;
-  const fs::path file = m_model->board(*row).path;
-  const auto locked = manager::toggleLock(file);
-  if (!locked) promptFileError(m_prompter, locked.error(), file);
-  m_catalogue.updateReadOnly(m_model->boardRow(*row));
-  m_model->rowChanged(*row);
-  action("Lock")->setChecked(m_model->board(*row).readOnly);
-}
-
-void Spreed::applyEdit(const fs::path& file, const manager::GridTexts& texts) {
-  m_catalogue.setEditedTexts(file, texts);
-  if (const int row = m_model->rowOf(file); row >= 0) m_model->rowChanged(row);
-}
+void Spreed::lockFile() { follow(m_session.toggleLock()); }
 
 void Spreed::changeComments() {
-  const auto row = singleRow();
+  const auto row = m_session.singleRow();
   if (!row) return;
-  const manager::BoardFile& file = m_model->board(*row);
+  const manager::BoardFile& file = m_session.board(*row);
   auto* dialog = new ChangeComments(
-      file.path, m_catalogue.gridTexts(m_model->boardRow(*row)),
-      [this](const fs::path& path, const manager::GridTexts& texts) { applyEdit(path, texts); },
+      file.path, m_session.catalogue().gridTexts(m_session.boardRow(*row)),
+      [this](const fs::path& path, const manager::GridTexts& texts) {
+        follow(m_session.setEditedTexts(path, texts));
+      },
       this);
   dialog->setObjectName("ChangeComments");
   dialog->show();
 }
 
-void Spreed::saveChanges() {
-  const auto row = singleRow();
-  if (!row) return;
-  const fs::path file = m_model->board(*row).path;
-  if (m_prompter.message("Saving Changes Board",
-                         "Are you sure you want to over-write file " + shownPath(file),
-                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
-    return;
-  }
-  const manager::GridTexts texts = m_catalogue.gridTexts(m_model->boardRow(*row));
-  Status saved = manager::saveBoardTexts(file, texts.description, texts.comments);
-  while (!saved) {
-    if (saved.error().title == manager::kReadOnlyTitle) {
-      m_prompter.message(qs(manager::kReadOnlyTitle), qs(manager::kCannotSaveReadOnly),
-                         QMessageBox::Ok, Icon::Critical);
-      return;
-    }
-    if (!promptFileError(m_prompter, saved.error(), file)) return;
-    saved = manager::saveBoardTexts(file, texts.description, texts.comments);
-  }
-  m_catalogue.clearEditedTexts(file);
-  refresh();
-  if (const int again = m_model->rowOf(file); again >= 0) selectRow(again);
-}
+void Spreed::saveChanges() { follow(m_session.saveSelected()); }
 
 void Spreed::startDesigner() {
-  if (!oneRow("Starting K.O.R.", "You can only start K.O.R. using a single board")) return;
-  const fs::path file = m_model->board(*singleRow()).path;
-  if (m_prompter.message(
-          "Starting K.O.R.",
-          "Are you sure you want to start the K.O.R. Designer using  " + shownPath(file),
-          QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
-    return;
-  }
-  const QString folder = findDesignerFolder(m_programFolder);
-  if (!m_starter(manager::designerStart(folder.toStdString(), file))) {
-    m_prompter.message("Starting K.O.R.", "The K.O.R. Designer could not be started.",
-                       QMessageBox::Ok, Icon::Exclamation);
-  }
+  follow(m_session.startDesigner(findDesignerFolder(m_programFolder).toStdString(), m_starter));
 }
 
-void Spreed::measureBoard() {
-  if (!oneRow("Measuring Board", "You can only measure 1 board at a time.")) return;
-  const manager::BoardFile& file = m_model->board(*singleRow());
-  const auto unitsNow = currentView().units;
-  const auto answer = m_prompter.input(qs(manager::kScanTitle), qs(manager::kScanPrompt),
-                                       qs(manager::proposedPosition(unitsNow)));
-  if (!answer) return;
-  const manager::ScanOutcome outcome = manager::scanBoard(answer->toStdString(), file, unitsNow);
-  if (outcome.error) {
-    m_prompter.message(QString::fromStdString(outcome.error->title),
-                       QString::fromStdString(outcome.error->message), QMessageBox::Ok,
-                       outcome.error->title == "K.O.R. Error" ? Icon::Exclamation : Icon::Critical);
-  } else if (outcome.report) {
-    m_prompter.message(qs(manager::kScanTitle), QString::fromStdString(*outcome.report),
-                       QMessageBox::Ok, Icon::Information);
-  }
-}
+void Spreed::measureBoard() { follow(m_session.measureSelected()); }
 
 void Spreed::orderBoard() {
-  const auto row = singleRow();
-  if (!row) return;
-  if (!converter::companyDetailsEntered(m_store) &&
-      m_prompter.message("Company Details",
-                         "You have not entered your company details, these details are included "
-                         "in the MBQ Order file that this wizard creates. Would you like to enter "
-                         "them now?",
-                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::Yes) {
+  follow(m_session.orderSelected([this] {
     Frm_Company dialog(m_store, m_prompter, {}, this);
     dialog.exec();
-  }
-  const fs::path board = m_model->board(*row).path;
-  const std::string name = board.filename().string();
-  if (m_order.alreadyOrdered(name) &&
-      m_prompter.message(qs(manager::kOrderTitle), qs(manager::kOrderAgainQuestion),
-                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
-    return;
-  }
-  if (!m_order.isOpen()) {
-    FileDialogRequest request;
-    request.title = "Create M.B.Q. Order File";
-    request.filter = "Order File (*.MBQ);;All Files (*)";
-    request.defaultSuffix = "MBQ";
-    request.confirmOverwrite = true;  // an existing order is replaced only when the user agrees
-    request.initialPath = QString::fromStdString(m_catalogue.folder().string());
-    const auto answer = m_prompter.saveFile(request);
-    if (!answer) return;
-    const auto company = converter::readCompanyDetails(m_store);
-    const manager::OrderHeader header{
-        company[converter::kCompanyName], company[converter::kCompanyContact],
-        company[converter::kCompanyTelephone], company[converter::kCompanyFax]};
-    const Status started = m_order.start(answer->path.toStdString(), header);
-    if (!started) {
-      promptFileError(m_prompter, started.error(), answer->path.toStdString());
-      return;
-    }
-    setStatus({});
-  }
-  m_wizard->startBoard(board);
-  m_wizard->show();
-  m_wizard->raise();
+  }));
 }
 
 void Spreed::copyDetails() {
@@ -753,20 +551,7 @@ void Spreed::copyDetails() {
     first = std::min(first, cell.column());
     last = std::max(last, cell.column());
   }
-  std::vector<std::string> headings;
-  for (int c = first; c <= last; ++c) {
-    headings.push_back(m_model->headerData(c, Qt::Horizontal).toString().toStdString());
-  }
-  std::vector<manager::CopiedRow> rows;
-  for (int row : selectedRows()) {
-    manager::CopiedRow copied{m_model->board(row).fileName(), {}};
-    for (int c = first; c <= last; ++c) {
-      copied.cells.push_back(m_model->index(row, c).data().toString().toStdString());
-    }
-    rows.push_back(std::move(copied));
-  }
-  QApplication::clipboard()->setText(
-      QString::fromStdString(manager::copyDetailsText(headings, rows)));
+  QApplication::clipboard()->setText(QString::fromStdString(m_session.copiedDetails(first, last)));
   setStatus({});
 }
 
@@ -778,14 +563,6 @@ void Spreed::printCatalogue(QPrinter* given) {
     if (dialog.exec() != QDialog::Accepted) return;
     printer = &ownPrinter;
   }
-  // The boards in the order the grid shows them.
-  std::vector<const manager::BoardFile*> boards;
-  for (int row = 0; row < m_model->rowCount(); ++row) boards.push_back(&m_model->board(row));
-  manager::CatalogueListing listing;
-  listing.folder = m_catalogue.folder().string();
-  listing.printedAt = printing::printedTimeNow();
-  listing.units = currentView().units;
-
   PrintProgress progress(this, "&Stop");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Status printed = Ok{};
@@ -794,7 +571,7 @@ void Spreed::printCatalogue(QPrinter* given) {
     if (!canvas.isActive()) {
       printed = Error{"Printer Error: the printer could not be started.'", "Printing"};
     } else {
-      printed = manager::printCatalogue(canvas, boards, listing, [&](const std::string& text) {
+      printed = m_session.printCatalogue(canvas, [&](const std::string& text) {
         setStatus(QString::fromStdString(text));
         return progress.step(text);
       });
@@ -817,16 +594,10 @@ void Spreed::printCatalogue(QPrinter* given) {
 }
 
 void Spreed::closeEvent(QCloseEvent* event) {
-  if (m_catalogue.hasEdits() &&
-      m_prompter.message("Board File Manager",
-                         "Some descriptions or comments have been changed but not saved. Close "
-                         "and lose the changes?",
-                         QMessageBox::Yes | QMessageBox::No, Icon::Question) == QMessageBox::No) {
+  if (!m_session.mayClose()) {
     event->ignore();
     return;
   }
-  (void)m_store.set(kManagerApp, manager::kStartupSection, manager::kStartupPathKey,
-                    m_folder.string());
   if (m_wizard != nullptr) m_wizard->close();
   QMainWindow::closeEvent(event);
 }

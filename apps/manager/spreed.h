@@ -1,9 +1,10 @@
 #pragma once
 // Spreed, "Board File Manager": the folder tree, the mounted volumes and the
 // file pattern at the left, the preview of the selected board at the right,
-// the catalogue grid below and the status bar. The commands act on the
-// boards of the selected rows; the files, measures, order and texts come from
-// core/manager.
+// the catalogue grid below and the status bar. The window shows the core's
+// CatalogueSession (folder, pattern, sort, selection, file commands, order)
+// and forwards its input to it; each command's answer names what to show
+// again.
 
 #include <QMainWindow>
 #include <filesystem>
@@ -12,10 +13,9 @@
 #include <memory>
 
 #include "apps/common/prompter.h"
+#include "apps/common/session_prompter.h"
 #include "apps/manager/board_preview.h"
-#include "core/manager/catalogue.h"
-#include "core/manager/file_operations.h"
-#include "core/manager/order_session.h"
+#include "core/manager/catalogue_session.h"
 #include "core/settings/settings_store.h"
 
 class QAction;
@@ -38,7 +38,7 @@ class Spreed : public QMainWindow {
 
  public:
   // Starts a program without a shell; false when it could not be started.
-  using ProgramStarter = std::function<bool(const manager::ProgramStart&)>;
+  using ProgramStarter = manager::CatalogueSession::ProgramStarter;
 
   // `store` holds the settings of all the programs; `programFolder` is where
   // the designer's program is looked for.
@@ -50,7 +50,7 @@ class Spreed : public QMainWindow {
 
   // Lists a folder (and shows it in the tree).
   void openFolder(const std::filesystem::path& folder);
-  const std::filesystem::path& folder() const { return m_folder; }
+  const std::filesystem::path& folder() const { return m_session.folder(); }
   // Lists the folder again: F5, a new pattern, after a command that changed files.
   void refresh();
 
@@ -79,8 +79,9 @@ class Spreed : public QMainWindow {
   QTreeView* folderTree() const { return m_tree; }
   QComboBox* volumeList() const { return m_volumes; }
   Form2* orderWizard() const { return m_wizard; }
-  const manager::OrderSession& orderSession() const { return m_order; }
-  const manager::Catalogue& catalogue() const { return m_catalogue; }
+  const manager::OrderSession& orderSession() const { return m_session.order(); }
+  const manager::Catalogue& catalogue() const { return m_session.catalogue(); }
+  const manager::CatalogueSession& session() const { return m_session; }
 
   // The selected boards' grid rows, top to bottom.
   QList<int> selectedRows() const;
@@ -96,29 +97,28 @@ class Spreed : public QMainWindow {
   void buildMenus();
   void buildStatusBar();
   void readViewSettings();
+  // Shows again what a session command names.
+  void follow(const manager::Shown& shown);
+  void showFolder();
   void showFolderInTree();
   void showViewPanels();
+  void showStatusPanels();
+  void showCommands();
+  // Selects the session's selected rows in the grid.
+  void showSelection();
   manager::CatalogueView currentView() const;
+  // The grid's selection, told to the session.
   void selectionChanged();
   void drawPreview();
   void setStatus(const QString& text);
-  void applyEdit(const std::filesystem::path& file, const manager::GridTexts& texts);
-  bool oneRow(const QString& title, const QString& text);
-  std::optional<int> singleRow() const;
   void sizeColumns();
-  std::vector<std::filesystem::path> selectedFiles() const;
-  // Selects the rows of these files; false when none is listed.
-  bool reselect(const std::vector<std::filesystem::path>& files);
-  // Shows the catalogue in the current view, keeping the selection.
-  void reloadGrid();
 
   settings::SettingsStore& m_store;
   Prompter& m_prompter;
   QString m_programFolder;
   ProgramStarter m_starter;
-  std::filesystem::path m_folder;
-  manager::Catalogue m_catalogue;
-  manager::OrderSession m_order;
+  SessionPrompter m_asker;
+  manager::CatalogueSession m_session;
   CatalogueModel* m_model = nullptr;
   RailDelegate* m_delegate = nullptr;
   QTableView* m_grid = nullptr;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/manager/catalogue_columns.h"
+#include "core/printing/page_logo.h"
 #include "core/printing/printed_time.h"
-#include "core/printing/program_logo.h"
 #include "core/printing/text_wrap.h"
 
 namespace kor::manager {
@@ -42,8 +42,6 @@ std::string printDate(const std::tm& now) { return "Date: " + printing::printedT
 namespace {
 
 constexpr double kFontSize = 10;
-constexpr double kLogoInches = 1.5;
-constexpr double kLogoAspect = 0.5233;
 
 void setFont(printing::PageCanvas& canvas, bool bold) {
   canvas::Font font;
@@ -91,12 +89,7 @@ Status printCatalogue(printing::PageCanvas& canvas, const std::vector<const Boar
   double y = 0;
   const auto header = [&]() -> bool {
     if (progress && !progress("Printing Page " + std::to_string(page))) return false;
-    canvas.setWindowOrigin(0, 0);
-    const double logoWidth = kLogoInches * 2.54 * canvas.pixelsPerCmX();
-    const double logoHeight = kLogoAspect * kLogoInches * 2.54 * canvas.pixelsPerCmY();
-    printing::drawProgramLogo(canvas, {(canvas.width() - logoWidth) / 2, line}, logoWidth,
-                              logoHeight);
-    y = line + logoHeight + line;
+    y = printing::placeLogo(canvas, line) + line;
     setFont(canvas, true);
     for (const std::string& part :
          printing::wrapped(canvas, printTitle(listing.folder), canvas.width())) {
@@ -117,7 +110,7 @@ Status printCatalogue(printing::PageCanvas& canvas, const std::vector<const Boar
     const LaidOutBlock laid = layOut(canvas, *file, listing.units, width);
     // A block that does not fit starts the next page (a block taller than a
     // page runs on: starting again would not help).
-    const double top = line + kLogoAspect * kLogoInches * 2.54 * canvas.pixelsPerCmY();
+    const double top = printing::logoBox(canvas, line).bottom();
     if (y + laid.height > canvas.height() && y > top + 4 * line) {
       ++page;
       if (!canvas.newPage()) {

@@ -1,11 +1,12 @@
-// kor-print: the board's printouts as PDF files, and its pictures as PNG
-// files, from the command line.
+// kor-print: the board's printouts and the file manager's catalogue as PDF
+// files, and the board's pictures as PNG files, from the command line.
 #include <QApplication>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/kor-print/catalogue_command.h"
 #include "tools/kor-print/chart_command.h"
 #include "tools/kor-print/order_command.h"
 #include "tools/kor-print/picture_command.h"
@@ -29,7 +30,9 @@ constexpr const char* kUsage =
     "       kor-print thumbnail FILE OUT.png [--size 256]\n"
     "       kor-print view3d FILE OUT.pdf [--view default|top|side|tail] [--detail 1|3|5]\n"
     "                        [--imperial]\n"
-    "       kor-print chart FILE OUT.pdf [--chart volume|area|weight|proportions] [--imperial]\n";
+    "       kor-print chart FILE OUT.pdf [--chart volume|area|weight|proportions] [--imperial]\n"
+    "       kor-print catalogue FOLDER [--pattern P] [--sort COLUMN [--descending]]\n"
+    "                           [--imperial] -o OUT.pdf\n";
 
 }  // namespace
 
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
   }
   if (words.empty() ||
       (words.front() != "template" && words.front() != "order" && words.front() != "draw" &&
-       words.front() != "thumbnail" && words.front() != "view3d" && words.front() != "chart")) {
+       words.front() != "thumbnail" && words.front() != "view3d" && words.front() != "chart" &&
+       words.front() != "catalogue")) {
     std::cerr << kUsage;
     return 2;
   }
@@ -55,6 +59,9 @@ int main(int argc, char** argv) {
     if (words.front() == "draw") return kor::tool::runPictureCommand(rest, std::cout, std::cerr);
     if (words.front() == "view3d") return kor::tool::runView3DCommand(rest, std::cout, std::cerr);
     if (words.front() == "chart") return kor::tool::runChartCommand(rest, std::cout, std::cerr);
+    if (words.front() == "catalogue") {
+      return kor::tool::runCatalogueCommand(rest, std::cout, std::cerr);
+    }
     if (words.front() == "thumbnail") {
       return kor::tool::runThumbnailCommand(rest, std::cout, std::cerr);
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string_view>
 
+#include "apps/common/qt_file_filter.h"
 #include "core/designer/session_texts.h"
 
 namespace kor::designer::texts {
@@ -44,10 +45,8 @@ inline QString savingPictureError(const QString& error, int code) {
 inline const QString kStatusLoadingControls = QStringLiteral("Loading Controls");
 inline const QString kStatusSavingBitmap = QStringLiteral("Saving Bitmap");
 
-// A filter of the form "Name(*.EXT)|*.EXT|...|" as the Qt file dialog takes
-// it: "Name (*.EXT *.ext);;...". Patterns match either letter case, and
-// "*.*" (every file) becomes "*", since Linux file names need no dot.
-QString qtFileFilter(const QString& pairs);
+// A filter of the form "Name(*.EXT)|*.EXT|...|" as the Qt file dialog takes it.
+using kor::qt::qtFileFilter;
 
 // A text of the core as a QString.
 inline QString qtText(std::string_view text) {

@@ -1,15 +1,19 @@
-#include "apps/designer/shell/session_prompter.h"
+#include "apps/common/session_prompter.h"
 
 #include <array>
 #include <utility>
 
-#include "apps/designer/shell/designer_texts.h"
+#include "apps/common/qt_file_filter.h"
 
-namespace kor::designer {
+namespace kor::qt {
+
+using namespace prompts;
 
 namespace {
 
-using texts::qtText;
+QString qtText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr std::array<std::pair<Button, QMessageBox::StandardButton>, 7> kButtons = {{
     {Button::Ok, QMessageBox::Ok},
@@ -21,13 +25,13 @@ constexpr std::array<std::pair<Button, QMessageBox::StandardButton>, 7> kButtons
     {Button::Abort, QMessageBox::Abort},
 }};
 
-kor::qt::FileDialogRequest request(const FileQuestion& question) {
-  return {qtText(question.title),       texts::qtFileFilter(qtText(question.filter)),
+FileDialogRequest request(const FileQuestion& question) {
+  return {qtText(question.title),       qtFileFilter(qtText(question.filter)),
           qtText(question.initialPath), qtText(question.defaultSuffix),
           question.confirmOverwrite,    question.showReadOnly};
 }
 
-std::optional<FileAnswer> answer(const std::optional<kor::qt::FileDialogAnswer>& given) {
+std::optional<FileAnswer> answer(const std::optional<FileDialogAnswer>& given) {
   if (!given) return std::nullopt;
   return FileAnswer{given->path.toStdString(), given->readOnly};
 }
@@ -49,20 +53,20 @@ Button sessionButton(QMessageBox::StandardButton button) {
   return Button::None;
 }
 
-kor::qt::Icon qtIcon(MessageIcon icon) {
+Icon qtIcon(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::None:
-      return kor::qt::Icon::None;
+      return Icon::None;
     case MessageIcon::Information:
-      return kor::qt::Icon::Information;
+      return Icon::Information;
     case MessageIcon::Question:
-      return kor::qt::Icon::Question;
+      return Icon::Question;
     case MessageIcon::Exclamation:
-      return kor::qt::Icon::Exclamation;
+      return Icon::Exclamation;
     case MessageIcon::Critical:
-      return kor::qt::Icon::Critical;
+      return Icon::Critical;
   }
-  return kor::qt::Icon::None;
+  return Icon::None;
 }
 
 Button SessionPrompter::ask(const Question& question) {
@@ -88,4 +92,4 @@ std::optional<FileAnswer> SessionPrompter::askSaveFile(const FileQuestion& quest
 
 void SessionPrompter::status(std::string_view text) { m_showStatus(qtText(text)); }
 
-}  // namespace kor::designer
+}  // namespace kor::qt

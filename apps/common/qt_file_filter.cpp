@@ -1,8 +1,8 @@
-#include "apps/designer/shell/designer_texts.h"
+#include "apps/common/qt_file_filter.h"
 
 #include <QStringList>
 
-namespace kor::designer::texts {
+namespace kor::qt {
 
 QString qtFileFilter(const QString& pairs) {
   const QStringList parts = pairs.split('|');
@@ -25,4 +25,4 @@ QString qtFileFilter(const QString& pairs) {
   return filters.join(";;");
 }
 
-}  // namespace kor::designer::texts
+}  // namespace kor::qt
