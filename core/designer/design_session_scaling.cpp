@@ -24,10 +24,14 @@ board::BoardRecord DesignSession::scalingBase(const board::BoardRecord& record) 
   return read.ok() && read.readErrors.empty() ? read.board : record;
 }
 
-Shown DesignSession::boardScaled(board::BoardRecord& record, const board::BoardRecord& scaled) {
-  record = scaled;
+Shown DesignSession::boardScaled(const board::BoardRecord& scaled) {
+  board::BoardRecord* working = beginEdit();
+  if (!working) return {};
+  *working = scaled;
+  const Shown committed = commit();
   showBoardInPanels();
-  return {true, kRefreshPanels | kRefreshView | kRefreshFigures | kRefreshCommands};
+  return {committed.done,
+          committed.refresh | kRefreshPanels | kRefreshView | kRefreshFigures | kRefreshCommands};
 }
 
 Shown DesignSession::scaleBoard(scaling::ScaleDimension dimension) {
@@ -60,7 +64,7 @@ Shown DesignSession::resizeBoard(std::span<const ScaleStep> steps) {
     }
     scaled = *next;
   }
-  return boardScaled(slot->record, scaled);
+  return boardScaled(scaled);
 }
 
 Shown DesignSession::fitVolume(double litres, scaling::ScaleDimension dimension, double tolerance,
@@ -76,7 +80,7 @@ Shown DesignSession::fitVolume(double litres, scaling::ScaleDimension dimension,
     say(fit.failure->title, fit.failure->message, kOk, MessageIcon::Critical);
     return {};
   }
-  return boardScaled(slot->record, *fit.board);
+  return boardScaled(*fit.board);
 }
 
 }  // namespace kor::designer
