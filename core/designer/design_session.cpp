@@ -540,7 +540,9 @@ Shown DesignSession::setUnits(int units) {
     }
   }
   m_display.units = units;
-  return {true, kRefreshPanels | kRefreshFigures | kRefreshCommands};
+  // The boxes were converted in place, typed texts with them: shown, not
+  // read from the board again.
+  return {true, kRefreshPanelBoxes | kRefreshFigures | kRefreshCommands};
 }
 
 Shown DesignSession::setMidPointDisplay(int display) {
@@ -553,7 +555,7 @@ Shown DesignSession::setMidPointDisplay(int display) {
     }
   }
   m_display.midDisplay = display;
-  return {true, kRefreshPanels | kRefreshCommands};
+  return {true, kRefreshPanelBoxes | kRefreshCommands};
 }
 
 Shown DesignSession::setEntryPointDisplay(int display) {
@@ -565,7 +567,7 @@ Shown DesignSession::setEntryPointDisplay(int display) {
     }
   }
   m_display.entryDisplay = display;
-  return {true, kRefreshPanels | kRefreshCommands};
+  return {true, kRefreshPanelBoxes | kRefreshCommands};
 }
 
 void DesignSession::recalculatePlanLength() {
@@ -779,7 +781,7 @@ BoardTarget DesignSession::currentTarget() const {
   return {m_boards.CurrentIndex(), slot->path};
 }
 
-board::BoardRecord* DesignSession::targetBoard(const BoardTarget& target) {
+const board::BoardRecord* DesignSession::targetBoard(const BoardTarget& target) const {
   const int index = targetSlot(target);
   return index < 0 ? nullptr : &m_boards.slot(index).record;
 }

@@ -257,9 +257,10 @@ class DesignSession {
   Shown setDatumPositions(const DatumPositions& datums);
 
   // The current board as a window's target, and that board again later
-  // (found by its file when the slots have moved; nullptr once closed).
+  // (found by its file when the slots have moved; nullptr once closed), to
+  // read: a window changes it through an edit.
   BoardTarget currentTarget() const;
-  board::BoardRecord* targetBoard(const BoardTarget& target);
+  const board::BoardRecord* targetBoard(const BoardTarget& target) const;
 
   // The edit transaction, the one way a window changes a board. beginEdit
   // gives a working copy of the target board (the current one without a

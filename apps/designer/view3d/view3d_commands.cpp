@@ -60,14 +60,14 @@ View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_
     m_form->followCompared();
     followGhost();
   });
-  shell.whenBoardChanges(this, [this] {
+  // Another board, or an edit of this one in any window: the model is
+  // built again from the board as it now is.
+  const auto follow = [this] {
     if (!m_form) return;
-    if (!m_shell.boards().current()) {
-      returnToDesign();
-    } else if (!m_form->rebuild()) {
-      returnToDesign();
-    }
-  });
+    if (!m_shell.boards().current() || !m_form->rebuild()) returnToDesign();
+  };
+  shell.whenBoardChanges(this, follow);
+  shell.whenBoardEdited(this, follow);
 }
 
 QAction* View3DCommands::addButton(const QString& key, const QString& tip,

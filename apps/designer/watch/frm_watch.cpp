@@ -160,6 +160,7 @@ Frm_Watch* installWatchWindow(DesignShell& shell) {
     form->markView();
   });
   shell.whenBoardChanges(form, [form] { form->refresh(); });
+  shell.whenBoardEdited(form, [form] { form->refresh(); });
   shell.whenUnitsChange(form, [form] { form->refresh(); });
   QObject::connect(shell.view(), &DesignView::mouseMoved, form, [&shell, form](QMouseEvent* event) {
     if (event->buttons() != Qt::NoButton || event->modifiers() != Qt::NoModifier) return;

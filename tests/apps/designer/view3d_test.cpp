@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "apps/designer/rails/frm_rail_design.h"
 #include "apps/designer/shell/design_view.h"
 #include "apps/designer/shell/keyed_toolbar.h"
 #include "apps/designer/view3d/frm_control3d.h"
@@ -37,6 +38,7 @@
 #include "apps/designer/view3d/opengl_window.h"
 #include "apps/designer/view3d/texture_folder.h"
 #include "core/designer/compare_ghost.h"
+#include "core/rails/rail_sliders.h"
 #include "core/view3d/texture_set_file.h"
 #include "core/view3d/view3d_settings.h"
 #include "tests/apps/designer/designer_fixture.h"
@@ -123,6 +125,7 @@ class View3DTest : public QObject {
   void lightHandlesMoveTheLights();
   void textureEditorBuildsAndSavesASet();
   void comparedBoardIsAWireFrameThatCanBeSwitchedOff();
+  void railSliderRebuildsTheModel();
 };
 
 void View3DTest::showsTurnsSavesAndReturns() {
@@ -626,6 +629,42 @@ void View3DTest::comparedBoardIsAWireFrameThatCanBeSwitchedOff() {
   QVERIFY(!view->hasGhost());
   QVERIFY(!compare->isEnabled());
   QCOMPARE(ghostPixels(view->grabFramebuffer()), 0);
+}
+
+// A rail slider moved while the 3D view is shown reaches the model at once,
+// not only when the view is left.
+void View3DTest::railSliderRebuildsTheModel() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTimer::singleShot(0, [] {
+    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
+    QVERIFY(options);
+    options->accept();
+  });
+  window.action("Viewer3D")->trigger();
+  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  QVERIFY(form);
+  QSignalSpy built(form, &Frm_OpenGL::modelBuilt);
+
+  window.action("RailDesigner")->trigger();
+  Frm_RailDesign* rail = nullptr;
+  for (Frm_RailDesign* open : window.findChildren<Frm_RailDesign*>()) {
+    if (open->isVisible()) rail = open;
+  }
+  QVERIFY(rail);
+  rail->setCurrentSection(2);
+  const auto before = window.boards().current()->record.SectionRails;
+  QSlider* tuck = rail->slider(kor::rails::kRailTuck);
+  tuck->setValue(tuck->value() + 150);
+  QVERIFY(window.boards().current()->record.SectionRails != before);
+  QCOMPARE(built.count(), 1);
+  const int moved = tuck->value();
+  tuck->setValue(moved - 100);
+  QCOMPARE(tuck->value(), moved - 100);
+  QCOMPARE(built.count(), 2);
+  rail->exitSaving();
 }
 
 QTEST_MAIN(View3DTest)
