@@ -104,6 +104,17 @@ void drag(QWidget* widget, QPoint from, QPoint to) {
   send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
+// Viewer3D with its options accepted: the 3D view's form, or nullptr.
+Frm_OpenGL* enter3DView(Mf& window) {
+  QTimer::singleShot(0, [] {
+    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
+    QVERIFY(options);
+    options->accept();
+  });
+  window.action("Viewer3D")->trigger();
+  return window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+}
+
 }  // namespace
 
 class View3DTest : public QObject {
@@ -604,13 +615,7 @@ void View3DTest::comparedBoardIsAWireFrameThatCanBeSwitchedOff() {
   QVERIFY(compare && compare->isChecked());
 
   compareEntry(window, "CompareBoard2")->trigger();
-  QTimer::singleShot(0, [] {
-    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
-    QVERIFY(options);
-    options->accept();
-  });
-  window.action("Viewer3D")->trigger();
-  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  auto* form = enter3DView(window);
   QVERIFY(form);
   OpenGLWindow* view = form->view();
   QTRY_VERIFY(view->isValid());
@@ -638,13 +643,7 @@ void View3DTest::railSliderRebuildsTheModel() {
   Mf& window = designer.start(kor::testing::shortboard());
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QTimer::singleShot(0, [] {
-    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
-    QVERIFY(options);
-    options->accept();
-  });
-  window.action("Viewer3D")->trigger();
-  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  auto* form = enter3DView(window);
   QVERIFY(form);
   QSignalSpy built(form, &Frm_OpenGL::modelBuilt);
 
