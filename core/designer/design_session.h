@@ -271,11 +271,15 @@ class DesignSession {
   // draws the edit as it goes. commit ends the edit: the board takes the copy
   // and, when it differs from the board as the edit began, one undo point.
   // revert ends it with the board as it began. Neither is done once the board
-  // was closed; the edit ends anyway.
+  // was closed; the edit ends anyway. A command that changes the board while
+  // the edit is open (a recalculation, Undo) is kept: a copy holding nothing
+  // unshown takes the board as it now is the next time it is asked for, shown
+  // or committed. A window asks editedBoard for the copy each time and keeps
+  // no pointer to it.
   board::BoardRecord* beginEdit();
   board::BoardRecord* beginEdit(const BoardTarget& target);
   bool editing() const { return m_edit.has_value(); }
-  board::BoardRecord* editedBoard() { return m_edit ? &m_edit->working : nullptr; }
+  board::BoardRecord* editedBoard();
   Shown showEdit();
   Shown commit();
   Shown revert();
@@ -313,7 +317,8 @@ class DesignSession {
   // The scaled board as one edit of the current board.
   Shown boardScaled(const board::BoardRecord& scaled);
   int targetSlot(const BoardTarget& target) const;
-  // The open edit's board in its slot, -1 once closed.
+  // The open edit's board in its slot, its copy following the board's
+  // changes made meanwhile; -1 once closed.
   int editSlot();
   // What an edit of `slot` leaves to refresh: only the current board is shown.
   unsigned editRefresh(int slot, unsigned refresh) const;
@@ -324,8 +329,11 @@ class DesignSession {
     BoardTarget target;
     board::BoardRecord before;
     board::BoardRecord working;
+    board::BoardRecord shown;  // the board as the edit last wrote or found it
     bool stationDrag = false;
   };
+  // The open edit's copy follows a change another command made to its board.
+  void followBoard(int slot);
 
   SessionSetup m_setup;
   board::BoardList m_boards;

@@ -12,15 +12,33 @@ board::BoardRecord* DesignSession::beginEdit(const BoardTarget& target) {
   const int index = targetSlot(target);
   if (index < 0) return nullptr;
   const board::BoardRecord& record = m_boards.slot(index).record;
-  m_edit = OpenEdit{{index, m_boards.slot(index).path}, record, record};
+  m_edit = OpenEdit{{index, m_boards.slot(index).path}, record, record, record};
+  return &m_edit->working;
+}
+
+board::BoardRecord* DesignSession::editedBoard() {
+  if (!m_edit) return nullptr;
+  (void)editSlot();
   return &m_edit->working;
 }
 
 int DesignSession::editSlot() {
   if (!m_edit) return -1;
   const int index = targetSlot(m_edit->target);
-  if (index >= 0) m_edit->target.slot = index;  // where the board is now, found first next time
+  if (index < 0) return index;
+  m_edit->target.slot = index;  // where the board is now, found first next time
+  followBoard(index);
   return index;
+}
+
+void DesignSession::followBoard(int slot) {
+  // Everything the window changed was shown: the board's own change since
+  // then is taken over, so showing the copy never undoes it. A copy with
+  // changes not yet shown keeps them (the edit's fields win).
+  const board::BoardRecord& record = m_boards.slot(slot).record;
+  if (record == m_edit->shown || m_edit->working != m_edit->shown) return;
+  m_edit->working = record;
+  m_edit->shown = record;
 }
 
 unsigned DesignSession::editRefresh(int slot, unsigned refresh) const {
@@ -31,6 +49,7 @@ Shown DesignSession::showEdit() {
   const int index = editSlot();
   if (index < 0) return {};
   board::BoardRecord& record = m_boards.slot(index).record;
+  m_edit->shown = m_edit->working;
   if (record == m_edit->working) return {true, 0};
   record = m_edit->working;
   return {true, editRefresh(index, kRefreshBoardContent)};

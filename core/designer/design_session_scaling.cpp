@@ -25,13 +25,16 @@ board::BoardRecord DesignSession::scalingBase(const board::BoardRecord& record) 
 }
 
 Shown DesignSession::boardScaled(const board::BoardRecord& scaled) {
-  board::BoardRecord* working = beginEdit();
+  // A scaling while a window's edit of this board is open (the rail designer)
+  // joins that edit and is committed with it; otherwise it is an edit of its own.
+  const bool joins = m_edit && editSlot() == m_boards.CurrentIndex();
+  board::BoardRecord* working = joins ? editedBoard() : beginEdit();
   if (!working) return {};
   *working = scaled;
-  const Shown committed = commit();
+  const Shown shown = joins ? showEdit() : commit();
   showBoardInPanels();
-  return {committed.done,
-          committed.refresh | kRefreshPanels | kRefreshView | kRefreshFigures | kRefreshCommands};
+  return {shown.done,
+          shown.refresh | kRefreshPanels | kRefreshView | kRefreshFigures | kRefreshCommands};
 }
 
 Shown DesignSession::scaleBoard(scaling::ScaleDimension dimension) {

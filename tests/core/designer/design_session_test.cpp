@@ -899,6 +899,51 @@ TEST_F(DesignSessionTest, AnEditFollowsItsBoardAndEndsWithIt) {
   EXPECT_TRUE(session.revert().done);
 }
 
+// A recalculation while an edit is open keeps what it read into the board:
+// the edit's copy follows it, and the commit holds both changes.
+TEST_F(DesignSessionTest, AnOpenEditKeepsWhatARecalculationChanged) {
+  openBoards(1);
+  const board::BoardRecord before = *session.currentBoard();
+  board::BoardRecord* working = session.beginEdit();
+  ASSERT_NE(working, nullptr);
+  working->SectionRails[1].B[2] += 0.05f;
+  (void)session.showEdit();
+
+  session.panelValues().Widths.PWidth[2].edit("37cm");
+  recalculate();
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], 37.0f);
+  working = session.editedBoard();
+  EXPECT_FLOAT_EQ(working->PlanWidth[2], 37.0f);
+  working->SectionRails[3].B[2] += 0.05f;
+  (void)session.showEdit();
+  ASSERT_TRUE(session.commit().done);
+  const board::BoardRecord& now = *session.currentBoard();
+  EXPECT_FLOAT_EQ(now.PlanWidth[2], 37.0f);
+  EXPECT_FLOAT_EQ(now.SectionRails[1].B[2], before.SectionRails[1].B[2] + 0.05f);
+  EXPECT_FLOAT_EQ(now.SectionRails[3].B[2], before.SectionRails[3].B[2] + 0.05f);
+}
+
+// A scaling while a window's edit of the board is open joins it: the
+// window's copy holds the scaled board with its own change, revert takes
+// both back.
+TEST_F(DesignSessionTest, AScalingJoinsTheOpenEditOfItsBoard) {
+  openBoards(1);
+  const board::BoardRecord before = *session.currentBoard();
+  board::BoardRecord* working = session.beginEdit();
+  ASSERT_NE(working, nullptr);
+  working->SectionRails[2].A[1] += 0.1f;
+  (void)session.showEdit();
+  prompts.texts = {std::string("110")};
+  const Shown scaled = session.scaleBoard(scaling::ScaleDimension::Width);
+  ASSERT_TRUE(scaled.done);
+  EXPECT_TRUE(scaled.has(kRefreshBoardContent));
+  EXPECT_TRUE(session.editing());
+  EXPECT_NEAR(session.editedBoard()->PlanWidth[2], 1.1 * before.PlanWidth[2], 1e-4);
+  EXPECT_EQ(session.editedBoard()->SectionRails[2].A[1], before.SectionRails[2].A[1] + 0.1f);
+  ASSERT_TRUE(session.revert().done);
+  EXPECT_EQ(*session.currentBoard(), before);
+}
+
 // Edits do not nest: while one is open a second, a window's one-step edit and
 // a station drag are refused, and the open edit is left as it was.
 TEST_F(DesignSessionTest, ASecondEditWhileOneIsOpenIsRefused) {
