@@ -659,6 +659,10 @@ void View3DTest::railSliderRebuildsTheModel() {
   tuck->setValue(tuck->value() + 150);
   QVERIFY(window.boards().current()->record.SectionRails != before);
   QCOMPARE(built.count(), 1);
+  OpenGLWindow* view = form->view();
+  QTRY_VERIFY(view->isValid());
+  const Pixels drawn = boardPixels(view->grabFramebuffer());
+  QVERIFY2(drawn.count > 500, qPrintable(QString::number(drawn.count)));
   const int moved = tuck->value();
   tuck->setValue(moved - 100);
   QCOMPARE(tuck->value(), moved - 100);
