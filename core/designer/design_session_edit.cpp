@@ -8,6 +8,12 @@ namespace kor::designer {
 board::BoardRecord* DesignSession::beginEdit() { return beginEdit(currentTarget()); }
 
 board::BoardRecord* DesignSession::beginEdit(const BoardTarget& target) {
+  // A station drag whose release never came is over: its board stays as
+  // dragged, for the next recalculation to check and record.
+  if (m_edit && m_edit->stationDrag) {
+    (void)showEdit();
+    m_edit.reset();
+  }
   if (m_edit) return nullptr;  // one edit at a time: a second one would lose the first
   const int index = targetSlot(target);
   if (index < 0) return nullptr;

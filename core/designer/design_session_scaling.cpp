@@ -27,7 +27,7 @@ board::BoardRecord DesignSession::scalingBase(const board::BoardRecord& record) 
 Shown DesignSession::boardScaled(const board::BoardRecord& scaled) {
   // A scaling while a window's edit of this board is open (the rail designer)
   // joins that edit and is committed with it; otherwise it is an edit of its own.
-  const bool joins = m_edit && editSlot() == m_boards.CurrentIndex();
+  const bool joins = m_edit && !m_edit->stationDrag && editSlot() == m_boards.CurrentIndex();
   board::BoardRecord* working = joins ? editedBoard() : beginEdit();
   if (!working) return {};
   *working = scaled;

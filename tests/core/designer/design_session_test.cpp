@@ -966,6 +966,18 @@ TEST_F(DesignSessionTest, ASecondEditWhileOneIsOpenIsRefused) {
 
   EXPECT_TRUE(session.commit().done);
   EXPECT_EQ(session.currentBoard()->PlanWidth[1], edited.PlanWidth[1]);
+
+  // A drag whose release never came does not hold the board: the next edit
+  // ends it, the board staying as dragged.
+  const board::BoardRecord undragged = *session.currentBoard();
+  session.dragStation(point, 100, 20, {});
+  ASSERT_TRUE(session.editing());
+  const board::BoardRecord dragged = *session.currentBoard();
+  EXPECT_NE(dragged, undragged);
+  ASSERT_NE(session.beginEdit(), nullptr);
+  EXPECT_EQ(*session.editedBoard(), dragged);
+  EXPECT_TRUE(session.revert().done);
+  EXPECT_EQ(*session.currentBoard(), dragged);
   EXPECT_TRUE(session.editBoard(first, [](board::BoardRecord& b) { b.ExtraWeight = 3; }).done);
   EXPECT_EQ(session.boards().slot(0).record.ExtraWeight, 3);
 }
