@@ -213,7 +213,7 @@ Shown DesignSession::open(OpenSource source, const std::string& givenPath) {
   m_undoRedo = m_boards.current()->history.ButtonState();
   showBoardInPanels();
   unsigned refresh = kRefreshPanels | kRefreshCaption | kRefreshBoardsMenu | kRefreshCommands |
-                     kRefreshView | kRefreshFigures;
+                     kRefreshView | kRefreshFigures | kRefreshOtherBoard;
   if (source != OpenSource::Recent) {
     m_recent.add(board::FileName(absolute, title));
     if (m_setup.store) (void)m_recent.save(*m_setup.store);
@@ -242,7 +242,7 @@ Shown DesignSession::selectBoard(int k) {
   showBoardInPanels();
   status({});
   return {true, kRefreshBoardsMenu | kRefreshCaption | kRefreshPanels | kRefreshView |
-                    kRefreshCommands | kRefreshFigures};
+                    kRefreshCommands | kRefreshFigures | kRefreshOtherBoard};
 }
 
 Shown DesignSession::close() {
@@ -263,7 +263,7 @@ Shown DesignSession::close() {
   status(texts::kStatusClosingBoard);
   m_undoRedo = {};
   m_boards.close();
-  unsigned refresh = kRefreshCaption | kRefreshBoardsMenu | kRefreshCommands;
+  unsigned refresh = kRefreshCaption | kRefreshBoardsMenu | kRefreshCommands | kRefreshOtherBoard;
   if (!m_boards.empty()) {
     showBoardInPanels();
     refresh |= kRefreshPanels | kRefreshView | kRefreshFigures;
@@ -473,7 +473,8 @@ Shown DesignSession::undo() {
   if (!slot) return {};
   m_undoRedo = slot->history.UnDo(slot->record);
   showBoardInPanels();
-  return {true, kRefreshPanels | kRefreshView | kRefreshCommands | kRefreshFigures};
+  return {true, kRefreshPanels | kRefreshView | kRefreshCommands | kRefreshFigures |
+                    kRefreshBoardContent};
 }
 
 Shown DesignSession::redo() {
@@ -481,7 +482,8 @@ Shown DesignSession::redo() {
   if (!slot) return {};
   m_undoRedo = slot->history.Redo(slot->record);
   showBoardInPanels();
-  return {true, kRefreshPanels | kRefreshView | kRefreshCommands | kRefreshFigures};
+  return {true, kRefreshPanels | kRefreshView | kRefreshCommands | kRefreshFigures |
+                    kRefreshBoardContent};
 }
 
 // ---------------------------------------------------------------------------
@@ -533,7 +535,7 @@ Shown DesignSession::resetFlexiCurve() {
   board::BoardList::Slot* slot = m_boards.current();
   if (!slot || m_selectedSegment < 0) return {};
   if (!resetFlexiSegment(slot->record, m_selectedSegment / 2)) return {};
-  return {true, kRefreshView};
+  return {true, kRefreshView | kRefreshBoardContent};
 }
 
 // ---------------------------------------------------------------------------
@@ -548,7 +550,9 @@ Shown DesignSession::setUnits(units::DisplayUnits units) {
     }
   }
   m_display.units = units;
-  return {true, kRefreshPanels | kRefreshFigures | kRefreshCommands};
+  // The boxes were converted in place, typed texts with them: shown, not
+  // read from the board again.
+  return {true, kRefreshPanelBoxes | kRefreshFigures | kRefreshCommands};
 }
 
 Shown DesignSession::setMidPointDisplay(int display) {
@@ -561,7 +565,7 @@ Shown DesignSession::setMidPointDisplay(int display) {
     }
   }
   m_display.midDisplay = display;
-  return {true, kRefreshPanels | kRefreshCommands};
+  return {true, kRefreshPanelBoxes | kRefreshCommands};
 }
 
 Shown DesignSession::setEntryPointDisplay(int display) {
@@ -573,7 +577,7 @@ Shown DesignSession::setEntryPointDisplay(int display) {
     }
   }
   m_display.entryDisplay = display;
-  return {true, kRefreshPanels | kRefreshCommands};
+  return {true, kRefreshPanelBoxes | kRefreshCommands};
 }
 
 void DesignSession::recalculatePlanLength() {
@@ -598,7 +602,7 @@ Shown DesignSession::toggleScaleMode() {
     setPlanLength(record, record.FoilPosition[board::kFoilBow], panelOptions().midDisplay);
   }
   showBoardInPanels();
-  return {true, kRefreshPanels | kRefreshFigures};
+  return {true, kRefreshPanels | kRefreshFigures | kRefreshBoardContent};
 }
 
 Shown DesignSession::chooseAutoScale() {
@@ -637,10 +641,22 @@ Shown DesignSession::enterOwnScale() {
 
 void DesignSession::dragStation(const PickedPoint& point, double x, double height,
                                 const DragModifiers& keys) {
-  if (board::BoardRecord* record = currentBoard()) dragPoint(*record, point, x, height, keys);
+  if (!m_edit) {
+    if (!beginEdit()) return;
+    m_edit->stationDrag = true;
+  } else if (!m_edit->stationDrag) {
+    return;
+  }
+  dragPoint(m_edit->working, point, x, height, keys);
+  (void)showEdit();
 }
 
 Shown DesignSession::endStationDrag() {
+  // The drag's edit ends here: the release's check takes its undo point.
+  if (m_edit && m_edit->stationDrag) {
+    (void)showEdit();
+    m_edit.reset();
+  }
   board::BoardList::Slot* slot = m_boards.current();
   if (!slot) return {};
   const RecalculationResult result =
@@ -649,7 +665,7 @@ Shown DesignSession::endStationDrag() {
   if (result.failure) showErrors({*result.failure}, MessageIcon::Critical);
   if (result.undo) m_undoRedo = *result.undo;
   showBoardInPanels();
-  return {result.ok(), kRefreshPanels | kRefreshView | kRefreshCommands};
+  return {result.ok(), kRefreshPanels | kRefreshView | kRefreshCommands | kRefreshBoardContent};
 }
 
 // ---------------------------------------------------------------------------
@@ -671,7 +687,7 @@ FlexiDraws DesignSession::moveFlexiHandle(double px, double py) {
 Shown DesignSession::releaseFlexiHandle(double px, double py) {
   board::BoardRecord* record = currentBoard();
   if (!record || !m_flexi.release(*record, px, py)) return {};
-  return {true, kRefreshView | kRefreshCommands};
+  return {true, kRefreshView | kRefreshCommands | kRefreshBoardContent};
 }
 
 // ---------------------------------------------------------------------------
@@ -754,7 +770,7 @@ Shown DesignSession::applyFoilOptions(const FoilOptions& options) {
 Shown DesignSession::curveOptionsApplied(const board::BoardRecord& record) {
   enablePlanOptionBoxes(m_values, record);
   enableFoilOptionBoxes(m_values, record);
-  return {true, kRefreshPanelBoxes};
+  return {true, kRefreshPanelBoxes | kRefreshBoardContent};
 }
 
 // ---------------------------------------------------------------------------
@@ -775,7 +791,7 @@ BoardTarget DesignSession::currentTarget() const {
   return {m_boards.CurrentIndex(), slot->path};
 }
 
-board::BoardRecord* DesignSession::targetBoard(const BoardTarget& target) {
+const board::BoardRecord* DesignSession::targetBoard(const BoardTarget& target) const {
   const int index = targetSlot(target);
   return index < 0 ? nullptr : &m_boards.slot(index).record;
 }
@@ -789,20 +805,6 @@ int DesignSession::targetSlot(const BoardTarget& target) const {
     if (m_boards.slot(k).path == target.path) return k;
   }
   return -1;
-}
-
-Shown DesignSession::editBoard(const BoardTarget& target,
-                               const std::function<void(board::BoardRecord&)>& edit) {
-  const int index = targetSlot(target);
-  if (index < 0) return {};
-  board::BoardList::Slot& slot = m_boards.slot(index);
-  const board::BoardRecord before = slot.record;
-  edit(slot.record);
-  if (slot.record == before) return {true, 0};
-  const board::UndoRedoState state = slot.history.Addin(slot.record);
-  if (index != m_boards.CurrentIndex()) return {true, 0};
-  m_undoRedo = state;
-  return {true, kRefreshCommands};
 }
 
 }  // namespace kor::designer

@@ -50,6 +50,13 @@ enum Refresh : unsigned {
   // The panel boxes' texts and enabled state from the session's values, and
   // the flexi segment buttons; the board is not read into the panels again.
   kRefreshPanelBoxes = 1u << 9,
+  // The current board's content changed (an edit, a scaling, Undo): the
+  // windows that show the board besides the view (3D view, charts, watch)
+  // build their picture again.
+  kRefreshBoardContent = 1u << 10,
+  // Another board is current (opened, selected, closed): the same windows
+  // show that one.
+  kRefreshOtherBoard = 1u << 11,
 };
 
 // A command's outcome: whether it did what was asked, and what to refresh.
@@ -208,8 +215,10 @@ class DesignSession {
   Shown chooseUserScale(int feet);
   Shown enterOwnScale();
 
-  // Dragging a station point with the mouse, and its release: the dragged
-  // board is checked as a recalculation checks it, put back when it fails.
+  // Dragging a station point with the mouse, and its release: the drag is
+  // an edit of the current board (none while another edit is open), the
+  // release checks the dragged board as a recalculation checks it and takes
+  // its undo point, or puts it back when it fails.
   void dragStation(const PickedPoint& point, double x, double height, const DragModifiers& keys);
   Shown endStationDrag();
 
@@ -256,13 +265,34 @@ class DesignSession {
   Shown setDatumPositions(const DatumPositions& datums);
 
   // The current board as a window's target, and that board again later
-  // (found by its file when the slots have moved; nullptr once closed).
+  // (found by its file when the slots have moved; nullptr once closed), to
+  // read: a window changes it through an edit.
   BoardTarget currentTarget() const;
-  board::BoardRecord* targetBoard(const BoardTarget& target);
-  // A window's edit of its board's own fields (fittings, laminate, foam):
-  // `edit` changes the target board, found again by its file when the
-  // slots have moved; not done when that board was closed. A change is
-  // recorded in the board's history, so Undo takes it back; an edit that
+  const board::BoardRecord* targetBoard(const BoardTarget& target) const;
+
+  // The edit transaction, the one way a window changes a board. beginEdit
+  // gives a working copy of the target board (the current one without a
+  // target), held by the session while the edit is open; nullptr without
+  // that board or while another edit is open (edits do not nest). The window
+  // changes the copy and hands it on with showEdit, which writes it into the
+  // board (found again by its file when the slots have moved), so every window
+  // draws the edit as it goes. commit ends the edit: the board takes the copy
+  // and, when it differs from the board as the edit began, one undo point.
+  // revert ends it with the board as it began. Neither is done once the board
+  // was closed; the edit ends anyway. A command that changes the board while
+  // the edit is open (a recalculation, Undo) is kept: a copy holding nothing
+  // unshown takes the board as it now is the next time it is asked for, shown
+  // or committed. A window asks editedBoard for the copy each time and keeps
+  // no pointer to it.
+  board::BoardRecord* beginEdit();
+  board::BoardRecord* beginEdit(const BoardTarget& target);
+  bool editing() const { return m_edit.has_value(); }
+  board::BoardRecord* editedBoard();
+  Shown showEdit();
+  Shown commit();
+  Shown revert();
+  // A window's one-step edit of its board's own fields (fittings, laminate,
+  // foam): a transaction on the target board committed at once; an edit that
   // changes nothing records nothing.
   Shown editBoard(const BoardTarget& target, const std::function<void(board::BoardRecord&)>& edit);
 
@@ -292,8 +322,26 @@ class DesignSession {
   // The board a scaling starts from: the current board with the panel
   // boxes typed since the last recalculation, when they all read.
   board::BoardRecord scalingBase(const board::BoardRecord& record);
-  Shown boardScaled(board::BoardRecord& record, const board::BoardRecord& scaled);
+  // The scaled board as one edit of the current board.
+  Shown boardScaled(const board::BoardRecord& scaled);
   int targetSlot(const BoardTarget& target) const;
+  // The open edit's board in its slot, its copy following the board's
+  // changes made meanwhile; -1 once closed.
+  int editSlot();
+  // What an edit of `slot` leaves to refresh: only the current board is shown.
+  unsigned editRefresh(int slot, unsigned refresh) const;
+
+  // An open edit: the board it works on, that board as the edit began, the
+  // working copy; a station drag ends through endStationDrag.
+  struct OpenEdit {
+    BoardTarget target;
+    board::BoardRecord before;
+    board::BoardRecord working;
+    board::BoardRecord shown;  // the board as the edit last wrote or found it
+    bool stationDrag = false;
+  };
+  // The open edit's copy follows a change another command made to its board.
+  void followBoard(int slot);
 
   SessionSetup m_setup;
   board::BoardList m_boards;
@@ -309,6 +357,7 @@ class DesignSession {
   PanelValues m_values;
   ViewScale m_scale;
   FlexiDrag m_flexi;
+  std::optional<OpenEdit> m_edit;
 };
 
 }  // namespace kor::designer

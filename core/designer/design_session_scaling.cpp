@@ -24,10 +24,17 @@ board::BoardRecord DesignSession::scalingBase(const board::BoardRecord& record) 
   return read.ok() && read.readErrors.empty() ? read.board : record;
 }
 
-Shown DesignSession::boardScaled(board::BoardRecord& record, const board::BoardRecord& scaled) {
-  record = scaled;
+Shown DesignSession::boardScaled(const board::BoardRecord& scaled) {
+  // A scaling while a window's edit of this board is open (the rail designer)
+  // joins that edit and is committed with it; otherwise it is an edit of its own.
+  const bool joins = m_edit && !m_edit->stationDrag && editSlot() == m_boards.CurrentIndex();
+  board::BoardRecord* working = joins ? editedBoard() : beginEdit();
+  if (!working) return {};
+  *working = scaled;
+  const Shown shown = joins ? showEdit() : commit();
   showBoardInPanels();
-  return {true, kRefreshPanels | kRefreshView | kRefreshFigures | kRefreshCommands};
+  return {shown.done,
+          shown.refresh | kRefreshPanels | kRefreshView | kRefreshFigures | kRefreshCommands};
 }
 
 Shown DesignSession::scaleBoard(scaling::ScaleDimension dimension) {
@@ -60,7 +67,7 @@ Shown DesignSession::resizeBoard(std::span<const ScaleStep> steps) {
     }
     scaled = *next;
   }
-  return boardScaled(slot->record, scaled);
+  return boardScaled(scaled);
 }
 
 Shown DesignSession::fitVolume(double litres, scaling::ScaleDimension dimension, double tolerance,
@@ -76,7 +83,7 @@ Shown DesignSession::fitVolume(double litres, scaling::ScaleDimension dimension,
     say(fit.failure->title, fit.failure->message, kOk, MessageIcon::Critical);
     return {};
   }
-  return boardScaled(slot->record, *fit.board);
+  return boardScaled(*fit.board);
 }
 
 }  // namespace kor::designer

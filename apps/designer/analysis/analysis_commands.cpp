@@ -49,14 +49,18 @@ AnalysisCommands::AnalysisCommands(DesignShell& shell) : QObject(shell.widget())
   shell.setCommandHandler(CommandId::Shape, [this] { enterAnalysis(); });
   shell.setModeWindow(DesignMode::ShapeAnalysis,
                       {[this] { RefreshAnalysis(); }, [this] { closeForm(); }});
-  shell.whenBoardChanges(this, [this] {
+  // Another board, or an edit of this one in any window: the charts are
+  // drawn again from the board as it now is.
+  const auto follow = [this] {
     if (!m_form) return;
     if (!m_shell.boards().current()) {
       m_shell.returnToDesign();
     } else {
       RefreshAnalysis();
     }
-  });
+  };
+  shell.whenBoardChanges(this, follow);
+  shell.whenBoardEdited(this, follow);
 }
 
 QAction* AnalysisCommands::addButton(const QString& key, const QString& tip,

@@ -45,7 +45,8 @@ Frm_Specs::Frm_Specs(Mf& window)
   connect(copy, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(tableText()); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  for (auto signal : {&Mf::currentBoardChanged, &Mf::designRedrawn, &Mf::displayUnitsChanged}) {
+  for (auto signal : {&Mf::currentBoardChanged, &Mf::boardContentChanged, &Mf::designRedrawn,
+                      &Mf::displayUnitsChanged}) {
     connect(&window, signal, this, [this] {
       if (isVisible()) showBoards();
     });

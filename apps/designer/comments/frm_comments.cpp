@@ -32,7 +32,7 @@ QProgressBar* gauge(QWidget* parent) {
 }  // namespace
 
 Frm_Comments::Frm_Comments(DesignShell& shell, QWidget* parent)
-    : QDialog(parent), m_shell(shell), m_slot(shell.session().boards().CurrentIndex()) {
+    : QDialog(parent), m_shell(shell), m_target(shell.session().currentTarget()) {
   setObjectName("Comments");
   setWindowTitle("Comments Section");
   const board::BoardList::Slot* slot = shell.session().boards().current();
@@ -133,15 +133,14 @@ void Frm_Comments::showOverall() {
 }
 
 void Frm_Comments::accept() {
-  board::BoardList& boards = m_shell.session().boards();
-  if (m_slot >= 0 && m_slot <= boards.LastIndex()) {
-    Ratings ratings{};
-    for (int k = 0; k < kRatingCount; ++k) {
-      ratings[static_cast<std::size_t>(k)] = m_sliders[static_cast<std::size_t>(k)]->value();
-    }
-    storeComments(boards.slot(m_slot).record, m_comment->toPlainText().toStdString(), ratings);
-    m_shell.RedrawDesign(true);
+  Ratings ratings{};
+  for (int k = 0; k < kRatingCount; ++k) {
+    ratings[static_cast<std::size_t>(k)] = m_sliders[static_cast<std::size_t>(k)]->value();
   }
+  const std::string comment = m_comment->toPlainText().toStdString();
+  // One edit of the board the window was opened on, wherever it now is.
+  m_shell.refresh(m_shell.session().editBoard(
+      m_target, [&](board::BoardRecord& board) { storeComments(board, comment, ratings); }));
   QDialog::accept();
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "core/designer/board_comments.h"
+#include "core/designer/design_session.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -40,7 +41,7 @@ class Frm_Comments : public QDialog {
   void holdCommentToCapacity();
 
   DesignShell& m_shell;
-  int m_slot;  // the board the window was opened on
+  BoardTarget m_target;  // the board the window was opened on
   QPlainTextEdit* m_comment;
   QLabel* m_counter;
   std::array<QSlider*, kRatingCount> m_sliders{};

@@ -325,11 +325,20 @@ void ParameterPanels::step(BoxRef ref, int direction) {
     return;
   }
   if (ref.panel == Panel::PlanRound) {
+    // The roundness goes into the board at once, as one edit: the tail curve
+    // is drawn again and the windows beside the view follow.
+    DesignSession& session = m_window.session();
     const board::BoardRecord before = slot->record;
-    if (designer::stepRoundness(m_values, direction, slot->record)) {
-      refreshTexts();
-      m_window.drawing().redrawTailCurve(before, slot->record);
+    board::BoardRecord* edited = session.beginEdit();
+    if (!edited) return;
+    if (!designer::stepRoundness(m_values, direction, *edited)) {
+      (void)session.revert();
+      return;
     }
+    const Shown committed = session.commit();
+    refreshTexts();
+    m_window.drawing().redrawTailCurve(before, *session.currentBoard());
+    m_window.refresh(committed);
     return;
   }
   const designer::PanelOptions o = options();

@@ -82,9 +82,9 @@ void ViewMouse::moved(QMouseEvent* event) {
     const designer::DragModifiers keys{(event->modifiers() & Qt::ShiftModifier) != 0,
                                        (event->modifiers() & Qt::ControlModifier) != 0,
                                        (event->modifiers() & Qt::AltModifier) != 0};
-    designer::dragPoint(m_window.boards().current()->record, *m_dragged,
-                        designer::positionFromTail(at.x(), scale),
-                        designer::signedHeight(at.y(), scale), keys);
+    // The drag is the session's edit of the board, drawn as it goes.
+    m_window.session().dragStation(*m_dragged, designer::positionFromTail(at.x(), scale),
+                                   designer::signedHeight(at.y(), scale), keys);
     redrawUnfitted();
   }
   if (m_zoomAnchor && (event->buttons() & Qt::RightButton)) {

@@ -205,8 +205,9 @@ std::vector<FittingsField> ManInfo::fieldsOf(FittingsTab tab) const {
 
 void ManInfo::showTab(FittingsTab tab) {
   m_tab = tab;
-  board::BoardRecord* board = m_shell.session().targetBoard(m_target);
-  if (!board) return;
+  const board::BoardRecord* target = m_shell.session().targetBoard(m_target);
+  if (!target) return;
+  board::BoardRecord shown = *target;  // the fields' accessors also serve for writing
   const bool fitting = isFittingTab(tab);
   m_pages->setCurrentIndex(fitting                        ? kFittingPage
                            : tab == FittingsTab::Glassing ? kGlassingPage
@@ -216,7 +217,7 @@ void ManInfo::showTab(FittingsTab tab) {
   const std::vector<QLineEdit*> shownBoxes = boxes();
   m_shown.clear();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string text = showField(fields[i].format, fields[i].value(*board), units);
+    const std::string text = showField(fields[i].format, fields[i].value(shown), units);
     m_shown.push_back(text);
     shownBoxes[i]->setText(QString::fromStdString(text));
     shownBoxes[i]->setCursorPosition(0);
@@ -229,9 +230,9 @@ void ManInfo::showTab(FittingsTab tab) {
       if (used) m_fittingLabels[i]->setText(qtext(fields[i].label));
     }
     m_inUse->setText(qtext(inUseCaption(tab)));
-    m_shownInUse = board::isSet(*inUseFlag(*board, tab));
+    m_shownInUse = board::isSet(*inUseFlag(shown, tab));
     m_inUse->setChecked(m_shownInUse);
-    const board::Integer* type = finTypeFlag(*board, tab);
+    const board::Integer* type = finTypeFlag(shown, tab);
     m_shownFinType = type && *type != 0 ? 1 : 0;
     m_finType[static_cast<std::size_t>(m_shownFinType)]->setChecked(true);
     for (QRadioButton* option : m_finType) option->setVisible(type != nullptr);
@@ -239,7 +240,7 @@ void ManInfo::showTab(FittingsTab tab) {
     drawDiagram(-1);
   } else if (tab == FittingsTab::Glassing) {
     for (int k = 0; k < kPatchRows; ++k) {
-      const bool bottom = patchOnBottom(*board, k) != 0;
+      const bool bottom = patchOnBottom(shown, k) != 0;
       m_shownBottom[static_cast<std::size_t>(k)] = bottom;
       m_patchSide[static_cast<std::size_t>(k)]->setChecked(bottom);
     }

@@ -56,7 +56,9 @@ Frm_RailDesign::Frm_RailDesign(DesignShell& shell, QWidget* parent)
 
   // The steps of opening, once: the rails as they are now, the sections'
   // sizes, the tool bar's layout, the last library.
-  m_openedBoard = m_shell.session().currentBoard();
+  // The window's changes are one edit of the current board, shown as they
+  // go and committed (one undo point) when the window closes.
+  m_editing = m_shell.session().beginEdit() != nullptr;
   if (const board::BoardRecord* record = board()) {
     m_savedRails = record->SectionRails;
     m_sections = rails::railSections(shapelib::BoardShape(*record));
@@ -75,10 +77,12 @@ Frm_RailDesign::Frm_RailDesign(DesignShell& shell, QWidget* parent)
 Frm_RailDesign::~Frm_RailDesign() = default;
 
 board::BoardRecord* Frm_RailDesign::board() const {
-  // Only the board the window was opened on: its saved rails are that board's.
-  board::BoardRecord* current = m_shell.session().currentBoard();
-  return current == m_openedBoard ? current : nullptr;
+  // Only the working copy of the board the window was opened on: its saved
+  // rails are that board's.
+  return m_editing && !m_finished ? m_shell.session().editedBoard() : nullptr;
 }
+
+void Frm_RailDesign::showEdit() { m_shell.refresh(m_shell.session().showEdit()); }
 
 QAction* Frm_RailDesign::command(const QString& key) const {
   if (QAction* action = m_toolbar->keyedAction(key)) return action;
@@ -385,6 +389,7 @@ void Frm_RailDesign::sliderMoved(int k) {
   }
   m_loading = false;
   record->SectionRails[at(tab)] = rails::railFromSliders(values);
+  showEdit();
   redraw();
 }
 
@@ -626,6 +631,7 @@ void Frm_RailDesign::dropRail(const QString& name) {
   const rails::RailDescription* rail = m_library->library().GetRail(name.toStdString());
   if (!board() || !rail || tab < 0 || tab >= rails::kSectionCount) return;
   board()->SectionRails[at(tab)] = rail->shape();
+  showEdit();
   loadSliders();
   redraw();
 }
@@ -643,8 +649,10 @@ bool Frm_RailDesign::finish() {
                   m_toolbar->layoutText().toStdString());
   m_finished = true;
   hide();
-  // The designer shows the board with the rails as they now are: the 3D
-  // view and the charts rebuilt in their mode, the plan from the others.
+  // The rails as they now are become one undo point; the designer then shows
+  // the board with them: the 3D view and the charts rebuilt in their mode,
+  // the plan from the others.
+  if (m_editing) m_shell.refresh(m_shell.session().commit());
   if (m_shell.session().currentBoard()) m_shell.returnFromDesigner();
   return true;
 }
@@ -652,7 +660,10 @@ bool Frm_RailDesign::finish() {
 void Frm_RailDesign::exitSaving() { close(); }
 
 void Frm_RailDesign::exitDiscarding() {
-  if (board::BoardRecord* record = board()) record->SectionRails = m_savedRails;
+  if (board::BoardRecord* record = board()) {
+    record->SectionRails = m_savedRails;
+    showEdit();
+  }
   if (!close()) {
     loadSliders();
     redraw();

@@ -4,8 +4,10 @@
 // or half), a slice anywhere along the board, the values table or the flow
 // of one parameter from tail to nose; a rail library lends and keeps rails.
 //
-// Changes go straight into the board. Leaving with "discard" puts back the
-// five rails as they were when the window opened. The window closes when
+// The window's changes are one edit transaction of the board: every slider
+// move is shown at once (the 3D view and charts follow), leaving commits it as
+// one undo point. Leaving with "discard" puts back the five rails as they
+// were when the window opened. The window closes when
 // another of the designer's windows is activated, never for its own boxes;
 // the steps of opening run once per opening.
 
@@ -86,6 +88,8 @@ class Frm_RailDesign : public QDialog {
 
  private:
   board::BoardRecord* board() const;
+  // The working copy's change handed to the session and shown everywhere.
+  void showEdit();
   void buildWindow();
   void buildMenus(QWidget* bar);
   void buildToolbar();
@@ -109,7 +113,7 @@ class Frm_RailDesign : public QDialog {
   DesignShell& m_shell;
   std::unique_ptr<WindowPrompts> m_prompts;
   std::unique_ptr<rails::RailLibraryWorkspace> m_library;
-  board::BoardRecord* m_openedBoard = nullptr;
+  bool m_editing = false;  // the window's edit of its board is open
   std::array<board::RailShape, rails::kSectionCount> m_savedRails{};
   std::array<rails::RailSection, rails::kSectionCount> m_sections{};
   View m_view = View::Whole;

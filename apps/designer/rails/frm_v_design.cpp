@@ -89,7 +89,7 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &Frm_VDesign::reject);
 
   // Opening, once: the section at the maximum V and the board's values.
-  m_openedBoard = m_shell.session().currentBoard();
+  m_target = m_shell.session().currentTarget();
   if (const board::BoardRecord* record = board()) {
     const auto units = m_shell.displayUnits();
     m_angle = record->VMaxAngle;
@@ -144,14 +144,15 @@ Frm_VDesign::Frm_VDesign(DesignShell& shell, QWidget* parent)
 
 Frm_VDesign::~Frm_VDesign() = default;
 
-board::BoardRecord* Frm_VDesign::board() const {
-  // Only the board the window was opened on.
-  board::BoardRecord* current = m_shell.session().currentBoard();
-  return current == m_openedBoard ? current : nullptr;
+const board::BoardRecord* Frm_VDesign::board() const {
+  // Only the board the window was opened on, while it is the current one.
+  const BoardTarget current = m_shell.session().currentTarget();
+  if (current.slot != m_target.slot || current.path != m_target.path) return nullptr;
+  return m_shell.session().currentBoard();
 }
 
 void Frm_VDesign::readSection() {
-  board::BoardRecord* record = board();
+  const board::BoardRecord* record = board();
   if (!record) return;
   const auto position =
       units::ParseLength(m_boxes[2]->text().toStdString(), units::ParseContext::Short);
@@ -189,7 +190,7 @@ void Frm_VDesign::draw() {
 }
 
 void Frm_VDesign::accept() {
-  board::BoardRecord* record = board();
+  const board::BoardRecord* record = board();
   if (!record) return;
   rails::VBoxes boxes;
   boxes.angle = m_boxes[0]->text().toStdString();
@@ -205,7 +206,9 @@ void Frm_VDesign::accept() {
                             MessageIcon::Critical});
     return;
   }
-  rails::storeVDesign(*record, *v);
+  // The V goes into the board as one edit, one undo point.
+  m_shell.refresh(m_shell.session().editBoard(
+      m_target, [&v](board::BoardRecord& edited) { rails::storeVDesign(edited, *v); }));
   QDialog::accept();
 }
 

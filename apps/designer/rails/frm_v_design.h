@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "core/designer/design_session.h"
 #include "core/rails/v_design.h"
 
 class QLineEdit;
@@ -45,7 +46,7 @@ class Frm_VDesign : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  board::BoardRecord* board() const;
+  const board::BoardRecord* board() const;
   void readSection();
   void fit();
   void draw();
@@ -53,7 +54,7 @@ class Frm_VDesign : public QDialog {
 
   DesignShell& m_shell;
   std::unique_ptr<WindowPrompts> m_prompts;
-  board::BoardRecord* m_openedBoard = nullptr;
+  BoardTarget m_target;  // the board the window was opened on
   rails::VSection m_section;
   rails::VScales m_scales;
   double m_angle = 0;

@@ -84,9 +84,12 @@ class DesignShell {
   // from, its button pressed; nothing in a drawing mode.
   virtual void returnToDesign() = 0;
   // Calls back whenever another board becomes current (opened, selected,
-  // closed), or a designer window closing in the analysis mode changed it,
-  // while the receiver lives.
+  // closed: a refresh with kRefreshOtherBoard), while the receiver lives.
   virtual void whenBoardChanges(QObject* receiver, std::function<void()> callback) = 0;
+  // Calls back whenever a refresh says the current board's content changed
+  // (kRefreshBoardContent: an edit in any window, a scaling, Undo), once
+  // the rest of the refresh is shown.
+  virtual void whenBoardEdited(QObject* receiver, std::function<void()> callback) = 0;
   // Calls back after every recalculation, once the board is drawn, so a
   // window can show values of the new board and draw over the view.
   virtual void whenRedrawn(QObject* receiver, std::function<void()> callback) = 0;

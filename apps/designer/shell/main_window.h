@@ -89,6 +89,7 @@ class Mf : public QMainWindow, public DesignShell {
   void returnToDesign() override;
   void setModeWindow(DesignMode mode, ModeWindow window) override;
   void whenBoardChanges(QObject* receiver, std::function<void()> callback) override;
+  void whenBoardEdited(QObject* receiver, std::function<void()> callback) override;
   void whenRedrawn(QObject* receiver, std::function<void()> callback) override;
   void whenUnitsChange(QObject* receiver, std::function<void()> callback) override;
   // The enabled and checked state of every command, from the session.
@@ -166,8 +167,11 @@ class Mf : public QMainWindow, public DesignShell {
   kor::qt::Prompter& prompter() override { return *m_prompter; }
 
  signals:
-  // The current board changed: opened, selected, closed or restored by undo.
+  // Another board is current: opened, selected or closed (kRefreshOtherBoard).
   void currentBoardChanged();
+  // The current board's content changed: an edit, a scaling, Undo
+  // (kRefreshBoardContent).
+  void boardContentChanged();
   // A recalculation drew the board (or, outside the drawing modes, ended).
   void designRedrawn();
   // Metric or imperial was chosen.

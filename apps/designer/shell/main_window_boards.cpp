@@ -78,6 +78,10 @@ bool Mf::refresh(const Shown& shown) {
   } else if (shown.has(kRefreshFigures)) {
     updateStatusFigures();
   }
+  // The windows beside the view (3D view, charts, watch) follow last, from
+  // the board as now shown.
+  if (shown.has(kRefreshOtherBoard)) emit currentBoardChanged();
+  if (shown.has(kRefreshBoardContent)) emit boardContentChanged();
   return shown.done;
 }
 
@@ -94,7 +98,6 @@ bool Mf::OpenBoard(OpenSource source, const QString& path) {
   if (boards().full()) return false;
   m_view->setEnabled(false);
   const bool opened = refresh(m_session->open(source, path.toStdString()));
-  if (opened) emit currentBoardChanged();
   showImportReport();
   return opened;
 }
@@ -114,13 +117,16 @@ bool Mf::openRecentFile(int n) {
   const Shown shown = m_session->openRecent(n);
   if (!shown.done) return false;
   refresh(shown);
-  emit currentBoardChanged();
   showImportReport();
   return true;
 }
 
 void Mf::whenBoardChanges(QObject* receiver, std::function<void()> callback) {
   connect(this, &Mf::currentBoardChanged, receiver, std::move(callback));
+}
+
+void Mf::whenBoardEdited(QObject* receiver, std::function<void()> callback) {
+  connect(this, &Mf::boardContentChanged, receiver, std::move(callback));
 }
 
 void Mf::whenRedrawn(QObject* receiver, std::function<void()> callback) {
@@ -131,15 +137,9 @@ void Mf::whenUnitsChange(QObject* receiver, std::function<void()> callback) {
   connect(this, &Mf::displayUnitsChanged, receiver, std::move(callback));
 }
 
-void Mf::SelectBoard(int k) {
-  if (refresh(m_session->selectBoard(k))) emit currentBoardChanged();
-}
+void Mf::SelectBoard(int k) { refresh(m_session->selectBoard(k)); }
 
-bool Mf::CloseBoard() {
-  if (!refresh(m_session->close())) return false;
-  emit currentBoardChanged();
-  return true;
-}
+bool Mf::CloseBoard() { return refresh(m_session->close()); }
 
 // ---------------------------------------------------------------------------
 // Save and Save As.

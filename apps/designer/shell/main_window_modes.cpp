@@ -79,23 +79,9 @@ void Mf::applyUndoRedo() {
   setRule(CommandId::Redo, states.redo);
 }
 
-void Mf::undo() {
-  const Shown shown = m_session->undo();
-  if (!shown.done) return;
-  applyUndoRedo();
-  showPanels();
-  RedrawDesign(false);
-  emit currentBoardChanged();
-}
+void Mf::undo() { refresh(m_session->undo()); }
 
-void Mf::redo() {
-  const Shown shown = m_session->redo();
-  if (!shown.done) return;
-  applyUndoRedo();
-  showPanels();
-  RedrawDesign(false);
-  emit currentBoardChanged();
-}
+void Mf::redo() { refresh(m_session->redo()); }
 
 void Mf::redrawIfLoaded() {
   if (!boards().empty() && !isWindowMode(designMode())) RedrawDesign(true);
@@ -301,9 +287,7 @@ void Mf::selectSegment(int segment, bool pressed, bool showControls) {
   setRule(CommandId::ResetFlexi, flexiEditing());
 }
 
-void Mf::resetFlexiCurve() {
-  if (m_session->resetFlexiCurve().has(kRefreshView)) RedrawDesign(true);
-}
+void Mf::resetFlexiCurve() { refresh(m_session->resetFlexiCurve()); }
 
 // ---------------------------------------------------------------------------
 // Panel groups.
@@ -372,17 +356,12 @@ void Mf::setAnalysisShown(bool shown) { m_analysisPanel->setVisible(shown); }
 // Units, scale mode, scale choice, display choices.
 
 void Mf::SetDisplayUnits(units::DisplayUnits units) {
-  (void)m_session->setUnits(units);
-  m_parameterPanels->showValues();
+  refresh(m_session->setUnits(units));
   m_status->setText("Unit", displayUnits() == units::DisplayUnits::Metric ? "Metric" : "Imperial");
-  applyCommandStates();
-  updateStatusFigures();
   emit displayUnitsChanged();
 }
 
-void Mf::toggleScaleMode() {
-  if (m_session->toggleScaleMode().done) showPanels();
-}
+void Mf::toggleScaleMode() { refresh(m_session->toggleScaleMode()); }
 
 void Mf::applyScaleChecks() {
   const int entry = m_session->display().scaleEntry;
@@ -396,33 +375,25 @@ void Mf::applyScaleChecks() {
 }
 
 void Mf::chooseAutoScale() {
-  (void)m_session->chooseAutoScale();
+  refresh(m_session->chooseAutoScale());
   applyScaleChecks();
 }
 
 void Mf::chooseUserScale(int feet) {
-  (void)m_session->chooseUserScale(feet);
+  refresh(m_session->chooseUserScale(feet));
   applyScaleChecks();
 }
 
 void Mf::enterOwnScale() {
   // Until a length is accepted the previous choice stands.
   applyScaleChecks();
-  (void)m_session->enterOwnScale();
+  refresh(m_session->enterOwnScale());
   applyScaleChecks();
 }
 
-void Mf::setMidPointDisplay(int display) {
-  (void)m_session->setMidPointDisplay(display);
-  m_parameterPanels->showValues();
-  applyCommandStates();
-}
+void Mf::setMidPointDisplay(int display) { refresh(m_session->setMidPointDisplay(display)); }
 
-void Mf::setEntryPointDisplay(int display) {
-  (void)m_session->setEntryPointDisplay(display);
-  m_parameterPanels->showValues();
-  applyCommandStates();
-}
+void Mf::setEntryPointDisplay(int display) { refresh(m_session->setEntryPointDisplay(display)); }
 
 // ---------------------------------------------------------------------------
 // Save Settings.

@@ -60,11 +60,14 @@ View3DCommands::View3DCommands(DesignShell& shell) : QObject(shell.widget()), m_
     m_form->followCompared();
     followGhost();
   });
+  // Another board, or an edit of this one in any window: the model is
+  // built again from the board as it now is.
   const auto rebuild = [this] {
     if (!m_form) return;
     if (!m_shell.boards().current() || !m_form->rebuild()) m_shell.returnToDesign();
   };
   shell.whenBoardChanges(this, rebuild);
+  shell.whenBoardEdited(this, rebuild);
   shell.setModeWindow(DesignMode::Viewer3D, {rebuild, [this] { closeForm(); }});
 }
 

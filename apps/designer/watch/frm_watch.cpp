@@ -15,11 +15,19 @@
 namespace kor::designer {
 namespace {
 
-QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment) {
-  auto* item = new QTableWidgetItem(QString::fromStdString(text));
+// A cell shows `text`: an unchanged cell is left alone, so a refresh that
+// changes nothing (an edit elsewhere in the board) repaints nothing.
+void showCell(QTableWidget& grid, int row, int column, const std::string& text,
+              Qt::Alignment alignment) {
+  const QString shown = QString::fromStdString(text);
+  if (QTableWidgetItem* item = grid.item(row, column);
+      item && item->text() == shown && item->textAlignment() == static_cast<int>(alignment)) {
+    return;
+  }
+  auto* item = new QTableWidgetItem(shown);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   item->setTextAlignment(alignment);
-  return item;
+  grid.setItem(row, column, item);
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ void Frm_Watch::showRows() {
   const int rows = std::max<int>(1, static_cast<int>(m_points.size()));
   m_grid->setRowCount(rows);
   if (m_points.empty()) {
-    for (int column = 0; column < 4; ++column) m_grid->setItem(0, column, cell({}, {}));
+    for (int column = 0; column < 4; ++column) showCell(*m_grid, 0, column, {}, {});
   }
   m_remove->setEnabled(!m_points.empty());
 }
@@ -87,11 +95,16 @@ void Frm_Watch::refresh() {
       row.width = row.thickness = row.lift = {};
     }
     const int r = static_cast<int>(i);
-    m_grid->setItem(r, 0, cell(row.label, Qt::AlignLeft | Qt::AlignVCenter));
-    m_grid->setItem(r, 1, cell(row.width, Qt::AlignRight | Qt::AlignVCenter));
-    m_grid->setItem(r, 2, cell(row.thickness, Qt::AlignRight | Qt::AlignVCenter));
-    m_grid->setItem(r, 3, cell(row.lift, Qt::AlignRight | Qt::AlignVCenter));
+    showCell(*m_grid, r, 0, row.label, Qt::AlignLeft | Qt::AlignVCenter);
+    showCell(*m_grid, r, 1, row.width, Qt::AlignRight | Qt::AlignVCenter);
+    showCell(*m_grid, r, 2, row.thickness, Qt::AlignRight | Qt::AlignVCenter);
+    showCell(*m_grid, r, 3, row.lift, Qt::AlignRight | Qt::AlignVCenter);
   }
+}
+
+void Frm_Watch::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  refresh();
 }
 
 void Frm_Watch::markView() {
@@ -160,6 +173,11 @@ Frm_Watch* installWatchWindow(DesignShell& shell) {
     form->markView();
   });
   shell.whenBoardChanges(form, [form] { form->refresh(); });
+  // An edit (every rail slider move) reaches the grid while it is seen; a
+  // hidden grid is filled when it shows.
+  shell.whenBoardEdited(form, [form] {
+    if (form->isVisible()) form->refresh();
+  });
   shell.whenUnitsChange(form, [form] { form->refresh(); });
   QObject::connect(shell.view(), &DesignView::mouseMoved, form, [&shell, form](QMouseEvent* event) {
     if (event->buttons() != Qt::NoButton || event->modifiers() != Qt::NoModifier) return;

@@ -13,6 +13,7 @@
 #include "core/designer/watch_points.h"
 
 class QMouseEvent;
+class QShowEvent;
 class QPushButton;
 class QTableWidget;
 
@@ -44,6 +45,9 @@ class Frm_Watch : public QWidget {
   // The pointer at (x, y) on the design view: the rows of the points under it
   // are selected.
   void pointerMoved(double x, double y);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void showRows();

@@ -126,7 +126,10 @@ void AnalysisTest::chartsFollowTheBoardAndReturn() {
   // A designer window that changed the board and closes leaves the mode as
   // it is and the chart drawn for the board as it now is.
   const std::string before = form->chartData().lines[0].name;
-  window.session().currentBoard()->SectionRails = kor::testing::boxBoard().SectionRails;
+  kor::board::BoardRecord* edited = window.session().beginEdit();
+  QVERIFY(edited);
+  edited->SectionRails = kor::testing::boxBoard().SectionRails;
+  window.refresh(window.session().commit());
   window.returnFromDesigner();
   QCOMPARE(window.designMode(), DesignMode::ShapeAnalysis);
   QVERIFY(form->chartData().lines[0].name != before);

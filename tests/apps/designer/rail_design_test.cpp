@@ -256,6 +256,34 @@ class RailDesignTest : public QObject {
     rail->exitSaving();
   }
 
+  // Every slider move of one opening is one edit: a single Undo takes the
+  // board back to the rails it had when the window opened, Redo brings the
+  // last ones back.
+  void oneUndoTakesBackTheWholeOpening() {
+    testing::Designer designer;
+    Mf& window = designer.start(kor::testing::shortboard());
+    const auto before = boardOf(window).SectionRails;
+    Frm_RailDesign* rail = openRailDesigner(window);
+    QVERIFY(rail);
+    for (int section : {1, 2, 3}) {
+      rail->setCurrentSection(section);
+      QSlider* tuck = rail->slider(rails::kRailTuck);
+      for (int step = 1; step <= 3; ++step) tuck->setValue(tuck->value() + 40);
+    }
+    const auto designed = boardOf(window).SectionRails;
+    QVERIFY(designed != before);
+    rail->exitSaving();
+    QVERIFY(!rail->isVisible());
+    QCOMPARE(boardOf(window).SectionRails, designed);
+
+    QVERIFY(window.action("Undo")->isEnabled());
+    window.action("Undo")->trigger();
+    QCOMPARE(boardOf(window).SectionRails, before);
+    QVERIFY(window.action("Redo")->isEnabled());
+    window.action("Redo")->trigger();
+    QCOMPARE(boardOf(window).SectionRails, designed);
+  }
+
   // Escape asks before throwing changed rails away: No stays with the
   // changes, Yes restores the rails; unchanged rails leave without a question.
   void escapeAsksBeforeDiscardingChanges() {

@@ -40,6 +40,7 @@
 #include "apps/designer/view3d/opengl_window.h"
 #include "apps/designer/view3d/texture_folder.h"
 #include "core/designer/compare_ghost.h"
+#include "core/rails/rail_sliders.h"
 #include "core/view3d/texture_set_file.h"
 #include "core/view3d/view3d_settings.h"
 #include "tests/apps/designer/designer_fixture.h"
@@ -105,6 +106,17 @@ void drag(QWidget* widget, QPoint from, QPoint to) {
   send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
+// Viewer3D with its options accepted: the 3D view's form, or nullptr.
+Frm_OpenGL* enter3DView(Mf& window) {
+  QTimer::singleShot(0, [] {
+    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
+    QVERIFY(options);
+    options->accept();
+  });
+  window.action("Viewer3D")->trigger();
+  return window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+}
+
 }  // namespace
 
 class View3DTest : public QObject {
@@ -127,6 +139,7 @@ class View3DTest : public QObject {
   void textureEditorBuildsAndSavesASet();
   void comparedBoardIsAWireFrameThatCanBeSwitchedOff();
   void aDesignerClosingInThe3DViewComesBackToIt();
+  void railSliderRebuildsTheModel();
 };
 
 void View3DTest::showsTurnsSavesAndReturns() {
@@ -605,13 +618,7 @@ void View3DTest::comparedBoardIsAWireFrameThatCanBeSwitchedOff() {
   QVERIFY(compare && compare->isChecked());
 
   compareEntry(window, "CompareBoard2")->trigger();
-  QTimer::singleShot(0, [] {
-    auto* options = qobject_cast<Frm_Control3D*>(QApplication::activeModalWidget());
-    QVERIFY(options);
-    options->accept();
-  });
-  window.action("Viewer3D")->trigger();
-  auto* form = window.findChild<Frm_OpenGL*>("Frm_OpenGL");
+  auto* form = enter3DView(window);
   QVERIFY(form);
   OpenGLWindow* view = form->view();
   QTRY_VERIFY(view->isValid());
@@ -698,6 +705,40 @@ void View3DTest::aDesignerClosingInThe3DViewComesBackToIt() {
   QTRY_VERIFY(!window.findChild<Frm_OpenGL*>("Frm_OpenGL"));
   QVERIFY(window.view()->isVisible());
   QVERIFY(window.toolbar("ToolbarMain")->isVisible());
+}
+
+// A rail slider moved while the 3D view is shown reaches the model at once,
+// not only when the view is left.
+void View3DTest::railSliderRebuildsTheModel() {
+  testing::Designer designer;
+  Mf& window = designer.start(kor::testing::shortboard());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* form = enter3DView(window);
+  QVERIFY(form);
+  QSignalSpy built(form, &Frm_OpenGL::modelBuilt);
+
+  window.action("RailDesigner")->trigger();
+  Frm_RailDesign* rail = nullptr;
+  for (Frm_RailDesign* open : window.findChildren<Frm_RailDesign*>()) {
+    if (open->isVisible()) rail = open;
+  }
+  QVERIFY(rail);
+  rail->setCurrentSection(2);
+  const auto before = window.boards().current()->record.SectionRails;
+  QSlider* tuck = rail->slider(kor::rails::kRailTuck);
+  tuck->setValue(tuck->value() + 150);
+  QVERIFY(window.boards().current()->record.SectionRails != before);
+  QCOMPARE(built.count(), 1);
+  OpenGLWindow* view = form->view();
+  QTRY_VERIFY(view->isValid());
+  const Pixels drawn = boardPixels(view->grabFramebuffer());
+  QVERIFY2(drawn.count > 500, qPrintable(QString::number(drawn.count)));
+  const int moved = tuck->value();
+  tuck->setValue(moved - 100);
+  QCOMPARE(tuck->value(), moved - 100);
+  QCOMPARE(built.count(), 2);
+  rail->exitSaving();
 }
 
 QTEST_MAIN(View3DTest)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -699,7 +700,8 @@ TEST_F(DesignSessionTest, AppliedCurveOptionsReachTheBoardAndThePanelBoxes) {
   clickFoilCurve(foil, 7, true);  // the rocker's Mid-Entry segment becomes flexi
   const Shown shown = session.applyFoilOptions(foil);
   EXPECT_TRUE(shown.done);
-  EXPECT_EQ(shown.refresh, static_cast<unsigned>(kRefreshPanelBoxes)) << "the board is not re-read";
+  EXPECT_EQ(shown.refresh, static_cast<unsigned>(kRefreshPanelBoxes | kRefreshBoardContent))
+      << "the board is not re-read";
   EXPECT_EQ(loadFoilOptions(*session.currentBoard()).FL, foil.FL);
 
   PlanOptions plan = loadPlanOptions(*session.currentBoard());
@@ -838,6 +840,185 @@ TEST_F(DesignSessionTest, AfterARecalculationEveryBoxShowsTheBoardAndTheNoseFoll
             units::FormatLength(DisplayUnits::Imperial, LengthKind::Long, length));
   EXPECT_EQ(values.PlanLengths.Length[3].text,
             units::FormatNoseBox(DisplayUnits::Imperial, board.PlanPosition[3], length));
+}
+
+}  // namespace
+}  // namespace kor::designer
+
+namespace kor::designer {
+namespace {
+
+// The edit transaction: the working copy is shown as it goes, a commit is one
+// undo point that the recalculation after it does not double, a revert gives
+// back the board exactly as it was.
+TEST_F(DesignSessionTest, AnEditIsOneUndoPointOrNothingAtAll) {
+  openBoards(1);
+  const board::BoardRecord before = *session.currentBoard();
+  const int entries = session.boards().current()->history.EntryCount();
+
+  board::BoardRecord* working = session.beginEdit();
+  ASSERT_NE(working, nullptr);
+  working->SectionRails[2].A[1] += 0.1f;
+  EXPECT_EQ(*session.currentBoard(), before) << "the board takes the copy only when shown";
+  const Shown shown = session.showEdit();
+  EXPECT_TRUE(shown.has(kRefreshBoardContent));
+  EXPECT_EQ(*session.currentBoard(), *working);
+  working->SectionRails[2].A[1] += 0.1f;
+  (void)session.showEdit();
+  EXPECT_EQ(session.boards().current()->history.EntryCount(), entries) << "no point while editing";
+
+  const Shown committed = session.commit();
+  EXPECT_TRUE(committed.done);
+  EXPECT_TRUE(committed.has(kRefreshBoardContent));
+  EXPECT_TRUE(committed.has(kRefreshCommands));
+  EXPECT_FALSE(session.editing());
+  recalculate();
+  EXPECT_EQ(session.boards().current()->history.EntryCount(), entries + 1);
+  EXPECT_TRUE(session.commandStates().undo);
+  const Shown undone = session.undo();
+  EXPECT_TRUE(undone.has(kRefreshBoardContent));
+  EXPECT_EQ(session.currentBoard()->SectionRails, before.SectionRails)
+      << "one Undo takes the whole edit back";
+
+  // A revert after edits that were shown: byte for byte the board it began with.
+  const board::BoardRecord start = *session.currentBoard();
+  working = session.beginEdit();
+  ASSERT_NE(working, nullptr);
+  working->PlanWidth[2] += 3.0f;
+  board::setText(working->CommentText, "changed");
+  (void)session.showEdit();
+  const Shown reverted = session.revert();
+  EXPECT_TRUE(reverted.has(kRefreshBoardContent));
+  EXPECT_FALSE(session.editing());
+  EXPECT_EQ(std::memcmp(session.currentBoard(), &start, sizeof start), 0);
+
+  // A commit that changes nothing spends no undo point.
+  const int now = session.boards().current()->history.EntryCount();
+  ASSERT_NE(session.beginEdit(), nullptr);
+  EXPECT_EQ(session.commit().refresh, 0u);
+  EXPECT_EQ(session.boards().current()->history.EntryCount(), now);
+}
+
+// An edit opened on a board keeps to that board while the slots move, and
+// ends without effect once the board is closed.
+TEST_F(DesignSessionTest, AnEditFollowsItsBoardAndEndsWithIt) {
+  openBoards(3);
+  ASSERT_TRUE(session.selectBoard(1).done);
+  const BoardTarget target = session.currentTarget();
+  board::BoardRecord* working = session.beginEdit(target);
+  ASSERT_NE(working, nullptr);
+  working->FinBox.Weight = 0.5f;
+
+  // Board 1 closes: "Board 2" moves to slot 0, "Board 3" is current.
+  ASSERT_TRUE(session.selectBoard(0).done);
+  ASSERT_TRUE(session.close().done);
+  ASSERT_EQ(currentName(), "Board 2");
+  ASSERT_TRUE(session.selectBoard(1).done);
+  EXPECT_EQ(session.showEdit().refresh, 0u) << "not the board shown";
+  const Shown committed = session.commit();
+  EXPECT_TRUE(committed.done);
+  EXPECT_EQ(committed.refresh, 0u);
+  EXPECT_FLOAT_EQ(session.boards().slot(0).record.FinBox.Weight, 0.5f);
+  EXPECT_EQ(board::getText(session.boards().slot(0).record.BoardName), "Board 2");
+  EXPECT_NE(session.boards().slot(1).record.FinBox.Weight, 0.5f);
+  EXPECT_TRUE(session.boards().slot(0).history.ButtonState().undoEnabled);
+
+  // The edited board closes before the commit: nothing is written anywhere.
+  const board::BoardRecord other = session.boards().slot(1).record;
+  working = session.beginEdit({0, session.boards().slot(0).path});
+  ASSERT_NE(working, nullptr);
+  working->ExtraWeight = 2;
+  ASSERT_TRUE(session.selectBoard(0).done);
+  prompts.answers = {Button::No};
+  ASSERT_TRUE(session.close().done);
+  EXPECT_FALSE(session.commit().done);
+  EXPECT_FALSE(session.editing());
+  EXPECT_EQ(*session.currentBoard(), other);
+  EXPECT_NE(session.beginEdit(), nullptr) << "the ended edit leaves room for the next";
+  EXPECT_TRUE(session.revert().done);
+}
+
+// A recalculation while an edit is open keeps what it read into the board:
+// the edit's copy follows it, and the commit holds both changes.
+TEST_F(DesignSessionTest, AnOpenEditKeepsWhatARecalculationChanged) {
+  openBoards(1);
+  const board::BoardRecord before = *session.currentBoard();
+  board::BoardRecord* working = session.beginEdit();
+  ASSERT_NE(working, nullptr);
+  working->SectionRails[1].B[2] += 0.05f;
+  (void)session.showEdit();
+
+  session.panelValues().Widths.PWidth[2].edit("37cm");
+  recalculate();
+  EXPECT_FLOAT_EQ(session.currentBoard()->PlanWidth[2], 37.0f);
+  working = session.editedBoard();
+  EXPECT_FLOAT_EQ(working->PlanWidth[2], 37.0f);
+  working->SectionRails[3].B[2] += 0.05f;
+  (void)session.showEdit();
+  ASSERT_TRUE(session.commit().done);
+  const board::BoardRecord& now = *session.currentBoard();
+  EXPECT_FLOAT_EQ(now.PlanWidth[2], 37.0f);
+  EXPECT_FLOAT_EQ(now.SectionRails[1].B[2], before.SectionRails[1].B[2] + 0.05f);
+  EXPECT_FLOAT_EQ(now.SectionRails[3].B[2], before.SectionRails[3].B[2] + 0.05f);
+}
+
+// A scaling while a window's edit of the board is open joins it: the
+// window's copy holds the scaled board with its own change, revert takes
+// both back.
+TEST_F(DesignSessionTest, AScalingJoinsTheOpenEditOfItsBoard) {
+  openBoards(1);
+  const board::BoardRecord before = *session.currentBoard();
+  board::BoardRecord* working = session.beginEdit();
+  ASSERT_NE(working, nullptr);
+  working->SectionRails[2].A[1] += 0.1f;
+  (void)session.showEdit();
+  prompts.texts = {std::string("110")};
+  const Shown scaled = session.scaleBoard(scaling::ScaleDimension::Width);
+  ASSERT_TRUE(scaled.done);
+  EXPECT_TRUE(scaled.has(kRefreshBoardContent));
+  EXPECT_TRUE(session.editing());
+  EXPECT_NEAR(session.editedBoard()->PlanWidth[2], 1.1 * before.PlanWidth[2], 1e-4);
+  EXPECT_EQ(session.editedBoard()->SectionRails[2].A[1], before.SectionRails[2].A[1] + 0.1f);
+  ASSERT_TRUE(session.revert().done);
+  EXPECT_EQ(*session.currentBoard(), before);
+}
+
+// Edits do not nest: while one is open a second, a window's one-step edit and
+// a station drag are refused, and the open edit is left as it was.
+TEST_F(DesignSessionTest, ASecondEditWhileOneIsOpenIsRefused) {
+  openBoards(2);
+  const BoardTarget first = {0, session.boards().slot(0).path};
+  board::BoardRecord* working = session.beginEdit();
+  ASSERT_NE(working, nullptr);
+  working->PlanWidth[1] += 1.0f;
+  const board::BoardRecord edited = *working;
+
+  EXPECT_EQ(session.beginEdit(), nullptr);
+  EXPECT_EQ(session.beginEdit(first), nullptr);
+  EXPECT_FALSE(session.editBoard(first, [](board::BoardRecord& b) { b.ExtraWeight = 3; }).done);
+  const board::BoardRecord shown = *session.currentBoard();
+  const PickedPoint point{PickedPoint::Kind::PlanStation, 2};
+  session.dragStation(point, 100, 20, {});
+  EXPECT_EQ(*session.currentBoard(), shown);
+  EXPECT_EQ(*session.editedBoard(), edited);
+  EXPECT_NE(session.boards().slot(0).record.ExtraWeight, 3);
+
+  EXPECT_TRUE(session.commit().done);
+  EXPECT_EQ(session.currentBoard()->PlanWidth[1], edited.PlanWidth[1]);
+
+  // A drag whose release never came does not hold the board: the next edit
+  // ends it, the board staying as dragged.
+  const board::BoardRecord undragged = *session.currentBoard();
+  session.dragStation(point, 100, 20, {});
+  ASSERT_TRUE(session.editing());
+  const board::BoardRecord dragged = *session.currentBoard();
+  EXPECT_NE(dragged, undragged);
+  ASSERT_NE(session.beginEdit(), nullptr);
+  EXPECT_EQ(*session.editedBoard(), dragged);
+  EXPECT_TRUE(session.revert().done);
+  EXPECT_EQ(*session.currentBoard(), dragged);
+  EXPECT_TRUE(session.editBoard(first, [](board::BoardRecord& b) { b.ExtraWeight = 3; }).done);
+  EXPECT_EQ(session.boards().slot(0).record.ExtraWeight, 3);
 }
 
 }  // namespace
