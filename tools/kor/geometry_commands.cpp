@@ -58,11 +58,8 @@ std::string fixed(double v, int decimals) {
 
 // Loads the board and compiles it, warning when it fails the checks.
 std::optional<board::BoardRecord> loadBoard(const std::string& file, std::ostream& err) {
-  auto record = board::LoadBoardFile(file);
-  if (!record) {
-    err << "kor: " << file << ": " << record.error().message << "\n";
-    return std::nullopt;
-  }
+  auto record = loadBoardOrReport(file, err);
+  if (!record) return std::nullopt;
   const shapelib::BoardShape shape(*record);
   reportShapeWarnings(err, file, shape);
   return *record;
