@@ -53,11 +53,17 @@ Result<BoardFileContents> ReadBoardFile(const fs::path& path) {
   return readBoardBytes(*bytes);
 }
 
-Result<BoardRecord> LoadBoardFile(const fs::path& path) {
+Result<LoadedBoard> LoadBoard(const fs::path& path) {
   Result<BoardFileContents> read = ReadBoardFile(path);
   if (!read) return read.error();
   ConvertSlopes(read->record, read->angleLayout());
-  return std::move(read->record);
+  return LoadedBoard{std::move(read->record), read->fromV40};
+}
+
+Result<BoardRecord> LoadBoardFile(const fs::path& path) {
+  Result<LoadedBoard> loaded = LoadBoard(path);
+  if (!loaded) return loaded.error();
+  return std::move(loaded->record);
 }
 
 Status WriteBoardFile(const fs::path& path, const BoardRecord& record) {

@@ -53,8 +53,17 @@ Result<BoardFileContents> readBoardBytes(std::span<const std::uint8_t> bytes);
 // K.O.R. version 4.0 or 5.0 File!", ..., titled "File Error".
 Result<BoardFileContents> ReadBoardFile(const std::filesystem::path& path);
 
-// ReadBoardFile followed by ConvertSlopes for the layout it came from when the
-// record's AnglesConverted is false: the record as the programs load it.
+// A board as the programs load it, and the layout its file holds.
+struct LoadedBoard {
+  BoardRecord record;
+  bool fromV40 = false;  // converted from a version 4.0 record
+};
+
+// The one way the programs load a board: ReadBoardFile followed by
+// ConvertSlopes for the layout it came from when the record's AnglesConverted
+// is false. The errors are ReadBoardFile's.
+Result<LoadedBoard> LoadBoard(const std::filesystem::path& path);
+// LoadBoard's record, for the callers that take either layout alike.
 Result<BoardRecord> LoadBoardFile(const std::filesystem::path& path);
 
 // Writes the 1919-byte file form at offset 0 without shortening a longer file

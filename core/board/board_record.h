@@ -165,6 +165,12 @@ bool hasCurrentSignature(const BoardRecord& record);
 inline bool isFlexiSegment(const BoardRecord& record, int s) {
   return isFlexi(record.FlexiSegment[static_cast<std::size_t>(s)]);
 }
+// Whether handle i (a curve point index) was ever placed: a handle whose y is
+// 0 never was. Rebuilding the knots puts such a handle on its knot, and
+// neither rebuilding nor scaling moves it as a placed one.
+inline bool isHandlePlaced(const BoardRecord& record, int i) {
+  return record.BezierHandle[static_cast<std::size_t>(i)].Y != 0;
+}
 // The winger segments that are on: 0, 1 or 2.
 inline int wingersInUse(const BoardRecord& record) {
   return wingersInUse(record.HasWingers, record.WingerCount);

@@ -8,6 +8,7 @@
 
 #include "core/board/board_record.h"
 #include "core/result.h"
+#include "core/shapelib/board_measures.h"
 #include "core/units/length_format.h"
 
 namespace kor::designer {
@@ -20,18 +21,12 @@ struct MeasurePrompt {
 };
 MeasurePrompt measurePrompt(units::DisplayUnits units);
 
-// The shape at a position x (cm from the tail). A call that fails gives
-// nullopt and its value counts as 0.
-struct BoardProbe {
-  std::function<std::optional<float>(float x)> deck;                    // DECKFUNC
-  std::function<std::optional<float>(float x)> rocker;                  // ROCKERFUNC
-  std::function<std::optional<float>(float x)> halfWidth;               // PLANFUNC
-  std::function<std::optional<board::RailShape>(float x)> railProfile;  // RailProfile
-  std::function<std::optional<float>(float x)> vAngle;                  // V_FUNC, degrees
-};
+// The board's measures at a position x (cm from the tail). A figure that is
+// not a number counts as 0 in the report and as "Error" in the watch window.
+using BoardProbe = std::function<shapelib::BoardMeasures(float x)>;
 
-// The probe over the geometry engine's record functions for `board`, which
-// must outlive it.
+// The probe over the geometry engine's compiled shape of `board`, which must
+// outlive it: measuresAt, the one rule the manager and kor eval use too.
 BoardProbe shapeLibraryProbe(board::BoardRecord& board);
 
 struct MeasureOutcome {
@@ -47,10 +42,9 @@ inline constexpr std::string_view kDimensionScanTitle = "Dimension Scan";
 // answer does nothing. Off the board (below 0 or beyond the foil length) the
 // warning "This distance is behind or in front of board!" is given. Otherwise
 // the report lists, as short lengths, the width, the thickness (deck - rocker),
-// the rocker lift, the vee lift at the rail tuck (tuck x half width x tan of
-// the V angle), the rail tuck ((1 - tuck) x half width) and the plan shape
-// height, with the position as a long length; lines end in line feed and
-// carriage return.
+// the rocker lift, the vee lift at the rail tuck, the rail tuck and the plan
+// shape height, with the position as a long length; lines end in line feed
+// and carriage return.
 MeasureOutcome MeasureBoard(std::string_view answer, const board::BoardRecord& board,
                             std::string_view boardPath, units::DisplayUnits units,
                             const BoardProbe& probe);

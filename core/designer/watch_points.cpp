@@ -18,14 +18,10 @@ constexpr std::string_view kCountKey = "Number of Watch Positions";
 std::string positionKey(int n) { return std::to_string(n) + ":Position"; }
 std::string fromNoseKey(int n) { return std::to_string(n) + ":From Nose"; }
 
-std::optional<float> finite(std::optional<float> value) {
-  if (value && !std::isfinite(*value)) return std::nullopt;
-  return value;
-}
-
-std::optional<float> call(const std::function<std::optional<float>(float)>& f, float x) {
-  if (!f) return std::nullopt;
-  return finite(f(x));
+// A figure that is not a number shows as "Error".
+std::optional<float> finite(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return static_cast<float>(value);
 }
 
 std::string shortLength(const std::optional<float>& value, units::DisplayUnits units) {
@@ -93,15 +89,11 @@ WatchValues watchValues(const WatchPoint& point, const board::BoardRecord& board
                         const BoardProbe& probe) {
   WatchValues values;
   values.position = watchPosition(point, board);
-  const float x = values.position;
-  // The probe takes the width where the board's x lies on the outline (in 2D
-  // scale mode the plan runs along the rocker line), as for the lift and deck.
-  const std::optional<float> half = call(probe.halfWidth, x);
-  const std::optional<float> lift = call(probe.rocker, x);
-  const std::optional<float> deck = call(probe.deck, x);
-  if (half) values.width = 2 * *half;
-  values.lift = lift;
-  if (deck && lift) values.thickness = *deck - *lift;
+  if (!probe) return values;
+  const shapelib::BoardMeasures m = probe(values.position);
+  values.width = finite(m.width);
+  values.lift = finite(m.rocker);
+  values.thickness = finite(m.thickness);
   return values;
 }
 

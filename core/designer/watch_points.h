@@ -47,8 +47,8 @@ Status saveWatchPoints(settings::SettingsStore& store, const std::vector<WatchPo
 // parser's error, so the dialog stays open rather than adding a point at 0.
 Result<WatchPoint> readWatchPoint(std::string_view distance, bool fromBow);
 
-// The engine's values at a point; a value whose call failed (or is not a
-// number) is empty. thickness = deck - lift, width = twice the half width.
+// The measures at a point's station: width, thickness and rocker lift; a
+// figure that is not a number is empty.
 struct WatchValues {
   float position = 0;
   std::optional<float> width;

@@ -21,19 +21,18 @@ Result<FileStamp> fileStampOf(const std::filesystem::path& path) {
 Result<BoardFile> LoadBoard(const std::filesystem::path& path) {
   auto stamp = fileStampOf(path);
   if (!stamp) return stamp.error();
-  auto contents = board::ReadBoardFile(path);
-  if (!contents) return contents.error();
+  auto loaded = board::LoadBoard(path);
+  if (!loaded) return loaded.error();
   // Only boards of the current layout are listed: saving the name or the
   // comments of an older file would rewrite it in another layout.
-  if (contents->fromV40) {
+  if (loaded->fromV40) {
     Error old = files::fileError(files::FileErrorKind::NotABoardFile);
     old.message = "A version 4.0 board: open it in the designer and save it to list it here.";
     return old;
   }
   BoardFile file;
   file.path = path;
-  file.board = contents->record;
-  board::ConvertSlopes(file.board, contents->angleLayout());
+  file.board = std::move(loaded->record);
   file.stamp = *stamp;
   file.readOnly = files::isReadOnlyFile(path);
 

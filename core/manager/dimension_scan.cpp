@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "core/shapelib/board_shape.h"
+#include "core/shapelib/board_measures.h"
 #include "core/text/number_format.h"
 #include "core/units/length_parse.h"
 
@@ -69,26 +68,18 @@ ScanOutcome scanBoard(std::string_view answer, const BoardFile& file, units::Dis
   // Measured on the board: a shown length past its last millimetre is its end.
   const double x = std::min<double>(typed, file.foilLength());
 
-  const shapelib::BoardShape shape(file.board);
-  const double deck = shape.deck(x);
-  const double rocker = shape.rocker(x);
-  const double half = shape.halfWidth(x);
-  const board::RailShape rail = shape.rail(x);
-  const double vAngle = shape.vAngleDegrees(x) * std::numbers::pi / 180;
-  const double veeLift = rail.B[0] * half * std::tan(vAngle);
-  const double height = (rail.B[2] + rail.A[2]) / 2.0 * (deck - rocker - veeLift) + veeLift;
-
+  const shapelib::BoardMeasures m = shapelib::measuresAt(shapelib::BoardShape(file.board), x);
   const auto shortLength = [units](double cm) {
     return units::FormatLength(units, units::LengthKind::Short, cm);
   };
   const std::string crlf = "\r\n";
   std::string text = "At " + positionText(typed, units) + " from the tail the dimensions" + crlf;
   text += " of the board called '" + file.fileName() + "' are:" + crlf + crlf;
-  text += "Width=" + shortLength(2 * half) + crlf;
-  text += "Thickness=" + shortLength(deck - rocker) + crlf;
-  text += "Rocker lift=" + shortLength(rocker) + crlf;
-  text += "Vee lift at rail tuck=" + shortLength(veeLift) + crlf;
-  text += "Plan shape height=" + shortLength(height) + crlf;
+  text += "Width=" + shortLength(m.width) + crlf;
+  text += "Thickness=" + shortLength(m.thickness) + crlf;
+  text += "Rocker lift=" + shortLength(m.rocker) + crlf;
+  text += "Vee lift at rail tuck=" + shortLength(m.veeLift) + crlf;
+  text += "Plan shape height=" + shortLength(m.planShapeHeight) + crlf;
   text += "Total Volume = " + text::formatNumber(file.volume, "####0.00") + "litres";
   outcome.report = std::move(text);
   return outcome;

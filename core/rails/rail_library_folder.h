@@ -4,10 +4,9 @@
 // (read-only), the user's data folder those the user writes; a user library
 // of the same name comes first.
 //
-// A name becomes a file name only as one safe path component: trimmed, not
-// blank, not "." or "..", no '/' or '\' and no control characters. The "Rail
-// Library" setting is read by the same rule, so a setting can never point
-// outside the folders.
+// A name becomes a file name trimmed, by the data folders' one safe file name
+// rule (core/files/data_folders.h). The "Rail Library" setting is read by the
+// same rule, so a setting can never point outside the folders.
 
 #include <filesystem>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/data_folders.h"
 #include "core/result.h"
 
 namespace kor::rails {
@@ -24,10 +24,7 @@ inline constexpr std::string_view kRailLibraryExtension = ".lib";
 inline constexpr std::string_view kDefaultRailLibrary = "surfboard rails";
 
 // The two "Rail Libraries" folders themselves.
-struct RailLibraryFolders {
-  std::filesystem::path shipped;  // below the program folder
-  std::filesystem::path user;     // below the user's data folder
-};
+using RailLibraryFolders = files::DataFolders;
 
 struct RailLibraryFile {
   std::string name;  // the file name without ".lib": what the menu shows

@@ -24,16 +24,11 @@ constexpr int kRockerEnd = board::rockerStationPoints(board::kFoilBow)[0];
 
 Single scaled(Single value, double ratio) { return static_cast<Single>(value * ratio); }
 
-// A handle never placed has y 0 and sits on its knot; it stays unplaced.
-bool placed(const BoardRecord& b, int i) {
-  return b.BezierHandle[static_cast<std::size_t>(i)].Y != 0;
-}
-
 // The end handles of a line keep their heights above their knots.
 void keepHandleHeights(BoardRecord& b, const BoardRecord& old, std::initializer_list<int> points) {
   for (const int p : points) {
     const auto i = static_cast<std::size_t>(p);
-    if (!placed(old, p)) continue;
+    if (!board::isHandlePlaced(old, p)) continue;  // it stays on its knot
     b.BezierHandle[i].Y = b.BezierKnot[i].Y + (old.BezierHandle[i].Y - old.BezierKnot[i].Y);
   }
 }

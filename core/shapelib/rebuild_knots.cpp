@@ -27,8 +27,7 @@ bool isConstrainedHandle(int i) { return board::isInnerStationPoint(i); }
 void RebuildKnots(BoardRecord& b, float oldNose, float oldLength, const KnotRebuild& rebuild) {
   placeStationKnots(b);
 
-  // A handle whose y is 0 was never placed.
-  const auto placed = [&](int i) { return handle(b, i).Y != 0; };
+  const auto placed = [&b](int i) { return board::isHandlePlaced(b, i); };
 
   if (rebuild.resetHandles) {
     const float foilLength = b.FoilPosition[board::kFoilBow];

@@ -85,11 +85,8 @@ int runFullSizeTemplateCommand(const std::vector<std::string>& args, std::ostrea
                         : printing::FullSizeKind::Sections;
   request.units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
   const std::filesystem::path in(files[0]), outPath(files[1]);
-  auto record = board::LoadBoardFile(in);
-  if (!record) {
-    err << "kor-print: " << in.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  auto record = loadBoardOrReport(in, err, "kor-print");
+  if (!record) return kExitFailed;
   request.fileName = in.filename().string();
   const auto tiling = qt::writeFullSizePdf(outPath, *record, request, *paper);
   if (!tiling) {

@@ -52,11 +52,8 @@ int runOrderCommand(const std::vector<std::string>& args, std::ostream& out, std
     return kExitUsage;
   }
   const std::filesystem::path in(inFile), outPath(outFile);
-  auto record = board::LoadBoardFile(in);
-  if (!record) {
-    err << "kor-print: " << in.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  auto record = loadBoardOrReport(in, err, "kor-print");
+  if (!record) return kExitFailed;
   printing::OrderForm form;
   form.type = summary ? printing::OrderFormType::Summary : printing::OrderFormType::Order;
   std::copy(boxes.begin(), boxes.end(), form.boxes.begin());
@@ -69,11 +66,8 @@ int runOrderCommand(const std::vector<std::string>& args, std::ostream& out, std
   form.units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
   form.shopCopy = shopCopy;
   if (!compareFile.empty()) {
-    const auto compared = board::LoadBoardFile(compareFile);
-    if (!compared) {
-      err << "kor-print: " << compareFile << ": " << compared.error().message << "\n";
-      return kExitFailed;
-    }
+    const auto compared = loadBoardOrReport(compareFile, err, "kor-print");
+    if (!compared) return kExitFailed;
     const std::filesystem::path comparedPath(compareFile);
     form.compare = printing::ComparePage{
         designer::boardDisplayName(*record, in.filename().string()),

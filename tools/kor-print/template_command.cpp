@@ -45,11 +45,8 @@ int runTemplateCommand(const std::vector<std::string>& args, std::ostream& out, 
                            : printing::PrintoutKind::FullDetails;
 
   const std::filesystem::path in(inFile), outPath(outFile);
-  auto record = board::LoadBoardFile(in);
-  if (!record) {
-    err << "kor-print: " << in.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  auto record = loadBoardOrReport(in, err, "kor-print");
+  if (!record) return kExitFailed;
   request.header.fileName = in.filename().string();
   request.header.units = imperial ? units::DisplayUnits::Imperial : units::DisplayUnits::Metric;
   request.header.spooledAt = printing::printedTimeNow();

@@ -49,11 +49,8 @@ int runThumbnailCommand(const std::vector<std::string>& args, std::ostream& out,
   if (const auto exit = parseVerb(app, args, out, err, kUsage)) return *exit;
 
   const std::filesystem::path in(inFile), outPath(outFile);
-  auto record = board::LoadBoardFile(in);
-  if (!record) {
-    err << "kor-print: " << in.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  auto record = loadBoardOrReport(in, err, "kor-print");
+  if (!record) return kExitFailed;
   const QSize planSize(size, std::max(8, static_cast<int>(size * kPlanHeight)));
   const QSize foilSize(size, std::max(4, static_cast<int>(size * kFoilHeight)));
   const auto plan = boardPicture(*record, 0, planSize);

@@ -19,6 +19,16 @@ void reportError(std::ostream& err, const std::filesystem::path& path, const Err
 
 }  // namespace
 
+std::optional<board::BoardRecord> loadBoardOrReport(const std::filesystem::path& file,
+                                                    std::ostream& err, std::string_view program) {
+  auto record = board::LoadBoardFile(file);
+  if (!record) {
+    err << program << ": " << file.string() << ": " << record.error().message << "\n";
+    return std::nullopt;
+  }
+  return std::move(*record);
+}
+
 int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{"Shows a board file of either version, as the designer loads it.", "kor info"};
   std::string file;
@@ -27,11 +37,8 @@ int runInfoCommand(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_flag("--json", json, "print the whole record as JSON, keyed by its field names");
   if (const auto exit = parseVerb(app, args, out, err, kInfoUsage)) return *exit;
   const std::filesystem::path path(file);
-  const auto record = board::LoadBoardFile(path);
-  if (!record) {
-    reportError(err, path, record.error());
-    return kExitFailed;
-  }
+  const auto record = loadBoardOrReport(path, err);
+  if (!record) return kExitFailed;
   out << (json ? board::boardToJson(*record) : boardSummary(*record));
   return kExitOk;
 }
@@ -47,11 +54,8 @@ int runConvertCommand(const std::vector<std::string>& args, std::ostream& out, s
   if (const auto exit = parseVerb(app, args, out, err, kConvertUsage)) return *exit;
   const std::filesystem::path in(inFile);
   const std::filesystem::path outPath(outFile);
-  const auto record = board::LoadBoardFile(in);
-  if (!record) {
-    reportError(err, in, record.error());
-    return kExitFailed;
-  }
+  const auto record = loadBoardOrReport(in, err);
+  if (!record) return kExitFailed;
   const Status written = board::WriteBoardFile(outPath, *record);
   if (!written) {
     reportError(err, outPath, written.error());

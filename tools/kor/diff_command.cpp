@@ -120,16 +120,10 @@ int runDiffCommand(const std::vector<std::string>& args, std::ostream& out, std:
     err << "kor diff: --align is tail, nose or widest\n" << kDiffUsage;
     return kExitUsage;
   }
-  const auto a = board::LoadBoardFile(fileA);
-  if (!a) {
-    err << "kor: " << fileA << ": " << a.error().message << "\n";
-    return kExitFailed;
-  }
-  const auto b = board::LoadBoardFile(fileB);
-  if (!b) {
-    err << "kor: " << fileB << ": " << b.error().message << "\n";
-    return kExitFailed;
-  }
+  const auto a = loadBoardOrReport(fileA, err);
+  if (!a) return kExitFailed;
+  const auto b = loadBoardOrReport(fileB, err);
+  if (!b) return kExitFailed;
   const analysis::BoardComparison comparison = analysis::compareBoards(*a, *b, *align);
   if (asJson) {
     out << jsonReport(comparison, fileA, fileB).dump(2) << "\n";

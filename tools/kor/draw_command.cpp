@@ -123,11 +123,8 @@ int runDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
   options.kind = kind;
 
   const std::filesystem::path in(inFile), outPath(outFile);
-  auto record = board::LoadBoardFile(in);
-  if (!record) {
-    err << program << ": " << in.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  auto record = loadBoardOrReport(in, err, program);
+  if (!record) return kExitFailed;
   const shapelib::BoardShape shape(*record);
   if (kind == PictureKind::Rail) {
     const auto x = units::readLength(railText, units::ParseContext::Short);

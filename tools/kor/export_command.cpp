@@ -96,11 +96,8 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   const auto detailOr = [&](int fallback) {
     return detailText.empty() ? fallback : detailText[0] - '0';
   };
-  const auto record = board::LoadBoardFile(file);
-  if (!record) {
-    err << "kor: " << file << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  const auto record = loadBoardOrReport(file, err);
+  if (!record) return kExitFailed;
 
   std::vector<Written> done;
   const auto fail = [&](const std::string& path, const Error& error) {

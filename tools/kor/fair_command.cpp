@@ -92,11 +92,8 @@ int runFairCommand(const std::vector<std::string>& args, std::ostream& out, std:
         << " --plan|--foil --analysis " << png << "\n";
     return kExitUsage;
   }
-  const auto record = board::LoadBoardFile(file);
-  if (!record) {
-    err << "kor: " << file << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  const auto record = loadBoardOrReport(file, err);
+  if (!record) return kExitFailed;
   const shapelib::BoardShape shape(*record);
   const std::vector<std::string> warnings = shape.warningMessages();
   for (const std::string& w : warnings) err << "kor: warning: " << file << ": " << w << "\n";

@@ -11,6 +11,7 @@
 
 #include "core/board/board_file.h"
 #include "core/board/board_json.h"
+#include "core/shapelib/board_measures.h"
 #include "core/shapelib/board_shape.h"
 #include "core/shapelib/rocker_length.h"
 #include "core/shapelib/shape3d.h"
@@ -57,11 +58,8 @@ std::string fixed(double v, int decimals) {
 
 // Loads the board and compiles it, warning when it fails the checks.
 std::optional<board::BoardRecord> loadBoard(const std::string& file, std::ostream& err) {
-  auto record = board::LoadBoardFile(file);
-  if (!record) {
-    err << "kor: " << file << ": " << record.error().message << "\n";
-    return std::nullopt;
-  }
+  auto record = loadBoardOrReport(file, err);
+  if (!record) return std::nullopt;
   const shapelib::BoardShape shape(*record);
   reportShapeWarnings(err, file, shape);
   return *record;
@@ -93,18 +91,23 @@ int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitFailed;
   }
   const double x = std::clamp<double>(*at, shape.stern(), shape.foilLength());
-  const board::RailShape rail = shape.rail(x);
+  // The figures the designer's Measure and watch window and the file
+  // manager's Measure Board show at the same position.
+  const shapelib::BoardMeasures m = shapelib::measuresAt(shape, x);
+  const board::RailShape& rail = m.rail;
   if (asJson) {
     const auto list = [](const std::array<board::Single, 4>& v) {
       std::string s = "[";
       for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + board::jsonSingle(v[i]);
       return s + "]";
     };
-    out << "{\n  \"x\": " << json(x) << ",\n  \"halfWidth\": " << json(shape.halfWidth(x))
-        << ",\n  \"deck\": " << json(shape.deck(x)) << ",\n  \"rocker\": " << json(shape.rocker(x))
-        << ",\n  \"thickness\": " << json(shape.thickness(x))
-        << ",\n  \"vAngle\": " << json(shape.vAngleDegrees(x))
-        << ",\n  \"rail\": {\"A\": " << list(rail.A) << ", \"B\": " << list(rail.B) << "}"
+    out << "{\n  \"x\": " << json(x) << ",\n  \"halfWidth\": " << json(m.halfWidth)
+        << ",\n  \"width\": " << json(m.width) << ",\n  \"deck\": " << json(m.deck)
+        << ",\n  \"rocker\": " << json(m.rocker) << ",\n  \"thickness\": " << json(m.thickness)
+        << ",\n  \"vAngle\": " << json(m.vAngleDegrees) << ",\n  \"rail\": {\"A\": " << list(rail.A)
+        << ", \"B\": " << list(rail.B) << "}"
+        << ",\n  \"veeLift\": " << json(m.veeLift) << ",\n  \"railTuck\": " << json(m.railTuck)
+        << ",\n  \"planShapeHeight\": " << json(m.planShapeHeight)
         << ",\n  \"warnings\": " << warningsJson(shape) << "\n}\n";
     return kExitOk;
   }
@@ -114,11 +117,11 @@ int runEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return s;
   };
   out << "Position    " << fixed(x, 2) << " cm\n"
-      << "Half width  " << fixed(shape.halfWidth(x), 3) << " cm\n"
-      << "Deck        " << fixed(shape.deck(x), 3) << " cm\n"
-      << "Rocker      " << fixed(shape.rocker(x), 3) << " cm\n"
-      << "Thickness   " << fixed(shape.thickness(x), 3) << " cm\n"
-      << "V angle     " << fixed(shape.vAngleDegrees(x), 2) << " degrees\n"
+      << "Half width  " << fixed(m.halfWidth, 3) << " cm\n"
+      << "Deck        " << fixed(m.deck, 3) << " cm\n"
+      << "Rocker      " << fixed(m.rocker, 3) << " cm\n"
+      << "Thickness   " << fixed(m.thickness, 3) << " cm\n"
+      << "V angle     " << fixed(m.vAngleDegrees, 2) << " degrees\n"
       << "Rail A     " << fractions(rail.A) << "\n"
       << "Rail B     " << fractions(rail.B) << "\n";
   return kExitOk;

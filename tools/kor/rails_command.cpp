@@ -90,11 +90,8 @@ int listRails(const fs::path& path, bool asJson, std::ostream& out, std::ostream
 
 int addRail(const fs::path& path, const fs::path& boardPath, int section, std::string name,
             bool replace, std::ostream& err) {
-  const auto record = board::LoadBoardFile(boardPath);
-  if (!record) {
-    err << boardPath.string() << ": " << record.error().message << "\n";
-    return kExitFailed;
-  }
+  const auto record = loadBoardOrReport(boardPath, err);
+  if (!record) return kExitFailed;
   auto library = loadLibrary(path, true, err);
   if (!library) return kExitFailed;
   if (name.empty()) {

@@ -86,11 +86,8 @@ int runResizeCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExitUsage;
   }
 
-  auto loaded = board::LoadBoardFile(file);
-  if (!loaded) {
-    err << "kor: " << file << ": " << loaded.error().message << "\n";
-    return kExitFailed;
-  }
+  auto loaded = loadBoardOrReport(file, err);
+  if (!loaded) return kExitFailed;
   board::BoardRecord original = *loaded;
   const double before = shapelib::QuickVolume(original);
 

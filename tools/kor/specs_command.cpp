@@ -89,9 +89,8 @@ int runSpecsCommand(const std::vector<std::string>& args, std::ostream& out, std
   std::string text = asJson ? "[\n" : tableHeading();
   bool first = true;
   for (const std::string& file : files) {
-    const auto record = board::LoadBoardFile(file);
+    const auto record = loadBoardOrReport(file, err);
     if (!record) {
-      err << "kor: " << file << ": " << record.error().message << "\n";
       code = kExitFailed;
       continue;
     }

@@ -48,9 +48,9 @@ Frm_RailDesign::Frm_RailDesign(DesignShell& shell, QWidget* parent)
   setObjectName("Frm_RailDesign");
   setWindowTitle(kCaption);
   m_prompts = std::make_unique<WindowPrompts>(shell.prompter());
-  const rails::RailLibraryFolders folders{
-      QDir(shell.shippedFolder()).filePath("Rail Libraries").toStdString(),
-      QDir(shell.userFolder()).filePath("Rail Libraries").toStdString()};
+  const rails::RailLibraryFolders folders =
+      files::DataFolders{shell.shippedFolder().toStdString(), shell.userFolder().toStdString()}
+          .within(rails::kRailLibrariesFolder);
   m_library = std::make_unique<rails::RailLibraryWorkspace>(
       folders, *m_prompts, std::string(settings::kDesignerApplication));
 

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <vector>
 
+#include "core/files/data_folders.h"
+
 namespace kor::designer {
 
 QString programFolder() { return qt::shippedDataFolder(); }
@@ -26,12 +28,9 @@ QString documentsFolder() {
 }
 
 QString findProgramFile(const QString& name) {
-  for (const QString& folder : {userDataFolder(), programFolder()}) {
-    if (folder.isEmpty()) continue;
-    const QString path = QDir(folder).filePath(name);
-    if (QFileInfo(path).isFile()) return path;
-  }
-  return {};
+  const files::DataFolders folders{programFolder().toStdString(), userDataFolder().toStdString()};
+  const auto file = files::findDataFile(folders, name.toStdString());
+  return file ? QString::fromStdString(file->path.string()) : QString();
 }
 
 std::string osUserName() {

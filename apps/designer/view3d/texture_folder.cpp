@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 #include "apps/designer/shell/design_shell.h"
 #include "apps/designer/shell/program_folder.h"
@@ -12,29 +11,21 @@ namespace kor::designer {
 
 QString userTexturesFolder() { return userDataFolder() + "/Textures"; }
 
-QStringList texturesFolders(const QString& programFolder) {
-  return {userTexturesFolder(), programFolder + "/Textures"};
+files::DataFolders texturesFolders(const QString& programFolder) {
+  return {QDir(programFolder).filePath("Textures").toStdString(),
+          userTexturesFolder().toStdString()};
 }
 
 QString findTextureSet(const QString& programFolder, const QString& name) {
-  if (name.isEmpty() || name.contains('/')) return {};
-  for (const QString& folder : texturesFolders(programFolder)) {
-    const QFileInfo file(folder + "/" + name);
-    if (file.isFile()) return file.absoluteFilePath();
-  }
-  return {};
+  const auto file = files::findDataFile(texturesFolders(programFolder), name.toStdString());
+  if (!file) return {};
+  return QFileInfo(QString::fromStdString(file->path.string())).absoluteFilePath();
 }
 
 QStringList textureSetNames(const QString& programFolder) {
-  QSet<QString> seen;
   QStringList names;
-  for (const QString& folder : texturesFolders(programFolder)) {
-    for (const QString& name : QDir(folder).entryList({"*.ttt"}, QDir::Files)) {
-      if (!seen.contains(name)) {
-        seen.insert(name);
-        names << name;
-      }
-    }
+  for (const files::DataFile& file : files::listDataFiles(texturesFolders(programFolder), ".ttt")) {
+    names << QString::fromStdString(file.path.filename().string());
   }
   names.sort(Qt::CaseInsensitive);
   return names;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board/board_record.h"
+#include "core/files/data_folders.h"
 #include "core/view3d/opengl_texture.h"
 
 namespace kor::designer {
@@ -18,8 +19,9 @@ class DesignShell;
 // The folder the editor saves sets into.
 QString userTexturesFolder();
 // The folders searched, the user's first.
-QStringList texturesFolders(const QString& programFolder);
-// The set file of that name, searched in order; empty when none has it.
+files::DataFolders texturesFolders(const QString& programFolder);
+// The set file of that name, the user's first; empty when none has it or the
+// name is not one safe file name.
 QString findTextureSet(const QString& programFolder, const QString& name);
 // The "*.ttt" names in every folder, each once, sorted.
 QStringList textureSetNames(const QString& programFolder);

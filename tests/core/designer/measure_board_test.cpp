@@ -3,26 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "tests/support/test_boards.h"
 
 namespace kor::designer {
 namespace {
 
-// A shape whose values at the tail end are easy to check by hand.
+// Measures that are easy to check by hand: vee lift 0.25 x 14 x tan 45
+// degrees = 3.5; rail tuck 0.75 x 14 = 10.5; plan shape height
+// (0.6 + 0.4) / 2 x (7 - (3 + 3.5)) + 3.5 = 3.75.
+shapelib::BoardMeasures tailMeasures() {
+  shapelib::BoardMeasures m;
+  m.halfWidth = 14;
+  m.width = 28;
+  m.deck = 7;
+  m.rocker = 3;
+  m.thickness = 4;
+  m.vAngleDegrees = 45;
+  m.rail.A = {0, 0, 0.4f, 0};
+  m.rail.B = {0.25f, 0, 0.6f, 0};
+  m.veeLift = 3.5;
+  m.railTuck = 10.5;
+  m.planShapeHeight = 3.75;
+  return m;
+}
+
 BoardProbe tailProbe() {
-  BoardProbe probe;
-  probe.deck = [](float) { return 7.0f; };
-  probe.rocker = [](float) { return 3.0f; };
-  probe.halfWidth = [](float) { return 14.0f; };
-  probe.railProfile = [](float) {
-    board::RailShape rail;
-    rail.A = {0, 0, 0.4f, 0};
-    rail.B = {0.25f, 0, 0.6f, 0};
-    return rail;
+  return [](float x) {
+    shapelib::BoardMeasures m = tailMeasures();
+    m.x = x;
+    return m;
   };
-  probe.vAngle = [](float) { return 45.0f; };  // degrees
-  return probe;
 }
 
 TEST(MeasureBoardTest, MeasuresAtTheTail) {
@@ -30,8 +42,6 @@ TEST(MeasureBoardTest, MeasuresAtTheTail) {
                                     units::DisplayUnits::Metric, tailProbe());
   ASSERT_TRUE(outcome.report.has_value());
   EXPECT_FALSE(outcome.warning.has_value());
-  // Vee lift 0.25 x 14 x tan 45 degrees = 3.5; rail tuck 0.75 x 14 = 10.5;
-  // plan shape height (0.6 + 0.4) / 2 x (7 - (3 + 3.5)) + 3.5 = 3.75.
   EXPECT_EQ(*outcome.report,
             " At 0.00m from the tail the dimensions\n\r"
             "of the board called '/boards/wave.KV5' are:\n\r"
@@ -67,15 +77,19 @@ TEST(MeasureBoardTest, EmptyAnswerDoesNothingAndUnreadableOneMeasuresAtZero) {
   EXPECT_EQ(unreadable.report->substr(0, 13), " At ft 0.0in ");
 }
 
-TEST(MeasureBoardTest, FailedLibraryCallsCountAsZero) {
-  BoardProbe probe = tailProbe();
-  probe.deck = [](float) { return std::optional<float>(); };
-  probe.railProfile = nullptr;
+TEST(MeasureBoardTest, FiguresThatAreNotNumbersCountAsZero) {
+  const BoardProbe probe = [](float) {
+    shapelib::BoardMeasures m = tailMeasures();
+    m.thickness = std::nan("");
+    m.railTuck = std::numeric_limits<double>::infinity();
+    return m;
+  };
   const auto outcome =
       MeasureBoard("30cm", testing::waveBoard(), "", units::DisplayUnits::Metric, probe);
   ASSERT_TRUE(outcome.report.has_value());
-  EXPECT_NE(outcome.report->find("Thickness=-3.00cm"), std::string::npos);
-  EXPECT_NE(outcome.report->find("Rail tuck= 14.00cm"), std::string::npos);
+  EXPECT_NE(outcome.report->find("Thickness=0.00cm"), std::string::npos) << *outcome.report;
+  EXPECT_NE(outcome.report->find("Rail tuck= 0.00cm"), std::string::npos) << *outcome.report;
+  EXPECT_NE(outcome.report->find("Width=28.00cm"), std::string::npos) << *outcome.report;
 }
 
 // Through the geometry engine, at the tail end: the width and thickness are

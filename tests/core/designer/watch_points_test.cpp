@@ -55,23 +55,31 @@ TEST(WatchPointsTest, WidthFollowsTheFoilPositionInTwoDimensionalScaleMode) {
 TEST(WatchPointsTest, RowShowsTheDistanceAsEnteredAndErrorWhereACallFailed) {
   board::BoardRecord board = testing::boxBoard();
   board.FoilPosition[board::kFoilBow] = 200;
-  BoardProbe probe;
-  probe.halfWidth = [](float) { return std::optional(25.0f); };
-  probe.deck = [](float) { return std::optional(9.0f); };
-  probe.rocker = [](float) { return std::optional(2.5f); };
+  shapelib::BoardMeasures measures;
+  measures.width = 50;
+  measures.deck = 9;
+  measures.rocker = 2.5;
+  measures.thickness = 6.5;
+  const auto probeOf = [](shapelib::BoardMeasures m) -> BoardProbe {
+    return [m](float) { return m; };
+  };
   const WatchPoint point{30, true};
-  const WatchValues values = watchValues(point, board, probe);
+  const WatchValues values = watchValues(point, board, probeOf(measures));
   EXPECT_FLOAT_EQ(values.position, 170);
   EXPECT_EQ(watchRow(point, values, units::DisplayUnits::Metric),
             (WatchRow{"<< 30.00cm", "50.00cm", "6.50cm", "2.50cm"}));
 
-  // A failed rocker call spoils the thickness and the lift, not the width.
-  probe.rocker = [](float) { return std::optional<float>(); };
-  EXPECT_EQ(watchRow(point, watchValues(point, board, probe), units::DisplayUnits::Metric),
-            (WatchRow{"<< 30.00cm", "50.00cm", "Error", "Error"}));
-  probe.rocker = [](float) { return std::optional(2.5f); };
-  probe.halfWidth = [](float) { return std::optional(std::nanf("")); };
-  EXPECT_EQ(watchRow(WatchPoint{12 * 2.54f, false}, watchValues(point, board, probe),
+  // A rocker that is not a number spoils the thickness and the lift, not the
+  // width.
+  shapelib::BoardMeasures noRocker = measures;
+  noRocker.rocker = std::nan("");
+  noRocker.thickness = noRocker.deck - noRocker.rocker;
+  EXPECT_EQ(
+      watchRow(point, watchValues(point, board, probeOf(noRocker)), units::DisplayUnits::Metric),
+      (WatchRow{"<< 30.00cm", "50.00cm", "Error", "Error"}));
+  shapelib::BoardMeasures noWidth = measures;
+  noWidth.width = std::nan("");
+  EXPECT_EQ(watchRow(WatchPoint{12 * 2.54f, false}, watchValues(point, board, probeOf(noWidth)),
                      units::DisplayUnits::Imperial)
                 .width,
             "Error");
