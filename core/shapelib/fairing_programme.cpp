@@ -484,8 +484,13 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
   // where the same rows are active there, it is the minimiser. Otherwise the
   // objective's minimum along the way to it is the next z.
   Vector z{}, target{}, step{};
+  // A full step that lowers the objective is taken as it is (the rows
+  // active there are the next guess); only a step that does not is cut back
+  // to the minimum along it. Either way the objective falls strictly, so no
+  // set of active rows comes back, and the steps end at the minimiser.
   newtonPoint(active, z);
-  objective(z, active);
+  double value = objective(z, active);
+  std::array<bool, kMaxRows> activeThere{};
   for (int round = 0; round < kMaxNewtonSteps; ++round) {
     newtonPoint(active, target);
     for (int i = 0; i < m; ++i) step[i] = target[i] - z[i];
@@ -496,10 +501,18 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
       z = target;
       break;
     }
+    const double there = objective(target, activeThere);
+    if (there < value) {
+      z = target;
+      active = activeThere;
+      value = there;
+      continue;
+    }
     const double t = lineMinimum(z, step);
     if (!(t > 0.0)) break;  // z is the minimiser to rounding
     for (int i = 0; i < m; ++i) z[i] += t * step[i];
     for (int r = 0; r < rowCount; ++r) active[r] = gap[r] - t * rate[r] > 0.0;
+    value = objective(z, activeThere);
   }
 
   const auto valueOf = [&](const Knot& k, int d) {
