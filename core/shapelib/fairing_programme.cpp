@@ -144,29 +144,33 @@ using Vector = std::array<double, kMaxUnknowns>;
 // unknown 0.
 void solveBand(const Band& A, const Vector& rhs, Vector& x) {
   const int n = A.n;
-  // l[j][k] = L(j + k, j).
-  std::array<std::array<double, kBand + 1>, kMaxUnknowns> l{};
+  // l[j][k] = L(j + k, j); inverse[j] = 1 / L(j, j), 0 where the pivot
+  // vanishes. Every entry read is written first.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+  std::array<std::array<double, kBand + 1>, kMaxUnknowns> l;
+  std::array<double, kMaxUnknowns> inverse;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   for (int j = 0; j < n; ++j) {
     double d = A.m[j][0];
     for (int k = std::max(0, j - kBand); k < j; ++k) d -= l[k][j - k] * l[k][j - k];
     const double pivot = d > 0.0 ? std::sqrt(d) : 0.0;
     l[j][0] = pivot;
+    inverse[j] = pivot > 0.0 ? 1.0 / pivot : 0.0;
     for (int i = j + 1; i <= std::min(n - 1, j + kBand); ++i) {
       double v = A.m[j][i - j];
       for (int k = std::max(0, i - kBand); k < j; ++k) v -= l[k][i - k] * l[k][j - k];
-      l[j][i - j] = pivot > 0.0 ? v / pivot : 0.0;
+      l[j][i - j] = v * inverse[j];
     }
   }
-  Vector y{};
+  Vector y;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   for (int i = 0; i < n; ++i) {
     double v = rhs[i];
     for (int k = std::max(0, i - kBand); k < i; ++k) v -= l[k][i - k] * y[k];
-    y[i] = l[i][0] > 0.0 ? v / l[i][0] : 0.0;
+    y[i] = v * inverse[i];
   }
   for (int i = n - 1; i >= 0; --i) {
     double v = y[i];
     for (int k = i + 1; k <= std::min(n - 1, i + kBand); ++k) v -= l[i][k - i] * x[k];
-    x[i] = l[i][0] > 0.0 ? v / l[i][0] : 0.0;
+    x[i] = v * inverse[i];
   }
 }
 
@@ -302,15 +306,17 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
     if (stations[i].bendGiven) return std::min(0.0, bendSign * stations[i].bend);
     return inner[i] ? std::min(0.0, kBendGive * bendSign * stationCurvature[i]) : 0.0;
   };
+  // The rows' mean squared coefficient per piece, to weigh them by.
+  std::array<double, kMaxPieces> rowScale{}, rowsOf{};
   std::array<Row, kMaxRows> rows;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   int rowCount = 0;
   const auto addRow = [&](const std::array<Coefficient, 6>& c, const std::array<double, 6>& d,
-                          double lower, std::size_t piece) {
+                          double lower, double multiplicity, std::size_t piece) {
     if (rowCount >= kMaxRows) return;
     Row& row = rows[rowCount];
     row.size = 0;
     row.bound = lower;
-    row.weight = 1.0;
+    row.weight = multiplicity;
     row.piece = piece;
     for (int j = 0; j < 6; ++j) {
       if (c[j].unknown >= 0) {
@@ -320,7 +326,17 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
         row.bound -= d[j] * c[j].constant;
       }
     }
-    if (row.size > 0) ++rowCount;
+    if (row.size == 0) return;
+    double sum = 0.0;
+    for (int j = 0; j < row.size; ++j) sum += row.a[j] * row.a[j];
+    rowScale[piece] += multiplicity * sum;
+    rowsOf[piece] += multiplicity;
+    // Padded with zero terms, so evaluating a row is a fixed six products.
+    for (int j = row.size; j < 6; ++j) {
+      row.at[j] = row.at[0];
+      row.a[j] = 0.0;
+    }
+    ++rowCount;
   };
   const auto& table = checkTable();
   for (std::size_t j = 0; j + 1 < knotCount; ++j) {
@@ -333,8 +349,12 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
     const double low = std::min(stations[p].y, stations[p + 1].y) - kRoom;
     const double high = std::max(stations[p].y, stations[p + 1].y) + kRoom;
     const double give0 = give(p), give1 = give(p + 1);
-    for (int k = 0; k <= kChecks; ++k) {
+    const double perLength = 1.0 / hp, bendScale = bendSign * hp / (hs * hs);
+    // An inner knot ends one quintic and starts the next: its conditions are
+    // written once, counted twice.
+    for (int k = knots[j].piece != kNone ? 1 : 0; k <= kChecks; ++k) {
       const Basis& b = table[k];
+      const double multiplicity = k == kChecks && knots[j + 1].piece != kNone ? 2.0 : 1.0;
       const double x = knots[j].x + hs * k / kChecks;
       const double t = (x - stations[p].x) / hp;
       std::array<double, 6> d{};
@@ -342,33 +362,26 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
       const bool atStation =
           (k == 0 && knots[j].piece == kNone) || (k == kChecks && knots[j + 1].piece == kNone);
       if (!atStation) {
-        for (int i = 0; i < 6; ++i) d[i] = b.d0[i] / hp;
-        addRow(c, d, low / hp, p);
-        for (int i = 0; i < 6; ++i) d[i] = -b.d0[i] / hp;
-        addRow(c, d, -high / hp, p);
+        for (int i = 0; i < 6; ++i) d[i] = b.d0[i] * perLength;
+        addRow(c, d, low * perLength, multiplicity, p);
+        for (int i = 0; i < 6; ++i) d[i] = -d[i];
+        addRow(c, d, -high * perLength, multiplicity, p);
       }
       if (bendSign != 0) {
         // bendSign y'' h >= h give, y'' = sum d2 c / hs².
-        for (int i = 0; i < 6; ++i) d[i] = bendSign * b.d2[i] * hp / (hs * hs);
-        addRow(c, d, hp * ((1.0 - t) * give0 + t * give1), p);
+        for (int i = 0; i < 6; ++i) d[i] = b.d2[i] * bendScale;
+        addRow(c, d, hp * ((1.0 - t) * give0 + t * give1), multiplicity, p);
       }
     }
   }
   // Each piece's rows are weighed against its own energy.
-  std::array<double, kMaxPieces> rowScale{};
-  std::array<int, kMaxPieces> rowsOf{};
-  for (int r = 0; r < rowCount; ++r) {
-    double sum = 0.0;
-    for (int k = 0; k < rows[r].size; ++k) sum += rows[r].a[k] * rows[r].a[k];
-    rowScale[rows[r].piece] += sum;
-    ++rowsOf[rows[r].piece];
-  }
-  for (int r = 0; r < rowCount; ++r) {
-    const std::size_t p = rows[r].piece;
+  std::array<double, kMaxPieces> pieceWeight{};
+  for (std::size_t p = 0; p < kMaxPieces; ++p) {
     const double energy = pieceUnknowns[p] > 0 ? pieceEnergy[p] / pieceUnknowns[p] : 0.0;
-    const double scale = rowScale[p] / std::max(rowsOf[p], 1);
-    rows[r].weight *= scale > 0.0 ? kPenaltyWeight * energy / scale : 0.0;
+    const double scale = rowScale[p] / std::max(rowsOf[p], 1.0);
+    pieceWeight[p] = scale > 0.0 ? kPenaltyWeight * energy / scale : 0.0;
   }
+  for (int r = 0; r < rowCount; ++r) rows[r].weight *= pieceWeight[rows[r].piece];
   double trace = 0.0;
   for (int i = 0; i < m; ++i) trace += H.m[i][0];
   for (int i = 0; i < m; ++i) H.m[i][0] += 1e-13 * trace / m + 1e-300;
@@ -387,7 +400,7 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
     }
     for (int r = 0; r < rowCount; ++r) {
       double v = 0.0;
-      for (int k = 0; k < rows[r].size; ++k) v += rows[r].a[k] * z[rows[r].at[k]];
+      for (int k = 0; k < 6; ++k) v += rows[r].a[k] * z[rows[r].at[k]];
       const double gap = rows[r].bound - v;
       on[r] = gap > 0.0;
       if (on[r]) f += rows[r].weight * gap * gap;
@@ -395,9 +408,11 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
     return f;
   };
   // The minimiser of the quadratic with the given rows active.
+  Band A;  // reused: only its first m rows are written and read
+  A.n = m;
+  Vector rhs;  // NOLINT(cppcoreguidelines-pro-type-member-init)
   const auto newtonPoint = [&](const std::array<bool, kMaxRows>& on, Vector& z) {
-    Band A = H;
-    Vector rhs{};
+    std::copy(H.m.begin(), H.m.begin() + m, A.m.begin());
     for (int i = 0; i < m; ++i) rhs[i] = -q[i];
     for (int r = 0; r < rowCount; ++r) {
       if (!on[r]) continue;
@@ -429,7 +444,7 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
     for (int r = 0; r < rowCount; ++r) {
       const Row& row = rows[r];
       double v = 0.0, e = 0.0;
-      for (int k = 0; k < row.size; ++k) {
+      for (int k = 0; k < 6; ++k) {
         v += row.a[k] * z0[row.at[k]];
         e += row.a[k] * d[row.at[k]];
       }
@@ -442,7 +457,7 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
   // corner where a row turns on or off.
   std::array<std::pair<double, int>, kMaxRows> corners;
   const auto lineMinimum = [&](const Vector& z0, const Vector& d) {
-    Vector hd{};
+    Vector hd;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     times(d, hd);
     double slope = 0.0, curve = 0.0;  // half the objective's slope: slope + curve t
     for (int i = 0; i < m; ++i) {
@@ -484,22 +499,38 @@ FairingResult solveFairing(const FairingStation* stations, std::size_t count, co
   // where the same rows are active there, it is the minimiser. Otherwise the
   // objective's minimum along the way to it is the next z.
   Vector z{}, target{}, step{};
+  // A full step that lowers the objective is taken as it is (the rows
+  // active there are the next guess); only a step that does not is cut back
+  // to the minimum along it. Either way the objective falls strictly, so no
+  // set of active rows comes back, and the steps end at the minimiser.
+  // z starts as the minimiser of the energy alone; where no row is active
+  // there, it is the minimiser.
   newtonPoint(active, z);
-  objective(z, active);
-  for (int round = 0; round < kMaxNewtonSteps; ++round) {
+  double value = objective(z, active);
+  bool done = std::none_of(active.begin(), active.begin() + rowCount, [](bool on) { return on; });
+  std::array<bool, kMaxRows> activeThere{};
+  for (int round = 0; round < kMaxNewtonSteps && !done; ++round) {
     newtonPoint(active, target);
-    for (int i = 0; i < m; ++i) step[i] = target[i] - z[i];
-    measureRows(z, step);
-    bool same = true;
-    for (int r = 0; r < rowCount && same; ++r) same = (gap[r] - rate[r] > 0.0) == active[r];
-    if (same) {
+    const double there = objective(target, activeThere);
+    // The rows active at the Newton point are those it was made with: it is
+    // the minimiser.
+    if (activeThere == active) {
       z = target;
       break;
     }
+    if (there < value) {
+      z = target;
+      active = activeThere;
+      value = there;
+      continue;
+    }
+    for (int i = 0; i < m; ++i) step[i] = target[i] - z[i];
+    measureRows(z, step);
     const double t = lineMinimum(z, step);
     if (!(t > 0.0)) break;  // z is the minimiser to rounding
     for (int i = 0; i < m; ++i) z[i] += t * step[i];
     for (int r = 0; r < rowCount; ++r) active[r] = gap[r] - t * rate[r] > 0.0;
+    value = objective(z, activeThere);
   }
 
   const auto valueOf = [&](const Knot& k, int d) {

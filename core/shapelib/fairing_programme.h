@@ -25,8 +25,10 @@
 //
 // The minimiser is found by Newton steps on the active penalty rows; the
 // unknowns are ordered along the curve, so each step is a banded Cholesky
-// solve (bandwidth 5, at most 66 unknowns). The steps end when the active
-// rows repeat: the point is then the exact minimiser.
+// solve (bandwidth 5, at most 66 unknowns). A full step is kept where it
+// lowers the objective, else the minimum along it; the steps end when the
+// rows active at the Newton point are those it was made with: the point is
+// then the exact minimiser.
 
 #include <array>
 #include <cstddef>

@@ -73,10 +73,13 @@ TEST(FairCurves, HoldOnEveryBoardOrSayWhy) {
   }
 }
 
-// A station swept along its range in 0.1 mm steps never makes the outline or
-// the rocker jump: each step moves them by at most 0.5 mm. (The deck is not
-// held to this: where its stations run level next to the mid station's
-// typed angle, it moves by up to a few millimetres per step.)
+// A station swept along its range in 0.1 mm steps never makes a curve jump:
+// each step moves the outline and the rocker by at most 0.5 mm. The deck is
+// held to 7 mm: where a deck piece runs nearly level beside the mid
+// station's typed angle, its no-overshoot band is a fraction of a millimetre
+// wide and sets the bend its neighbour must take at the shared station, so
+// the neighbour moves many times as far as the station does (up to 5 mm per
+// step on the blanks).
 TEST(FairCurves, FollowAStationSweptInSmallSteps) {
   struct Sweep {
     const char* what;
@@ -89,25 +92,40 @@ TEST(FairCurves, FollowAStationSweptInSmallSteps) {
       {"entry lift", [](board::BoardRecord& r) -> float& { return r.FoilLift[3]; }, 0.6, 1.5},
       {"nose width", [](board::BoardRecord& r) -> float& { return r.PlanWidth[3]; }, 0.85, 1.15},
       {"wide point", [](board::BoardRecord& r) -> float& { return r.PlanPosition[2]; }, 0.95, 1.05},
+      {"tail thickness", [](board::BoardRecord& r) -> float& { return r.FoilThickness[1]; }, 0.8,
+       1.2},
   };
+  using Height = double (BoardShape::*)(double) const;
+  const std::pair<const char*, Height> curves[] = {{"outline", &BoardShape::halfWidth},
+                                                   {"deck", &BoardShape::deck},
+                                                   {"rocker", &BoardShape::rocker}};
   for (const auto& blank : testing::bundledBlanks()) {
     for (const Sweep& s : sweeps) {
       board::BoardRecord r = blank.record;
       const double start = s.value(r);
       s.value(r) = static_cast<float>(start * s.from);
       BoardShape previous(r, kFair);
-      double worst = 0, at = 0;
+      std::array<double, 3> worst{}, at{};
       for (double v = start * s.from; v <= start * s.to; v += 0.01) {
         s.value(r) = static_cast<float>(v);
         const BoardShape now(r, kFair);
-        const double move = largestDifference(previous, now, false);
-        if (move > worst) {
-          worst = move;
-          at = v;
+        for (std::size_t c = 0; c < 3; ++c) {
+          double move = 0;
+          for (double x = now.stern(); x <= now.foilLength(); x += 0.5) {
+            move = std::max(move,
+                            std::abs((previous.*curves[c].second)(x) - (now.*curves[c].second)(x)));
+          }
+          if (move > worst[c]) {
+            worst[c] = move;
+            at[c] = v;
+          }
         }
         previous = now;
       }
-      EXPECT_LE(worst, 0.05) << blank.name << ": " << s.what << " at " << at;
+      for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_LE(worst[c], c == 1 ? 0.7 : 0.05)
+            << blank.name << ": " << s.what << ", " << curves[c].first << " at " << at[c];
+      }
     }
   }
 }
