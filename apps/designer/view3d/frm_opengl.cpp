@@ -107,8 +107,8 @@ void Frm_OpenGL::loadLightsAndMaterial() {
 
 void Frm_OpenGL::showProgress(const QString& status, int percent) {
   // Not while the view itself paints: a progress bar repaints itself at once
-  // when its value changes, and a paint in the middle of the antialias pass
-  // spoils its frames. The bar follows when the pass is done.
+  // when its value changes, and a paint in the middle of the view's frame
+  // spoils the frame. The bar follows when the frame is done.
   if (m_view->painting()) {
     QMetaObject::invokeMethod(
         this, [this, status, percent] { showProgress(status, percent); }, Qt::QueuedConnection);

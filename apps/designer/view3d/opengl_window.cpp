@@ -463,21 +463,25 @@ void OpenGLWindow::antiAliasPass(int width, int height, unsigned target) {
 }
 
 void OpenGLWindow::drawScene(int width, int height, const QColor& background) {
+  // The whole frame, the lists compiled for it included, counts as painting:
+  // a listener that repainted the window at once from its progress would
+  // flush the window in the middle of the frame, leave another context
+  // current and lose the rest of the frame, a black view until the next.
+  m_painting = true;
   if (m_listsStale) compileLists();
   glClearColor(GLfloat(background.redF()), GLfloat(background.greenF()),
                GLfloat(background.blueF()), 1);
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   if (m_antiAlias) {
-    m_painting = true;
     antiAliasPass(width, height, GLuint(target));
-    m_painting = false;
-    return;
+  } else {
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    setProjection(width, height, 0, 0);
+    boardPass();
   }
-  glViewport(0, 0, width, height);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  setProjection(width, height, 0, 0);
-  boardPass();
+  m_painting = false;
 }
 
 void OpenGLWindow::paintGL() {

@@ -66,8 +66,9 @@ class OpenGLWindow : public QOpenGLWidget {
   void setAntiAlias(bool on) { m_antiAlias = on; }
   void setAntiAliasLevel(int level);
   int antiAliasLevel() const { return m_antiAliasLevel; }
-  // True while the antialias pass draws: its progress must not paint the
-  // window then (a paint in the middle of the pass spoils its frames).
+  // True while a frame draws (compiling the lists, the antialias pass): its
+  // progress must not paint the window then (a paint in the middle of the
+  // frame spoils it).
   bool painting() const { return m_painting; }
 
   view3d::ViewCamera& camera() { return m_camera; }

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -104,6 +105,14 @@ void drag(QWidget* widget, QPoint from, QPoint to) {
     send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
   }
   send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// What the screen shows in the middle half of the widget, where the board
+// is: the frame the window last put up, not one drawn again for the test.
+QImage middleOnScreen(QWidget* widget) {
+  const QSize half = widget->size() / 2;
+  const QPoint at = widget->mapToGlobal(QPoint(half.width() / 2, half.height() / 2));
+  return widget->screen()->grabWindow(0, at.x(), at.y(), half.width(), half.height()).toImage();
 }
 
 // Viewer3D with its options accepted: the 3D view's form, or nullptr.
@@ -708,7 +717,8 @@ void View3DTest::aDesignerClosingInThe3DViewComesBackToIt() {
 }
 
 // A rail slider moved while the 3D view is shown reaches the model at once,
-// not only when the view is left.
+// not only when the view is left, and the view on screen shows it while the
+// rail designer is the active window.
 void View3DTest::railSliderRebuildsTheModel() {
   testing::Designer designer;
   Mf& window = designer.start(kor::testing::shortboard());
@@ -724,20 +734,37 @@ void View3DTest::railSliderRebuildsTheModel() {
     if (open->isVisible()) rail = open;
   }
   QVERIFY(rail);
+  OpenGLWindow* view = form->view();
+  QTRY_VERIFY(view->isValid());
+  // The rail designer kept off the middle half of the view.
+  rail->move(view->mapToGlobal(QPoint(view->width() * 3 / 4, view->height() * 3 / 4)));
+  rail->activateWindow();
+  QTRY_VERIFY(rail->isActiveWindow());
+  QTRY_VERIFY(boardPixels(middleOnScreen(view)).count > 500);
   rail->setCurrentSection(2);
   const auto before = window.boards().current()->record.SectionRails;
   QSlider* tuck = rail->slider(kor::rails::kRailTuck);
+  QSignalSpy painted(view, &QOpenGLWidget::frameSwapped);
   tuck->setValue(tuck->value() + 150);
   QVERIFY(window.boards().current()->record.SectionRails != before);
   QCOMPARE(built.count(), 1);
-  OpenGLWindow* view = form->view();
-  QTRY_VERIFY(view->isValid());
+  // The frame painted after each rebuild is what the screen shows: the
+  // rebuilt board, not a black view. A few moves, as a lost frame depends
+  // on when the window's flush falls.
+  for (const int step : {0, -60, 60, -60, 60, -60}) {
+    if (step != 0) tuck->setValue(tuck->value() + step);
+    QTRY_VERIFY(painted.count() > 0);
+    QTRY_VERIFY2(boardPixels(middleOnScreen(view)).count > 500,
+                 qPrintable(QString::number(boardPixels(middleOnScreen(view)).count)));
+    painted.clear();
+  }
+  QCOMPARE(built.count(), 6);
   const Pixels drawn = boardPixels(view->grabFramebuffer());
   QVERIFY2(drawn.count > 500, qPrintable(QString::number(drawn.count)));
   const int moved = tuck->value();
   tuck->setValue(moved - 100);
   QCOMPARE(tuck->value(), moved - 100);
-  QCOMPARE(built.count(), 2);
+  QCOMPARE(built.count(), 7);
   rail->exitSaving();
 }
 
